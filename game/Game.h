@@ -26,18 +26,18 @@ public:
     explicit Game(WindowOperations& window);
 
     // Events from the window.
-    void resetClicked();               // the Reset button
-    void levelClicked(int level);      // another number of shapes picked in the Level list
-    void deal();                       // also the first deal at start-up
-    void hoverTile(int tile);          // mouse move over a tile
-    void hoverBackground();            // mouse move over the bare window background
-    void clickTile(int tile);          // one move
-    void blinkTick();                  // tick of the 100 ms bomb-blink timer
+    void resetClicked();           // the Reset button
+    void levelClicked(int level);  // another number of shapes picked in the Level list
+    void deal();                   // also the first deal at start-up
+    void hoverTile(int tile);      // mouse move over a tile
+    void hoverBackground();        // mouse move over the bare window background
+    void clickTile(int tile);      // one move
+    void blinkTick();              // tick of the 100 ms bomb-blink timer
 
     // Set up by the window before the first deal.
-    void setLevel(int level);          // selects the Level entry; deals nothing
+    void setLevel(int level);  // selects the Level entry; deals nothing
     void setLoading(bool loading) { m_loading = loading; }
-    void setAnimationSpeed(int speed); // 0 Blink (no animation), 1 Fast, 2 Medium, 3 Slow
+    void setAnimationSpeed(int speed);  // 0 Blink (no animation), 1 Fast, 2 Medium, 3 Slow
     void loadPosition(const Position& position);
 
     // The search of the hover; public because the game-over check and the tests use it.

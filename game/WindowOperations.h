@@ -52,10 +52,10 @@ public:
     virtual bool isVisible() = 0;
     virtual void enableInput(bool enabled) = 0;
     virtual void holdRepaint(bool held) = 0;
-    virtual void doEvents() = 0;                 // let pending events and timer ticks run
-    virtual void pause(double seconds) = 0;      // events and ticks keep running meanwhile
-    virtual void sleep(double seconds) = 0;      // a wait that handles no events
-    virtual void startBlinkTimer() = 0;          // 100 ms ticks into Game::blinkTick
+    virtual void doEvents() = 0;             // let pending events and timer ticks run
+    virtual void pause(double seconds) = 0;  // events and ticks keep running meanwhile
+    virtual void sleep(double seconds) = 0;  // a wait that handles no events
+    virtual void startBlinkTimer() = 0;      // 100 ms ticks into Game::blinkTick
     virtual void stopBlinkTimer() = 0;
 
     // The world outside the board.

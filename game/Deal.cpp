@@ -1,0 +1,98 @@
+// A new deal: the shapes of the game, the board, the reserves, the bomb and the wild tiles.
+#include <cmath>
+#include <utility>
+
+#include "game/Game.h"
+#include "game/Settings.h"
+#include "game/SoundEvents.h"
+
+namespace game {
+
+void Game::resetClicked() { deal(); }
+
+void Game::levelClicked(int level) {
+    if (m_loading) return;
+    setLevel(level);
+    m_window.writeSetting(settings::Shapes.key, std::to_string(m_level));
+    deal();
+}
+
+int Game::drawBelow(int n) {
+    // Int(random * n); the clamp keeps a window whose random source returns 1.0 inside the range.
+    const int draw = static_cast<int>(std::floor(m_window.random() * n));
+    return draw < 0 ? 0 : (draw >= n ? n - 1 : draw);
+}
+
+int Game::drawShape() { return m_shapeOrder[drawBelow(m_numShapes)] + 1; }
+
+// Twenty passes of swaps; the partner comes from positions 0 to 8 only.
+void Game::shuffleShapes() {
+    for (int i = 0; i < 10; ++i) m_shapeOrder[i] = i;
+    for (int pass = 0; pass < 20; ++pass) {
+        for (int j = 0; j < 10; ++j) std::swap(m_shapeOrder[j], m_shapeOrder[drawBelow(9)]);
+    }
+}
+
+void Game::placeBomb() {
+    m_bombSlot = -1;
+    m_bombShape = 0;
+    if (m_numShapes <= 4) return;
+    m_bombSlot = drawBelow(CellCount);
+    m_window.showPicture(m_bombSlot, BombPicture);
+    m_codes[m_bombSlot] = Bomb;
+}
+
+// A draw that meets the bomb is drawn again; one that meets an earlier wild tile ends this
+// tile's placement without adding another.
+void Game::placeWildTiles() {
+    const int count = (m_numShapes - 3) / 2;
+    for (int placed = 0; placed < count; ++placed) {
+        int cell = 0;
+        do {
+            cell = drawBelow(CellCount);
+            if (m_codes[cell] < Wild) {
+                m_window.showPicture(cell, WildPicture);
+                m_codes[cell] = Wild;
+            }
+        } while (m_codes[cell] != Wild);
+    }
+}
+
+void Game::deal() {
+    stopBlink();
+    if (m_window.isVisible()) m_window.playSound(sounds::Reset);
+    m_window.paintBackground();
+    m_numShapes = m_level;
+    m_gameOver = false;
+    m_markCount = 1;
+    clearMarks();
+    shuffleShapes();
+
+    m_shapesRemaining = 0;
+    for (int column = 0; column < Columns; ++column) {
+        m_reserves[column] = m_numShapes > 4 ? (m_numShapes - 4) * 2 : 0;
+        m_shapesRemaining += m_reserves[column];
+        for (int row = 0; row < Rows; ++row) {
+            ++m_shapesRemaining;
+            const int shape = drawShape();
+            const int tile = cellIndex(column, row);
+            if (!m_tileExists[tile]) {
+                m_tileExists[tile] = true;
+                m_window.createTile(tile);
+            }
+            m_codes[tile] = shape;
+        }
+    }
+    m_window.arrangeSlots();
+    placeBomb();
+    placeWildTiles();
+
+    m_highScore = leadingInteger(m_window.readSetting(bestKey(m_numShapes), settings::BestFallback))
+                      .value_or(0);
+    m_totalScore = 0;
+    m_playPoints = 0;
+    showScores();
+    m_window.setPictures();
+}
+
+}  // namespace game

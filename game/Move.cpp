@@ -1,0 +1,140 @@
+// One move: removal of the marked tiles, gravity, refill from the reserves and column close-up.
+#include <cmath>
+
+#include "game/Game.h"
+#include "game/SoundEvents.h"
+
+namespace game {
+
+namespace {
+constexpr double BlastPause = 0.1;
+constexpr double ColumnPause = 0.01;
+constexpr double AnimationStepWait = 0.01;
+}  // namespace
+
+void Game::clickTile(int tile) {
+    if (m_marking || m_gameOver) return;
+    stopBlink();
+    m_window.enableInput(false);
+    m_busy = true;
+
+    const bool isBlast = m_codes[tile] == Bomb;
+    if (isBlast) {
+        blast(tile);
+        m_window.pause(BlastPause);
+    }
+    const int removed = removeMarkedTiles(isBlast);
+    if (isBlast) m_window.pause(BlastPause);
+    m_window.doEvents();
+
+    for (int column = 0; column < Columns; ++column) {
+        dropColumn(column, isBlast);
+        if (isBlast) m_window.pause(ColumnPause);
+        refillColumn(column, isBlast);
+    }
+
+    m_busy = false;
+    m_playPoints = 0;
+    if (removed > 0 && !isBlast) {
+        m_playPoints = (removed - 1) * (removed - 1);
+        m_totalScore += m_playPoints;
+    }
+    showScores();
+    shiftColumns();
+    m_window.doEvents();
+    checkGameOver();
+    m_window.enableInput(true);
+}
+
+int Game::removeMarkedTiles(bool isBlast) {
+    int removed = 0;
+    for (int tile = 0; tile < CellCount; ++tile) {
+        if (!m_marks[tile]) continue;
+        if (++removed == 1) m_window.playSound(isBlast ? sounds::Explosion : sounds::MoveShapes);
+        m_codes[tile] = Empty;
+        m_window.showBlank(tile);
+        setMark(tile, false);
+        --m_shapesRemaining;
+    }
+    return removed;
+}
+
+// Packs one column to the bottom in one pass; the tiles keep their order.
+void Game::dropColumn(int column, bool) {
+    int hole = Rows - 1;
+    while (hole >= 0 && m_codes[cellIndex(column, hole)] != Empty) --hole;
+    if (hole < 0) return;
+    for (int row = hole - 1; row >= 0; --row) {
+        const int from = cellIndex(column, row);
+        if (m_codes[from] == Empty) continue;
+        fallTile(from, cellIndex(column, hole));
+        --hole;
+    }
+}
+
+void Game::fallTile(int from, int to) {
+    const int code = m_codes[from];
+    m_codes[from] = Empty;
+    if (m_animationSpeed == 0) {
+        m_window.movePicture(from, to);
+        m_codes[to] = code;
+        return;
+    }
+    // The falling image runs down in whole-twip steps of 9, 6 or 3 pixels.
+    const int step =
+        static_cast<int>(std::lround((4 - m_animationSpeed) * 3.0 * m_window.twipsPerPixelY()));
+    const int destination = m_window.tileTop(to);
+    m_window.animationTake(from, to);
+    for (int top = m_window.tileTop(from); top + step <= destination; top += step) {
+        m_window.animationSetTop(top + step);
+        m_window.doEvents();
+        m_window.sleep(AnimationStepWait);
+    }
+    m_window.animationDrop(to);
+    m_codes[to] = code;
+}
+
+// New tiles stack from the lowest empty cell at the top upwards; a blast never refills its shape.
+void Game::refillColumn(int column, bool isBlast) {
+    if (m_reserves[column] <= 0) return;
+    int empty = 0;
+    while (empty < Rows && m_codes[cellIndex(column, empty)] == Empty) ++empty;
+    while (m_reserves[column] > 0 && empty > 0) {
+        int shape = drawShape();
+        while (isBlast && shape == m_bombShape) shape = drawShape();
+        --empty;
+        const int tile = cellIndex(column, empty);
+        m_window.showPicture(tile, pictureOf(shape));
+        m_codes[tile] = shape;
+        --m_reserves[column];
+    }
+}
+
+void Game::shiftColumns() {
+    closeUpColumns();
+    applyClearedBonus();
+}
+
+// Each empty column takes the nearest filled column to its right, with its reserve.
+void Game::closeUpColumns() {
+    m_window.holdRepaint(true);
+    for (int column = 0; column < Columns - 1; ++column) {
+        if (m_codes[cellIndex(column, Rows - 1)] != Empty) continue;
+        int source = column + 1;
+        while (source < Columns && m_codes[cellIndex(source, Rows - 1)] == Empty) ++source;
+        if (source == Columns) continue;
+        for (int row = Rows - 1; row >= 0; --row) {
+            const int from = cellIndex(source, row);
+            if (m_codes[from] == Empty) break;
+            const int to = cellIndex(column, row);
+            m_codes[to] = m_codes[from];
+            m_codes[from] = Empty;
+            m_window.movePicture(from, to);
+        }
+        m_reserves[column] = m_reserves[source];
+        m_reserves[source] = 0;
+    }
+    m_window.holdRepaint(false);
+}
+
+}  // namespace game

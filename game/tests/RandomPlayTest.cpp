@@ -1,0 +1,67 @@
+// Whole random games at every level: the board keeps its invariants and every game ends.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "RecordingWindow.h"
+
+namespace game::testing {
+namespace {
+
+void expectPackedAndCounted(const Game& game) {
+    int tiles = 0;
+    bool emptyColumnSeen = false;
+    for (int column = 0; column < Columns; ++column) {
+        bool tileSeen = false;
+        for (int row = 0; row < Rows; ++row) {
+            const bool empty = game.code(cellIndex(column, row)) == Empty;
+            ASSERT_FALSE(empty && tileSeen) << "hole below a tile, column " << column;
+            ASSERT_FALSE(empty && game.columnReserve(column) > 0) << "reserve beside a hole";
+            tileSeen = tileSeen || !empty;
+            tiles += !empty;
+        }
+        const bool columnEmpty = !tileSeen;
+        ASSERT_FALSE(emptyColumnSeen && !columnEmpty) << "gap left of column " << column;
+        emptyColumnSeen = emptyColumnSeen || columnEmpty;
+        tiles += game.columnReserve(column);
+    }
+    ASSERT_EQ(game.shapesRemaining(), tiles);
+}
+
+TEST(RandomPlay, EveryGameKeepsTheInvariantsAndEnds) {
+    for (int level = MinLevel; level <= MaxLevel; ++level) {
+        for (unsigned seed = 1; seed <= 12; ++seed) {
+            SCOPED_TRACE("level " + std::to_string(level) + " seed " + std::to_string(seed));
+            RecordingWindow window(seed);
+            Game game(window);
+            game.setLevel(level);
+            game.deal();
+            std::mt19937 player(seed * 7919u);
+            int clicks = 0;
+            while (!game.gameOver()) {
+                ASSERT_LT(++clicks, 100000) << "the game does not end";
+                const int tile = std::uniform_int_distribution<int>(0, CellCount - 1)(player);
+                game.hoverTile(tile);
+                // Mostly play real moves; now and then a click that removes nothing.
+                if (game.markCount() < 2 && game.code(tile) != Bomb && clicks % 8 != 0) continue;
+                if (game.code(tile) == Bomb) game.blinkTick();
+                const int before = game.totalScore();
+                const int marked = game.markCount();
+                game.clickTile(tile);
+                if (game.shapesRemaining() > 0 && game.code(tile) != Bomb) {
+                    EXPECT_GE(game.totalScore(), before);
+                }
+                if (marked >= 2) {
+                    EXPECT_EQ(game.playPoints(), (marked - 1) * (marked - 1));
+                }
+                expectPackedAndCounted(game);
+                if (::testing::Test::HasFatalFailure()) return;
+            }
+            EXPECT_EQ(window.settings["Best" + std::to_string(level)],
+                      std::to_string(game.highScore()));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace game::testing
