@@ -1,0 +1,30 @@
+// The command line of zelvo-text.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace terminal {
+
+struct Options {
+    std::optional<std::uint64_t> seed;
+    std::optional<int> level;
+    std::optional<std::string> boardFile;
+    std::optional<std::string> settingsFile;
+    std::optional<std::string> scriptFile;  // "-" is standard input
+    bool help = false;
+};
+
+struct CommandLineError {
+    std::string message;
+};
+
+std::variant<Options, CommandLineError> parseCommandLine(const std::vector<std::string>& args);
+
+inline constexpr const char* Usage =
+    "usage: zelvo-text [--seed N] [--level N] [--board FILE] [--settings FILE] [--script FILE|-]\n";
+
+}  // namespace terminal

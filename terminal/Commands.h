@@ -1,0 +1,32 @@
+// The command language of zelvo-text: one command a line, as a script or the player types it.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+#include "game/Game.h"
+#include "terminal/TextWindow.h"
+
+namespace terminal {
+
+struct CommandOutcome {
+    bool quit = false;
+    std::string error;  // empty when the command ran
+};
+
+// deal | level N | hover C R | background | click C R | tick | answer yes|no | state | quit.
+// Blank lines and lines starting with '#' are skipped.
+class CommandRunner {
+public:
+    CommandRunner(game::Game& game, TextWindow& window, std::ostream& out);
+
+    CommandOutcome run(std::string_view line);
+
+private:
+    game::Game& m_game;
+    TextWindow& m_window;
+    std::ostream& m_out;
+};
+
+}  // namespace terminal

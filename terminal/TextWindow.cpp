@@ -1,0 +1,107 @@
+// Carries out the core's window operations in a terminal or as lines of a script's output.
+#include "terminal/TextWindow.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <iostream>
+#include <thread>
+
+#include "game/Board.h"
+
+namespace terminal {
+
+std::string escapeReturns(const std::string& text) {
+    std::string escaped;
+    for (const char c : text) {
+        if (c == '\r') {
+            escaped += "\\r";
+        } else {
+            escaped += c;
+        }
+    }
+    return escaped;
+}
+
+TextWindow::TextWindow(IniSettings& settings, std::ostream& out, std::uint64_t seed)
+    : m_settings(settings), m_out(out), m_random(seed) {}
+
+// Tiles of 32 pixels at 15 twips a pixel, as in the window's base size.
+int TextWindow::tileTop(int tile) { return (game::rowOf(tile) * 32) * 15; }
+
+void TextWindow::playSoundEvent(std::string_view event, bool waits) {
+    if (!m_soundsEnabled) return;
+    if (m_presenter) {
+        m_presenter->notice("sound: " + std::string(event));
+        return;
+    }
+    m_out << "sound: " << event << (waits ? " (wait)" : "") << '\n';
+}
+
+void TextWindow::doEvents() {
+    if (m_presenter) m_presenter->redraw();
+}
+
+void TextWindow::pause(double seconds) {
+    if (m_presenter) {
+        m_presenter->redraw();
+        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+        return;
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", seconds);
+    m_out << "pause: " << text << '\n';
+}
+
+void TextWindow::message(const std::string& text) {
+    if (m_presenter) {
+        m_presenter->showMessage(text);
+        return;
+    }
+    m_out << "message: " << escapeReturns(text) << '\n';
+}
+
+bool TextWindow::askYesNo(const std::string& text) {
+    if (m_presenter) return m_presenter->askYesNo(text);
+    const bool yes = !m_answers.empty() && m_answers.front();
+    if (!m_answers.empty()) m_answers.pop_front();
+    m_out << "question: " << escapeReturns(text) << '\n';
+    m_out << "answer: " << (yes ? "yes" : "no") << '\n';
+    return yes;
+}
+
+std::string TextWindow::readSetting(std::string_view key, std::string_view fallback) {
+    return m_settings.read(key, fallback);
+}
+
+// A failed write never stops the game; the player hears of it once.
+void TextWindow::writeSetting(std::string_view key, std::string_view value) {
+    if (!m_settings.write(key, value) && !m_writeWarned) {
+        m_writeWarned = true;
+        std::cerr << "zelvo-text: cannot write the settings file " << m_settings.file() << '\n';
+    }
+    if (!m_presenter) m_out << "setting: " << key << '=' << value << '\n';
+}
+
+void TextWindow::openAddress(const std::string& address) {
+    if (m_presenter) {
+        m_presenter->notice("open: " + address);
+        return;
+    }
+    m_out << "open: " << address << '\n';
+}
+
+double TextWindow::random() { return std::uniform_real_distribution<double>(0.0, 1.0)(m_random); }
+
+game::LocalDateTime TextWindow::now() {
+    const auto clock = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(clock);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    const auto fraction =
+        std::chrono::duration<double>(clock - std::chrono::system_clock::from_time_t(seconds));
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+            local.tm_hour,        local.tm_min,     local.tm_sec + fraction.count()};
+}
+
+}  // namespace terminal

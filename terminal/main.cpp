@@ -1,0 +1,131 @@
+// zelvo-text: the game in a terminal, for players and for scripts that drive it exactly.
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+
+#include "game/Game.h"
+#include "game/Identity.h"
+#include "game/PositionText.h"
+#include "game/Settings.h"
+#include "game/SoundEvents.h"
+#include "terminal/CommandLine.h"
+#include "terminal/Commands.h"
+#include "terminal/IniSettings.h"
+#include "terminal/TerminalScreen.h"
+#include "terminal/TextWindow.h"
+
+namespace {
+
+constexpr int BadInput = 2;
+
+std::optional<std::string> readFile(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+int runScript(std::istream& script, terminal::CommandRunner& commands) {
+    int status = 0;
+    std::string line;
+    int lineNumber = 0;
+    while (std::getline(script, line)) {
+        ++lineNumber;
+        const terminal::CommandOutcome outcome = commands.run(line);
+        if (!outcome.error.empty()) {
+            std::cout.flush();
+            std::cerr << "error: line " << lineNumber << ": " << outcome.error << '\n';
+            status = 1;
+        }
+        if (outcome.quit) break;
+    }
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto parsed = terminal::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (const auto* error = std::get_if<terminal::CommandLineError>(&parsed)) {
+        std::cerr << "zelvo-text: " << error->message << '\n' << terminal::Usage;
+        return BadInput;
+    }
+    const terminal::Options& options = std::get<terminal::Options>(parsed);
+    if (options.help) {
+        std::cout << terminal::Usage;
+        return 0;
+    }
+
+    terminal::IniSettings settings(options.settingsFile
+                                       ? std::filesystem::path(*options.settingsFile)
+                                       : terminal::IniSettings::defaultFile(),
+                                   std::string(game::AppTitle));
+    const int level = options.level.value_or(game::storedLevel(
+        settings.read(game::settings::Shapes.key, game::settings::Shapes.fallback)));
+
+    // Everything that can be wrong with the input is found before anything runs.
+    std::optional<game::Position> start;
+    if (options.boardFile) {
+        const auto text = readFile(*options.boardFile);
+        if (!text) {
+            std::cerr << "zelvo-text: cannot read the board file " << *options.boardFile << '\n';
+            return BadInput;
+        }
+        auto position = game::parsePosition(*text, level);
+        if (const auto* error = std::get_if<game::PositionError>(&position)) {
+            std::cerr << "zelvo-text: " << *options.boardFile << " line " << error->line << ": "
+                      << error->message << '\n';
+            return BadInput;
+        }
+        start = std::get<game::Position>(position);
+    }
+    std::unique_ptr<std::istream> scriptFile;
+    if (options.scriptFile && *options.scriptFile != "-") {
+        scriptFile = std::make_unique<std::ifstream>(*options.scriptFile);
+        if (!*scriptFile) {
+            std::cerr << "zelvo-text: cannot read the script " << *options.scriptFile << '\n';
+            return BadInput;
+        }
+    }
+    const bool interactive = !options.scriptFile && isatty(STDIN_FILENO) && isatty(STDOUT_FILENO);
+
+    const std::uint64_t seed = options.seed.value_or(
+        static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+    terminal::TextWindow window(settings, std::cout, seed);
+    window.setSoundsEnabled(
+        game::leadingNumber(
+            settings.read(game::settings::PlaySound.key, game::settings::PlaySound.fallback)) != 0);
+    game::Game game(window);
+    terminal::CommandRunner commands(game, window, std::cout);
+
+    // Start-up as the game window does it: "Start Up" sounds, the stored level is selected
+    // without being written back, and the first deal is silent.
+    std::unique_ptr<terminal::TerminalScreen> screen;
+    if (interactive) screen = std::make_unique<terminal::TerminalScreen>(game, window, commands);
+    window.playSound(game::sounds::StartUp);
+    game.setLoading(true);
+    game.setLevel(level);
+    if (start) {
+        game.loadPosition(*start);
+    } else {
+        game.deal();
+    }
+    game.setLoading(false);
+    window.setVisible(true);
+
+    int status = 0;
+    if (screen) {
+        status = screen->play();
+        screen.reset();
+    } else {
+        status = runScript(scriptFile ? *scriptFile : std::cin, commands);
+    }
+    window.playSoundEvent(game::sounds::Exit, true);
+    std::cout.flush();
+    return status;
+}

@@ -1,0 +1,109 @@
+// Scripted play: the event lines and the state text that other tools read.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+
+#include "game/PositionText.h"
+#include "terminal/Commands.h"
+
+namespace terminal {
+namespace {
+
+const std::string EmptyRow = "..................\n";
+
+std::string emptyRows(int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += EmptyRow;
+    return text;
+}
+
+struct ScriptedGame {
+    explicit ScriptedGame(const std::string& board)
+        : settings(std::filesystem::path(std::getenv("HOME")) / "script.conf", "Zelvo"),
+          window(settings, out, 42),
+          game(window),
+          commands(game, window, out) {
+        game.loadPosition(std::get<game::Position>(game::parsePosition(board, 5)));
+        window.setVisible(true);
+        out.str("");
+    }
+
+    // Runs the script's lines and returns what they printed; errors show as "ERROR ..." lines.
+    std::string run(const std::string& script) {
+        std::istringstream lines(script);
+        std::string line;
+        while (std::getline(lines, line)) {
+            const CommandOutcome outcome = commands.run(line);
+            if (!outcome.error.empty()) out << "ERROR " << outcome.error << '\n';
+        }
+        const std::string printed = out.str();
+        out.str("");
+        return printed;
+    }
+
+    std::ostringstream out;
+    IniSettings settings;
+    TextWindow window;
+    game::Game game;
+    CommandRunner commands;
+};
+
+TEST(Script, PrintsTheStateExactly) {
+    ScriptedGame play("reserves 0 0 0 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n" + emptyRows(10) +
+                      "11B3W0............\n");
+    EXPECT_EQ(play.run("hover 0 10\nstate\n"),
+              "board\n" + emptyRows(10) + "11B3W0............\n" + "marks\n" + emptyRows(10) +
+                  "**................\n"
+                  "reserves 0 0 0 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n"
+                  "counters left=7 play=0 score=0 best=0\n"
+                  "flags over=0 markcount=2 groupshape=1 bombshape=0 bombslot=32\nend\n");
+}
+
+TEST(Script, PrintsEveryEventOfAGameThatEnds) {
+    ScriptedGame play(emptyRows(10) + "1123..............\n");
+    const std::string printed = play.run("answer yes\nhover 0 10\nclick 0 10\nclick 0 10\n");
+    const std::string expected =
+        "sound: Move Shapes\n"
+        "setting: Best5=1\n"
+        "sound: Game Over\n"
+        "question: Game Over!\\r\\rYour final score is 1\\r\\r\\rSave your score on the web?\n"
+        "answer: yes\n"
+        "open: https://www.example.com/games/addscore.asp?GameName=Zelvo&GameLevel=5&Score=1"
+        "&GameID=";
+    EXPECT_EQ(printed.substr(0, expected.size()), expected);
+    EXPECT_NE(printed.find("&Version=1.3\n"), std::string::npos);
+    EXPECT_EQ(printed.back(), '\n');
+    EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 6);  // the last click did nothing
+}
+
+TEST(Script, BombBlinkAndBlastPrintTheirPauses) {
+    ScriptedGame play(emptyRows(10) + "B11...............\n");
+    EXPECT_EQ(play.run("tick\nhover 0 10\ntick\ntick\ntick\n"), "");
+    EXPECT_NE(play.game.bombShape(), 0);
+    const std::string printed = play.run("click 0 10\n");
+    EXPECT_EQ(printed.rfind("pause: 0.1\nsound: Explosion\npause: 0.1\npause: 0.01\n", 0), 0u);
+}
+
+TEST(Script, BadCommandsAreReportedAndSkipped) {
+    ScriptedGame play(emptyRows(10) + "11................\n");
+    EXPECT_EQ(play.run("jump\nhover 18 0\nclick 0\nlevel 11\nlevel x\nanswer maybe\ndeal now\n"
+                       "hover -1 3\n# a comment\n\n"),
+              "ERROR unknown command 'jump'\n"
+              "ERROR hover wants a column 0 to 17 and a row 0 to 10\n"
+              "ERROR click wants a column 0 to 17 and a row 0 to 10\n"
+              "ERROR level wants one number from 3 to 10\n"
+              "ERROR level wants one number from 3 to 10\n"
+              "ERROR answer wants yes or no\n"
+              "ERROR unknown command 'deal now'\n"
+              "ERROR hover wants a column 0 to 17 and a row 0 to 10\n");
+}
+
+TEST(Script, LevelStoresTheSettingAndDealsWithASound) {
+    ScriptedGame play(emptyRows(10) + "11................\n");
+    EXPECT_EQ(play.run("level 8\n"), "setting: Shapes=8\nsound: Reset\n");
+    EXPECT_EQ(play.game.shapesRemaining(), 342);
+}
+
+}  // namespace
+}  // namespace terminal

@@ -1,0 +1,85 @@
+#!/bin/sh
+# Runs zelvo-text as a program: exit statuses, errors on standard error, whole scripted games.
+set -u
+program="$1"
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+failures=0
+
+expect_status() {  # expected-status description command...
+    expected="$1"; shift
+    description="$1"; shift
+    "$@" >"$scratch/out" 2>"$scratch/err" </dev/null
+    status=$?
+    if [ "$status" -ne "$expected" ]; then
+        echo "FAIL: $description: status $status, expected $expected"
+        sed 's/^/  stderr: /' "$scratch/err"
+        failures=$((failures + 1))
+    fi
+}
+
+expect_in() {  # file text description
+    if ! grep -qF -- "$2" "$1"; then
+        echo "FAIL: $3: '$2' not in $1"
+        sed 's/^/  /' "$1" | head -20
+        failures=$((failures + 1))
+    fi
+}
+
+settings="$scratch/settings.conf"
+
+# A malformed board names its line and stops before anything runs.
+printf 'level 5\n# comment\norder 0 1 2\n' >"$scratch/bad-order"
+expect_status 2 "bad order line" "$program" --board "$scratch/bad-order" --settings "$settings" --script -
+expect_in "$scratch/err" "line 3" "bad order names its line"
+[ -s "$scratch/out" ] && { echo "FAIL: output before the board was checked"; failures=$((failures + 1)); }
+printf '..................\n..........X.......\n' >"$scratch/bad-tile"
+expect_status 2 "bad tile" "$program" --board "$scratch/bad-tile" --settings "$settings" --script -
+expect_in "$scratch/err" "line 2" "bad tile names its line"
+expect_status 2 "missing board file" "$program" --board "$scratch/none" --settings "$settings" --script -
+expect_status 2 "bad level option" "$program" --level 11 --settings "$settings" --script -
+expect_status 2 "bad seed option" "$program" --seed -4 --settings "$settings" --script -
+expect_status 2 "unknown option" "$program" --colour --settings "$settings" --script -
+
+# Bad commands are reported, skipped, and end the run with status 1.
+printf 'hover 99 1\nstate\nfly\n' >"$scratch/bad-commands"
+expect_status 1 "bad commands" "$program" --seed 3 --settings "$settings" --script "$scratch/bad-commands"
+expect_in "$scratch/err" "error: line 1:" "bad coordinates reported"
+expect_in "$scratch/err" "error: line 3:" "unknown command reported"
+expect_in "$scratch/out" "counters left=234" "the script went on after the error"
+
+# A whole game at every level, driven by a script that tries every tile until the game ends.
+all_tiles="$scratch/all-tiles"
+: >"$all_tiles"
+for round in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26 27 28 29 30; do
+    for column in 0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17; do
+        for row in 10 9 8 7 6 5 4 3 2 1 0; do
+            printf 'hover %s %s\ntick\nclick %s %s\n' "$column" "$row" "$column" "$row" >>"$all_tiles"
+        done
+    done
+done
+echo state >>"$all_tiles"
+for level in 3 4 5 6 7 8 9 10; do
+    expect_status 0 "whole game at level $level" "$program" --seed "$level" --level "$level" \
+        --settings "$settings" --script "$all_tiles"
+    expect_in "$scratch/out" "flags over=1" "the game at level $level ended"
+    expect_in "$scratch/out" "setting: Best$level=" "the best of level $level was stored"
+    expect_in "$settings" "Best$level=" "the settings file holds Best$level"
+done
+
+# The same seed plays the same game.
+"$program" --seed 11 --settings "$scratch/a.conf" --script "$all_tiles" >"$scratch/first" 2>&1
+"$program" --seed 11 --settings "$scratch/b.conf" --script "$all_tiles" >"$scratch/second" 2>&1
+cmp -s "$scratch/first" "$scratch/second" || { echo "FAIL: a seed does not replay"; failures=$((failures + 1)); }
+
+# The stored level is used when no --level is given, and a stored PlaySound of 0 silences.
+printf '[Zelvo]\nShapes=8\nPlaySound=0\n' >"$scratch/stored.conf"
+echo state | "$program" --seed 1 --settings "$scratch/stored.conf" --script - >"$scratch/out" 2>&1
+expect_in "$scratch/out" "counters left=342" "the stored level was dealt"
+if grep -q '^sound:' "$scratch/out"; then echo "FAIL: sounds while PlaySound=0"; failures=$((failures + 1)); fi
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures failure(s)"
+    exit 1
+fi
+echo "zelvo-text program checks passed"
