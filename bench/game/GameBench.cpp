@@ -1,0 +1,156 @@
+// Speed of the rules of play: hover search, one move, the game-over scan, a whole game.
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+#include "game/Game.h"
+
+namespace {
+
+// A view that counts the operations it is asked for, as cheaply as a view can.
+class CountingWindow : public game::WindowOperations {
+public:
+    void createTile(int) override { ++operations; }
+    void showPicture(int, int) override { ++operations; }
+    void showBlank(int) override { ++operations; }
+    void showMark(int, bool) override { ++operations; }
+    void movePicture(int, int) override { ++operations; }
+    void arrangeSlots() override { ++operations; }
+    void setPictures() override { ++operations; }
+    void paintBackground() override { ++operations; }
+    void setCounter(game::Counter, const std::string&) override { ++operations; }
+    int tileTop(int tile) override { return game::rowOf(tile) * 480; }
+    int twipsPerPixelY() override { return 15; }
+    void animationTake(int, int) override { ++operations; }
+    void animationSetTop(int) override { ++operations; }
+    void animationDrop(int) override { ++operations; }
+    bool isVisible() override { return true; }
+    void enableInput(bool) override { ++operations; }
+    void holdRepaint(bool) override { ++operations; }
+    void doEvents() override { ++operations; }
+    void pause(double) override { ++operations; }
+    void sleep(double) override { ++operations; }
+    void startBlinkTimer() override { ++operations; }
+    void stopBlinkTimer() override { ++operations; }
+    void playSound(std::string_view) override { ++operations; }
+    void message(const std::string&) override { ++operations; }
+    bool askYesNo(const std::string&) override { return false; }
+    std::string readSetting(std::string_view, std::string_view fallback) override {
+        return std::string(fallback);
+    }
+    void writeSetting(std::string_view, std::string_view) override { ++operations; }
+    void openAddress(const std::string&) override { ++operations; }
+    double random() override { return std::uniform_real_distribution<double>(0, 1)(source); }
+    game::LocalDateTime now() override { return {}; }
+    std::string thousandsSeparator() override { return ","; }
+    std::string decimalSeparator() override { return "."; }
+
+    std::mt19937 source{12345};
+    long long operations = 0;
+};
+
+void HoverOneGroupOf198(benchmark::State& state) {
+    CountingWindow window;
+    game::Game game(window);
+    game::Position board;
+    board.level = 3;
+    board.codes.fill(1);
+    game.loadPosition(board);
+    for (auto _ : state) {
+        game.hoverBackground();
+        game.hoverTile(99);
+        benchmark::DoNotOptimize(game.markCount());
+    }
+    state.SetLabel("includes clearing the previous highlight");
+}
+BENCHMARK(HoverOneGroupOf198);
+
+// A dealt level-5 board, and the tile of its largest group.
+struct DealtBoard {
+    game::Position position;
+    int tile = 0;
+};
+
+DealtBoard dealtBoard() {
+    CountingWindow window;
+    game::Game game(window);
+    game.setLevel(5);
+    game.deal();
+    DealtBoard dealt;
+    dealt.position.level = 5;
+    int best = 0;
+    for (int tile = 0; tile < game::CellCount; ++tile) {
+        dealt.position.codes[tile] = game.code(tile);
+        game.hoverTile(tile);
+        if (game.markCount() > best) {
+            best = game.markCount();
+            dealt.tile = tile;
+        }
+    }
+    for (int column = 0; column < game::Columns; ++column) {
+        dealt.position.reserves[column] = game.columnReserve(column);
+    }
+    dealt.position.shapeOrder = game.shapeOrder();
+    return dealt;
+}
+
+void MoveOnAFullBoard(benchmark::State& state) {
+    const DealtBoard dealt = dealtBoard();
+    CountingWindow window;
+    game::Game game(window);
+    for (auto _ : state) {
+        state.PauseTiming();
+        game.loadPosition(dealt.position);
+        game.hoverTile(dealt.tile);
+        state.ResumeTiming();
+        game.clickTile(dealt.tile);
+        benchmark::DoNotOptimize(game.totalScore());
+    }
+}
+BENCHMARK(MoveOnAFullBoard);
+
+// A board without any group; the bomb in the very last cell keeps the game going, so the scan
+// looks at every tile each time.
+void GameOverScanWithoutGroups(benchmark::State& state) {
+    CountingWindow window;
+    game::Game game(window);
+    game::Position board;
+    board.level = 5;
+    for (int tile = 0; tile < game::CellCount; ++tile) {
+        board.codes[tile] = (game::columnOf(tile) + game::rowOf(tile)) % 2 + 1;
+    }
+    board.codes[game::CellCount - 1] = game::Bomb;
+    game.loadPosition(board);
+    for (auto _ : state) {
+        game.clickTile(0);  // removes nothing; the move ends with the scan
+        benchmark::DoNotOptimize(game.gameOver());
+    }
+    state.SetLabel("a click that removes nothing, with its full game-over scan");
+}
+BENCHMARK(GameOverScanWithoutGroups);
+
+void WholeRandomGameAtLevel5(benchmark::State& state) {
+    CountingWindow window;
+    game::Game game(window);
+    game.setLevel(5);
+    std::mt19937 player(99);
+    long long moves = 0;
+    for (auto _ : state) {
+        game.deal();
+        while (!game.gameOver()) {
+            const int tile = std::uniform_int_distribution<int>(0, game::CellCount - 1)(player);
+            game.hoverTile(tile);
+            if (game.markCount() >= 2 || game.code(tile) == game::Bomb) {
+                game.clickTile(tile);
+                ++moves;
+            }
+        }
+    }
+    state.counters["moves/game"] =
+        benchmark::Counter(static_cast<double>(moves), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(WholeRandomGameAtLevel5);
+
+}  // namespace
+
+BENCHMARK_MAIN();
