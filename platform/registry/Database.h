@@ -1,0 +1,65 @@
+// One SQLite connection to the registry file, with its schema and cached statements.
+#pragma once
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/registry/Registry.h"
+
+namespace registry {
+
+// Keys form a tree of rows (the root is id 0 and has no row); values belong to a key. Names are
+// stored as written and, folded to lower case, as the lookup column. Every operation that
+// changes something runs inside one immediate transaction, so several processes can write the
+// same file; a locked file is waited for up to the busy timeout.
+class Database {
+public:
+    explicit Database(const std::filesystem::path& file);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // False when the file could not be opened or is not a registry database.
+    bool usable() const { return m_connection != nullptr; }
+    const std::filesystem::path& file() const { return m_file; }
+
+    using KeyId = std::int64_t;
+    static constexpr KeyId RootId = 0;
+
+    Status createKey(KeyId start, std::string_view path, KeyId* result);
+    Status openKey(KeyId start, std::string_view path, KeyId* result);
+    Status setValue(KeyId key, std::string_view name, std::uint32_t type, const std::uint8_t* data,
+                    std::uint32_t size);
+    Status queryValue(KeyId key, std::string_view name, std::uint32_t* type,
+                      std::vector<std::uint8_t>* data);
+    Status deleteKey(KeyId start, std::string_view path);
+    Status enumerateSubkeys(KeyId key, std::vector<std::string>* names);
+
+private:
+    class Transaction;
+    class Statement;
+
+    sqlite3_stmt* statement(const char* sql);
+    bool execute(const char* sql);
+    bool keyExists(KeyId key);
+    std::optional<KeyId> findChild(KeyId parent, const std::string& folded);
+    Status walk(KeyId start, std::string_view path, bool create, KeyId* result);
+
+    std::filesystem::path m_file;
+    sqlite3* m_connection = nullptr;
+    std::map<const char*, sqlite3_stmt*> m_statements;
+};
+
+// Splits a backslash-separated path into its names; nullopt when a name is empty.
+std::optional<std::vector<std::string_view>> splitPath(std::string_view path);
+// ASCII lower case: the form in which names are compared.
+std::string foldName(std::string_view name);
+
+}  // namespace registry

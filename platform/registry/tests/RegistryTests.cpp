@@ -1,0 +1,234 @@
+// Tests of the registry layer: paths, case, value types and sizes, deletion, damage, two writers.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/registry/Database.h"
+#include "platform/registry/KeyHandle.h"
+#include "platform/registry/Registry.h"
+
+namespace {
+
+using namespace registry;
+
+std::string fileText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Each test works on its own registry file in the temporary config folder.
+class RegistryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(info->test_suite_name()) + "." + info->name();
+        for (char& c : name) {
+            if (c == '/') {
+                c = '_';
+            }
+        }
+        m_file = std::filesystem::path(std::getenv("XDG_CONFIG_HOME")) / (name + ".sqlite");
+        setDatabasePath(m_file);
+    }
+    void TearDown() override { setDatabasePath({}); }
+
+    std::filesystem::path m_file;
+};
+
+TEST_F(RegistryTest, CreateMakesEveryMissingKeyAndNamesIgnoreCase) {
+    KeyHandle created = KeyHandle::create(CurrentUser, "AppEvents\\Schemes\\Apps\\Zelvo\\Reset");
+    ASSERT_EQ(created.status(), Success);
+
+    for (const char* path :
+         {"AppEvents", "appevents\\SCHEMES\\apps", "APPEVENTS\\Schemes\\Apps\\zelvo\\reset"}) {
+        EXPECT_EQ(KeyHandle::open(CurrentUser, path).status(), Success) << path;
+    }
+    EXPECT_EQ(KeyHandle::open(CurrentUser, "AppEvents\\Schemes\\Apps\\Other").status(),
+              FileNotFound);
+
+    // Creating it again under another case opens the same key; the first spelling stays.
+    ASSERT_EQ(KeyHandle::create(CurrentUser, "appevents\\schemes\\apps\\ZELVO").status(), Success);
+    KeyHandle apps = KeyHandle::open(CurrentUser, "AppEvents\\Schemes\\Apps");
+    std::vector<std::string> names;
+    ASSERT_EQ(enumerateSubkeys(apps.get(), &names), Success);
+    EXPECT_EQ(names, std::vector<std::string>{"Zelvo"});
+
+    // A path relative to an open key.
+    KeyHandle below = KeyHandle::create(apps.get(), "Zelvo\\Exit\\.current");
+    EXPECT_EQ(below.status(), Success);
+    EXPECT_EQ(
+        KeyHandle::open(CurrentUser, "AppEvents\\Schemes\\Apps\\Zelvo\\Exit\\.current").status(),
+        Success);
+}
+
+TEST_F(RegistryTest, PathsWithAnEmptyNameAreRefusedAndCreateNothing) {
+    for (const char* path : {"a\\\\b", "\\a", "a\\", "a\\b\\"}) {
+        Key key = 0;
+        EXPECT_EQ(createKey(CurrentUser, path, &key), InvalidParameter) << path;
+        EXPECT_EQ(deleteKey(CurrentUser, path), InvalidParameter) << path;
+    }
+    EXPECT_EQ(KeyHandle::open(CurrentUser, "a").status(), FileNotFound);
+    EXPECT_EQ(deleteKey(CurrentUser, ""), InvalidParameter);
+}
+
+struct ValueCase {
+    const char* label;
+    std::uint32_t type;
+    std::string bytes;
+};
+
+void PrintTo(const ValueCase& value, std::ostream* out) { *out << value.label; }
+
+class RegistryValueTest : public RegistryTest, public ::testing::WithParamInterface<ValueCase> {};
+
+TEST_P(RegistryValueTest, ValueKeepsItsTypeAndBytes) {
+    const ValueCase& value = GetParam();
+    KeyHandle key = KeyHandle::create(CurrentUser, "Values");
+    ASSERT_EQ(setValue(key.get(), "Item", value.type, value.bytes.data(),
+                       static_cast<std::uint32_t>(value.bytes.size())),
+              Success);
+
+    KeyHandle again = KeyHandle::open(CurrentUser, "values");
+    std::uint32_t type = 0;
+    std::string read(300, '\x7f');
+    std::uint32_t size = static_cast<std::uint32_t>(read.size());
+    ASSERT_EQ(queryValue(again.get(), "ITEM", &type, read.data(), &size), Success);
+    EXPECT_EQ(type, value.type);
+    EXPECT_EQ(read.substr(0, size), value.bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, RegistryValueTest,
+    ::testing::Values(ValueCase{"String", TypeString, std::string("C:\\a.wav\0", 9)},
+                      ValueCase{"ExpandString", TypeExpandString, std::string("%x%\0", 4)},
+                      ValueCase{"BinaryWithNuls", TypeBinary, std::string("\0\1\0\2", 4)},
+                      ValueCase{"Empty", TypeString, std::string()},
+                      ValueCase{"Utf8", TypeString, std::string("Pr\xc3\xa9lude\0", 9)}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(RegistryTest, QueryFailsForAValueLargerThanTheBuffer) {
+    KeyHandle key = KeyHandle::create(CurrentUser, "Sizes");
+    const std::string fits(256, 'a');
+    const std::string tooLarge(257, 'b');
+    ASSERT_EQ(setValue(key.get(), "fits", TypeString, fits.data(), 256), Success);
+    ASSERT_EQ(setValue(key.get(), "large", TypeString, tooLarge.data(), 257), Success);
+
+    char buffer[256];
+    std::uint32_t size = sizeof buffer;
+    EXPECT_EQ(queryValue(key.get(), "fits", nullptr, buffer, &size), Success);
+    EXPECT_EQ(size, 256u);
+    size = sizeof buffer;
+    EXPECT_EQ(queryValue(key.get(), "large", nullptr, buffer, &size), MoreData);
+    EXPECT_EQ(size, 257u);
+    // Asking for the size alone works at any size.
+    size = 0;
+    EXPECT_EQ(queryValue(key.get(), "large", nullptr, nullptr, &size), Success);
+    EXPECT_EQ(size, 257u);
+    EXPECT_EQ(queryValue(key.get(), "missing", nullptr, nullptr, &size), FileNotFound);
+}
+
+TEST_F(RegistryTest, DeleteRefusesAKeyWithSubkeys) {
+    KeyHandle leaf = KeyHandle::create(CurrentUser, "Apps\\Zelvo\\Reset\\.current");
+    ASSERT_EQ(setValue(leaf.get(), "", TypeString, "x", 2), Success);
+
+    EXPECT_EQ(deleteKey(CurrentUser, "Apps\\Zelvo\\Reset"), AccessDenied);
+    EXPECT_EQ(KeyHandle::open(CurrentUser, "Apps\\Zelvo\\Reset\\.current").status(), Success);
+
+    EXPECT_EQ(deleteKey(CurrentUser, "apps\\zelvo\\reset\\.CURRENT"), Success);
+    EXPECT_EQ(deleteKey(CurrentUser, "Apps\\Zelvo\\Reset"), Success);
+    EXPECT_EQ(KeyHandle::open(CurrentUser, "Apps\\Zelvo\\Reset").status(), FileNotFound);
+    EXPECT_EQ(KeyHandle::open(CurrentUser, "Apps\\Zelvo").status(), Success);
+    EXPECT_EQ(deleteKey(CurrentUser, "Apps\\Zelvo\\Reset"), FileNotFound);
+
+    // The handle still open on the deleted key no longer reaches anything, and a key created
+    // again under the same name starts without the old values.
+    EXPECT_EQ(setValue(leaf.get(), "", TypeString, "y", 2), KeyDeleted);
+    KeyHandle recreated = KeyHandle::create(CurrentUser, "Apps\\Zelvo\\Reset\\.current");
+    std::uint32_t size = 0;
+    EXPECT_EQ(queryValue(recreated.get(), "", nullptr, nullptr, &size), FileNotFound);
+}
+
+TEST_F(RegistryTest, ClosedOrUnknownHandlesAreRefused) {
+    Key key = 0;
+    ASSERT_EQ(createKey(CurrentUser, "Handles", &key), Success);
+    EXPECT_EQ(closeKey(key), Success);
+    EXPECT_EQ(closeKey(key), InvalidHandle);
+    EXPECT_EQ(setValue(key, "", TypeString, "", 1), InvalidHandle);
+    EXPECT_EQ(createKey(0x80000002u, "Software", &key), InvalidHandle);
+}
+
+TEST_F(RegistryTest, DamagedFileFailsQuietlyAndIsLeftAlone) {
+    const std::string garbage =
+        "this is not a database, but somebody's data\n" + std::string(4096, '\x5a');
+    std::ofstream(m_file, std::ios::binary) << garbage;
+
+    Key key = 0;
+    EXPECT_NE(createKey(CurrentUser, "AppEvents", &key), Success);
+    EXPECT_NE(openKey(CurrentUser, "AppEvents", 0, 0, &key), Success);
+    EXPECT_NE(deleteKey(CurrentUser, "AppEvents"), Success);
+    EXPECT_EQ(fileText(m_file), garbage);
+}
+
+TEST_F(RegistryTest, UnreadableLocationFailsQuietly) {
+    setDatabasePath("/proc/self/no-such-folder/registry.sqlite");
+    Key key = 0;
+    EXPECT_NE(createKey(CurrentUser, "AppEvents", &key), Success);
+    EXPECT_NE(openKey(CurrentUser, "AppEvents", 0, 0, &key), Success);
+}
+
+TEST_F(RegistryTest, DefaultFileLivesInTheConfigFolderUnlessOverridden) {
+    setDatabasePath({});
+    const std::filesystem::path config = std::getenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(databasePath(), config / "Vantreo Software" / "registry.sqlite");
+    setenv("ZELVO_REGISTRY_FILE", m_file.c_str(), 1);
+    EXPECT_EQ(databasePath(), m_file);
+    unsetenv("ZELVO_REGISTRY_FILE");
+}
+
+// Two processes write into the same file at once: every write of both survives.
+TEST_F(RegistryTest, TwoProcessesWritingAtOnceLoseNothing) {
+    constexpr int Writes = 60;
+    auto writeAll = [this](const char* who) {
+        Database store(m_file);
+        for (int i = 0; i < Writes; ++i) {
+            Database::KeyId id = 0;
+            const std::string path = std::string("Shared\\") + who + std::to_string(i);
+            if (store.createKey(Database::RootId, path, &id) != Success) {
+                return false;
+            }
+            const std::string text = std::to_string(i);
+            if (store.setValue(id, "", TypeString,
+                               reinterpret_cast<const std::uint8_t*>(text.c_str()),
+                               static_cast<std::uint32_t>(text.size() + 1)) != Success) {
+                return false;
+            }
+        }
+        return true;
+    };
+    { Database prepared(m_file); }
+
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        _exit(writeAll("child") ? 0 : 1);
+    }
+    const bool parentWrote = writeAll("parent");
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(parentWrote);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+
+    KeyHandle shared = KeyHandle::open(CurrentUser, "Shared");
+    std::vector<std::string> names;
+    ASSERT_EQ(enumerateSubkeys(shared.get(), &names), Success);
+    EXPECT_EQ(names.size(), 2u * Writes);
+}
+
+}  // namespace
