@@ -88,6 +88,9 @@ bool Player::submit(Request request, bool wait) {
         return false;
     }
     ensureWorker();
+    if (m_worker == nullptr) {
+        return false;
+    }
     std::shared_ptr<Completion> completion;
     if (wait) {
         completion = std::make_shared<Completion>();
@@ -103,21 +106,26 @@ bool Player::submit(Request request, bool wait) {
 }
 
 void Player::ensureWorker() {
-    if (!m_worker.joinable()) {
+    if (m_worker == nullptr) {
         m_stop = false;
-        m_worker = std::thread([this] { run(); });
+        m_worker = SDL_CreateThread(
+            [](void* player) {
+                static_cast<Player*>(player)->run();
+                return 0;
+            },
+            "chimebox-audio", this);
     }
 }
 
 void Player::close() {
     std::unique_lock guard(m_lock);
-    if (m_worker.joinable()) {
+    if (m_worker != nullptr) {
         m_stop = true;
         m_changed.notify_all();
         guard.unlock();
-        m_worker.join();
+        SDL_WaitThread(m_worker, nullptr);
         guard.lock();
-        m_worker = std::thread();
+        m_worker = nullptr;
     }
     m_stop = false;
     m_deviceFailed = false;

@@ -12,7 +12,6 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <thread>
 
 #include "platform/audio/Samples.h"
 
@@ -82,7 +81,9 @@ private:
     std::mutex m_lock;
     std::condition_variable m_changed;
     std::deque<Request> m_pending;
-    std::thread m_worker;
+    // An SDL thread rather than std::thread: SDL frees its per-thread error text only for
+    // threads it created itself.
+    SDL_Thread* m_worker = nullptr;
     bool m_stop = false;
     bool m_deviceFailed = false;
     std::filesystem::path m_defaultOverride;
