@@ -1,0 +1,25 @@
+// Sends one file to the desktop's trash after asking the player, and says whether it is gone.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace trash {
+
+// The two dialogues around a delete to the trash; tests put their own in place.
+struct Dialogs {
+    // Asked before the file moves, with its full path: true to go ahead.
+    std::function<bool(const std::string& path)> confirm;
+    // Told when the file could not be moved, with a text for the player.
+    std::function<void(const std::string& text)> report;
+};
+
+// The desktop's own question ("Move to Trash", Yes or No) and an OK message box.
+Dialogs desktopDialogs();
+
+// Moves the file to the freedesktop.org trash (restorable from the file manager) once the player
+// agrees. True only when the file is no longer there afterwards: false when the player declines,
+// when the file does not exist, or when the move fails.
+bool RecycleFile(const std::string& path, const Dialogs& dialogs = desktopDialogs());
+
+}  // namespace trash
