@@ -97,9 +97,9 @@ ScratchFolder::~ScratchFolder() {
     fs::remove_all(m_path, ignored);
 }
 
-std::vector<std::string> ScratchFolder::fileNames() const {
+std::vector<std::string> ScratchFolder::fileNamesIn(const fs::path& folder) {
     std::vector<std::string> names;
-    for (const auto& item : fs::directory_iterator(m_path)) {
+    for (const auto& item : fs::directory_iterator(folder)) {
         if (!item.is_directory()) {
             names.push_back(item.path().filename().string());
         }

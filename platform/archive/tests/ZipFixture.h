@@ -32,7 +32,9 @@ public:
     ScratchFolder(const ScratchFolder&) = delete;
     ScratchFolder& operator=(const ScratchFolder&) = delete;
     const std::filesystem::path& path() const { return m_path; }
-    std::vector<std::string> fileNames() const;  // sorted; files only
+    std::vector<std::string> fileNames() const { return fileNamesIn(m_path); }
+    // The names of the files (not folders) in a folder, sorted.
+    static std::vector<std::string> fileNamesIn(const std::filesystem::path& folder);
 
 private:
     std::filesystem::path m_path;

@@ -1,0 +1,72 @@
+// Builds the single-colour test pictures.
+#include "picturesets/tests/PictureFixture.h"
+
+#include <QBuffer>
+#include <cstdlib>
+
+namespace picture_fixture {
+
+namespace {
+
+void appendLittleEndian(std::string& bytes, unsigned value, int width) {
+    for (int i = 0; i < width; ++i) {
+        bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+    }
+}
+
+std::string gifBytes(QColor colour) {
+    std::string bytes = "GIF89a";
+    appendLittleEndian(bytes, 1, 2);          // screen width
+    appendLittleEndian(bytes, 1, 2);          // screen height
+    bytes += std::string("\x80\x00\x00", 3);  // a global table of two colours
+    bytes.push_back(static_cast<char>(colour.red()));
+    bytes.push_back(static_cast<char>(colour.green()));
+    bytes.push_back(static_cast<char>(colour.blue()));
+    bytes += std::string(3, '\0');
+    bytes += std::string("\x2C\0\0\0\0\x01\0\x01\0\0", 10);  // one image of 1 x 1 at 0, 0
+    // LZW with a minimum code size of 2: clear, colour 0, end.
+    bytes += std::string("\x02\x02\x44\x01\x00\x3B", 6);
+    return bytes;
+}
+
+}  // namespace
+
+std::string pictureBytes(const char* kind, QColor colour, QSize size) {
+    if (std::string(kind) == "gif") {
+        return gifBytes(colour);
+    }
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(colour);
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, std::string(kind) == "jpg" ? "JPEG" : kind);
+    return data.toStdString();
+}
+
+std::string hugeBitmapHeader() {
+    std::string bytes = "BM";
+    appendLittleEndian(bytes, 54, 4);  // file size as stated
+    appendLittleEndian(bytes, 0, 4);
+    appendLittleEndian(bytes, 54, 4);  // offset of the pixels
+    appendLittleEndian(bytes, 40, 4);  // size of the info header
+    appendLittleEndian(bytes, 30000, 4);
+    appendLittleEndian(bytes, 30000, 4);
+    appendLittleEndian(bytes, 1, 2);   // planes
+    appendLittleEndian(bytes, 24, 2);  // bits per pixel
+    appendLittleEndian(bytes, 0, 4);   // no compression
+    bytes += std::string(20, '\0');
+    return bytes;
+}
+
+bool showsColour(const QImage& image, QColor colour) {
+    if (image.isNull()) {
+        return false;
+    }
+    const QColor seen = image.pixelColor(image.width() / 2, image.height() / 2);
+    return std::abs(seen.red() - colour.red()) < 12 &&
+           std::abs(seen.green() - colour.green()) < 12 &&
+           std::abs(seen.blue() - colour.blue()) < 12;
+}
+
+}  // namespace picture_fixture

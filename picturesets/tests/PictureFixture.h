@@ -1,0 +1,21 @@
+// Small picture files of one colour in each of the four kinds, made in memory for tests.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QSize>
+#include <string>
+
+namespace picture_fixture {
+
+// The bytes of a picture file of one colour. Kinds: "bmp", "ico", "jpg", "png" at `size`;
+// "gif" is always 1 x 1 (Qt writes no GIF, so it is put together byte by byte).
+std::string pictureBytes(const char* kind, QColor colour, QSize size = QSize(32, 32));
+
+// A bitmap header that claims 30000 x 30000 pixels and holds no pixel data.
+std::string hugeBitmapHeader();
+
+// True when the image's centre pixel is close to the colour (JPEG shifts colours a little).
+bool showsColour(const QImage& image, QColor colour);
+
+}  // namespace picture_fixture

@@ -1,0 +1,151 @@
+// Loading set files: which entries fill which positions, and what a load leaves behind.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+#include "picturesets/SetLoader.h"
+#include "picturesets/tests/PictureFixture.h"
+#include "platform/archive/tests/ZipFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using archive_fixture::Entries;
+using archive_fixture::fileBytes;
+using archive_fixture::ScratchFolder;
+using archive_fixture::writeFile;
+using archive_fixture::writeZip;
+using picture_fixture::pictureBytes;
+using picture_fixture::showsColour;
+using picturesets::loadSetPictures;
+
+const QColor Red(200, 0, 0), Blue(0, 0, 200), Green(0, 160, 0), Yellow(230, 230, 0);
+
+struct LoadCase {
+    const char* title;
+    Entries entries;                 // the set file's entries, in order
+    const char* rawBytes;            // instead of entries: the whole file
+    std::map<int, QColor> expected;  // positions that show a picture of the set
+};
+
+void PrintTo(const LoadCase& item, std::ostream* out) { *out << item.title; }
+
+std::vector<LoadCase> loadCases() {
+    const std::string red = pictureBytes("bmp", Red);
+    const std::string blue = pictureBytes("bmp", Blue);
+    std::vector<LoadCase> cases = {
+        {"zero-byte set", {}, "", {}},
+        {"not an archive", {}, "PK\x03\x04 but broken", {}},
+        {"later entry of a letter wins, whatever its case",
+         {{"a.BMP", red}, {"A.bmp", blue}},
+         nullptr,
+         {{0, Blue}}},
+        {"names that are no picture entry",
+         {{"AB.bmp", red}, {"A.jpeg", red}, {"M.bmp", red}, {"A.bmp.txt", red}, {"A", red}},
+         nullptr,
+         {}},
+        {"names with a folder part",
+         {{"../A.bmp", red},
+          {"sub/B.bmp", red},
+          {"C:C.bmp", red},
+          {"/tmp/D.bmp", red},
+          {"E.\\x.bmp", red}},
+         nullptr,
+         {}},
+        {"only the wild shape", {{"K.gif", pictureBytes("gif", Green)}}, nullptr, {{10, Green}}},
+        {"unreadable or oversized pictures",
+         {{"A.bmp", "not a picture"},
+          {"B.bmp", picture_fixture::hugeBitmapHeader()},
+          {"C.bmp", pictureBytes("png", Red)},  // a kind no set holds
+          {"E.bmp", blue}},
+         nullptr,
+         {{4, Blue}}},
+        {"every kind under every letter", {}, nullptr, {}},
+    };
+    // Twelve letters in the four kinds, each recognised by its content.
+    LoadCase& full = cases.back();
+    const char* kinds[] = {"ico", "bmp", "gif", "jpg"};
+    const QColor colours[] = {Red, Blue, Green, Yellow};
+    for (int position = 0; position < 12; ++position) {
+        const char* kind = kinds[position % 4];
+        const QColor colour = colours[(position / 4 + position) % 4];
+        full.entries.emplace_back(std::string(1, char('A' + position)) + "." + kind,
+                                  pictureBytes(kind, colour));
+        full.expected[position] = colour;
+    }
+    return cases;
+}
+
+class SetLoaderTest : public ::testing::TestWithParam<LoadCase> {
+protected:
+    ScratchFolder m_program;
+    fs::path scratch() const { return m_program.path() / "Temp"; }
+    void SetUp() override {
+        fs::create_directories(scratch() / "kept");
+        writeFile(scratch() / "left over.bmp", "from an earlier run");
+    }
+};
+
+TEST_P(SetLoaderTest, FillsOnlyPicturePositionsAndLeavesNothingBehind) {
+    const LoadCase& item = GetParam();
+    const fs::path set = m_program.path() / "Birds.zvs";
+    if (item.rawBytes != nullptr) {
+        writeFile(set, item.rawBytes);
+    } else {
+        writeZip(set, item.entries);
+    }
+    const std::string before = fileBytes(set);
+
+    const auto pictures = loadSetPictures(QString::fromStdString(set.string()),
+                                          QString::fromStdString(scratch().string()));
+
+    for (int position = 0; position < 12; ++position) {
+        const auto found = item.expected.find(position);
+        if (found == item.expected.end()) {
+            EXPECT_FALSE(pictures[position]) << "position " << position;
+        } else {
+            ASSERT_TRUE(pictures[position]) << "position " << position;
+            EXPECT_TRUE(showsColour(*pictures[position], found->second)) << "position " << position;
+        }
+    }
+    EXPECT_EQ(fileBytes(set), before) << "a load never writes the set";
+    EXPECT_EQ(ScratchFolder::fileNamesIn(scratch()), std::vector<std::string>{});
+    EXPECT_TRUE(fs::is_directory(scratch() / "kept"));
+    EXPECT_EQ(m_program.fileNames(), std::vector<std::string>{"Birds.zvs"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Sets, SetLoaderTest, ::testing::ValuesIn(loadCases()));
+
+TEST(SetLoaderBoundTest, EntryAboveTheSizeBoundIsSkipped) {
+    ScratchFolder program;
+    const fs::path scratch = program.path() / "Temp";
+    fs::create_directories(scratch);
+    const fs::path set = program.path() / "Big.zvs";
+    // Zeros deflate to almost nothing: a small file that would unpack to 17 MiB.
+    std::string padded = pictureBytes("bmp", Red);
+    padded.resize(17 * 1024 * 1024, '\0');
+    writeZip(set, {{"A.bmp", padded}, {"B.bmp", pictureBytes("bmp", Blue)}});
+    const auto pictures = loadSetPictures(QString::fromStdString(set.string()),
+                                          QString::fromStdString(scratch.string()));
+    EXPECT_FALSE(pictures[0]);
+    EXPECT_TRUE(pictures[1] && showsColour(*pictures[1], Blue));
+    EXPECT_TRUE(fs::is_empty(scratch));
+}
+
+TEST(SetLoaderMissingTest, MissingSetGivesNoPicturesAndEmptiesTheScratchFolder) {
+    ScratchFolder program;
+    const fs::path scratch = program.path() / "Temp";
+    fs::create_directories(scratch);
+    writeFile(scratch / "A.bmp", "left over");
+    const auto pictures =
+        loadSetPictures(QString::fromStdString((program.path() / "Gone.zvs").string()),
+                        QString::fromStdString(scratch.string()));
+    for (const auto& picture : pictures) {
+        EXPECT_FALSE(picture);
+    }
+    EXPECT_TRUE(fs::is_empty(scratch));
+    EXPECT_FALSE(fs::exists(program.path() / "Gone.zvs"));
+}
+
+}  // namespace
