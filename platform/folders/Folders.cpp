@@ -1,0 +1,79 @@
+// Finding the program, working and documents folders.
+#include "platform/folders/Folders.h"
+
+#include <unistd.h>
+
+#include <QStandardPaths>
+#include <QString>
+#include <cstdlib>
+#include <system_error>
+
+namespace platform::folders {
+
+namespace {
+
+std::filesystem::path& chosenProgramFolder() {
+    static std::filesystem::path folder;
+    return folder;
+}
+
+std::filesystem::path userDataFolder() {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome != nullptr && dataHome[0] == '/') {
+        return std::filesystem::path(dataHome) / "Zelvo";
+    }
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home != nullptr ? home : "/tmp") / ".local" / "share" / "Zelvo";
+}
+
+}  // namespace
+
+std::filesystem::path programFile() {
+    std::error_code error;
+    return std::filesystem::read_symlink("/proc/self/exe", error);
+}
+
+std::filesystem::path programFolder() {
+    if (!chosenProgramFolder().empty()) {
+        return chosenProgramFolder();
+    }
+    const std::filesystem::path beside = programFile().parent_path();
+    if (!beside.empty() && ::access(beside.c_str(), W_OK) == 0) {
+        return beside;
+    }
+    const std::filesystem::path data = userDataFolder();
+    std::error_code error;
+    std::filesystem::create_directories(data, error);
+    return data;
+}
+
+void setProgramFolder(const std::filesystem::path& folder) { chosenProgramFolder() = folder; }
+
+std::filesystem::path TempPath() { return programFolder() / "Temp"; }
+
+bool createTempFolder() {
+    std::error_code error;
+    std::filesystem::create_directories(TempPath(), error);
+    return std::filesystem::is_directory(TempPath(), error);
+}
+
+std::string PersonalPath() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    std::error_code error;
+    if (documents.isEmpty() || !std::filesystem::is_directory(documents.toStdString(), error)) {
+        return {};
+    }
+    return documents.toStdString();
+}
+
+bool isDirectlyIn(const std::filesystem::path& file, const std::filesystem::path& folder) {
+    std::error_code error;
+    const auto fileFolder = std::filesystem::weakly_canonical(file, error).parent_path();
+    if (error) {
+        return false;
+    }
+    const auto canonicalFolder = std::filesystem::weakly_canonical(folder, error);
+    return !error && fileFolder == canonicalFolder;
+}
+
+}  // namespace platform::folders

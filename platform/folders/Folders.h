@@ -1,0 +1,33 @@
+// The folders of the game: the program folder, its working folder and the documents folder.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace platform::folders {
+
+// The file of the running program (from /proc/self/exe).
+std::filesystem::path programFile();
+
+// The folder that holds the picture sets, the preview and the working folder: the folder of the
+// program file when it is writable (a build folder, an unpacked folder), otherwise the user's
+// $XDG_DATA_HOME/Zelvo, created on first use. A folder set by setProgramFolder comes first.
+std::filesystem::path programFolder();
+
+// Points programFolder at `folder` ("" returns to the normal rule); tests use a scratch folder.
+void setProgramFolder(const std::filesystem::path& folder);
+
+// The working folder into which picture sets are unpacked: program folder + "Temp".
+std::filesystem::path TempPath();
+
+// Creates TempPath; an existing folder is no error. False when it could not be made.
+bool createTempFolder();
+
+// The user's documents folder, "" when it is unknown or does not exist.
+std::string PersonalPath();
+
+// True when `file` lies directly in `folder`, compared as canonical paths (links and ".."
+// resolved), not as a text prefix.
+bool isDirectlyIn(const std::filesystem::path& file, const std::filesystem::path& folder);
+
+}  // namespace platform::folders
