@@ -1,0 +1,15 @@
+// Drawing the twelve built-in pictures: ten shapes, the wild shape and the bomb.
+#pragma once
+
+#include <QImage>
+
+namespace pictures {
+
+inline constexpr int PictureSize = 32;
+inline constexpr int BuiltInCount = 12;
+
+// Position 0 to 9 are the shapes, each with its own outline and colour, so that a player who
+// cannot tell the colours apart still tells the shapes apart; 10 is the wild shape, 11 the bomb.
+QImage drawBuiltInPicture(int position);
+
+}  // namespace pictures

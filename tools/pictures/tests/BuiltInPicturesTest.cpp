@@ -1,0 +1,66 @@
+// Tests of the built-in pictures: twelve distinct 32 x 32 pictures whose outlines differ.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <set>
+
+#include "tools/pictures/BuiltInPictureFiles.h"
+#include "tools/pictures/BuiltInPictures.h"
+
+namespace {
+
+// The outline alone: which pixels are covered, whatever their colour.
+QImage coverage(const QImage& picture) {
+    QImage mask(picture.size(), QImage::Format_Mono);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            mask.setPixel(x, y, qAlpha(picture.pixel(x, y)) > 128 ? 1 : 0);
+        }
+    }
+    return mask;
+}
+
+int differingPixels(const QImage& a, const QImage& b) {
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            count += a.pixelIndex(x, y) != b.pixelIndex(x, y) ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+TEST(BuiltInPictures, TwelvePicturesOf32By32WithATransparentSurround) {
+    for (int position = 0; position < pictures::BuiltInCount; ++position) {
+        const QImage picture = pictures::drawBuiltInPicture(position);
+        EXPECT_EQ(picture.size(), QSize(32, 32)) << position;
+        EXPECT_EQ(qAlpha(picture.pixel(0, 31)), 0) << position;
+    }
+}
+
+TEST(BuiltInPictures, EveryTwoPicturesDifferInOutlineNotOnlyInColour) {
+    for (int a = 0; a < pictures::BuiltInCount; ++a) {
+        for (int b = a + 1; b < pictures::BuiltInCount; ++b) {
+            const int differ = differingPixels(coverage(pictures::drawBuiltInPicture(a)),
+                                               coverage(pictures::drawBuiltInPicture(b)));
+            EXPECT_GE(differ, 40) << "pictures " << a << " and " << b;
+        }
+    }
+}
+
+TEST(BuiltInPictures, CompiledInAsResourcesByLetter) {
+    std::set<QString> files;
+    for (int position = 0; position < pictures::BuiltInCount; ++position) {
+        const QString file = pictures::builtInPictureFile(position);
+        files.insert(file);
+        const QImage loaded(file);
+        ASSERT_FALSE(loaded.isNull()) << file.toStdString();
+        EXPECT_EQ(loaded.convertToFormat(QImage::Format_ARGB32),
+                  pictures::drawBuiltInPicture(position).convertToFormat(QImage::Format_ARGB32));
+    }
+    EXPECT_EQ(pictures::builtInPictureFile(0), QStringLiteral(":/pictures/A.png"));
+    EXPECT_EQ(pictures::builtInPictureFile(11), QStringLiteral(":/pictures/L.png"));
+    EXPECT_EQ(files.size(), 12u);
+}
+
+}  // namespace
