@@ -1,0 +1,13 @@
+// The built-in picture set, compiled into the program.
+#pragma once
+
+#include <QPixmap>
+
+namespace picturesets {
+
+inline constexpr int PictureCount = 12;
+
+// The built-in picture of `position` (0 to 11); a null pixmap outside that range.
+QPixmap builtInPicture(int position);
+
+}  // namespace picturesets

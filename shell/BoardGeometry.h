@@ -1,0 +1,60 @@
+// The arithmetic of the board layout in twips: base window size, ratio keeping and tile size.
+#pragma once
+
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+namespace shell {
+
+// Twips per pixel of the screen, 1440 / logical dots per inch: 15 at 96 dpi.
+struct Twips {
+    double perPixelX = 15;
+    double perPixelY = 15;
+};
+
+// Nearest whole number, halves to the even neighbour.
+double rounded(double value);
+int toPixels(double twips, double twipsPerPixel);
+
+// The design of the game window, in twips.
+inline constexpr double SlotWidth = 480;
+inline constexpr double SlotHeight = 480;
+inline constexpr double FrameHeight = 435;
+inline constexpr double BoardWidthInTiles = 17 + 1.44;
+inline constexpr double BoardHeightInTiles = 11 + 0.4;
+
+// The base outer window size. `chromeWidth` and `chromeHeight` are what the window adds around
+// its client area (outer size less client size), in twips.
+QSizeF baseWindowSize(double chromeWidth, double chromeHeight);
+
+// What the resize handling makes of an outer size in the normal window state: when the width is
+// the one seen last time the player changed the height, and the width follows; otherwise the
+// height follows the width. All in twips.
+QSizeF keepRatio(QSizeF outer, double lastWidth, QSizeF base);
+// Neither side below the base size.
+QSizeF atLeast(QSizeF outer, QSizeF base);
+
+// One tile for an outer window width: both sides follow the width ratio (the tiles stay square)
+// and are snapped to whole pixels.
+struct TileSize {
+    double widthTwips = SlotWidth;
+    double heightTwips = SlotHeight;
+    int widthPixels = 32;
+    int heightPixels = 32;
+};
+TileSize tileSizeFor(double outerWidth, double baseWidth, const Twips& twips);
+
+// "Size = 32 x 32".
+QString sizeCaption(const TileSize& size);
+
+// The command of "Select Size" that carries the check mark for a tile width in pixels.
+enum class SizeCommand { Size32, Size40, Size48, Custom };
+SizeCommand checkedSizeCommand(int tileWidthPixels);
+inline constexpr double SizeFactors[] = {1.0, 1.25, 1.5};
+
+// The place of tile `tile` in the board area, in pixels: left (column + 0.22) tile widths, top
+// (row + 0.2) tile heights.
+QRect tileRect(int tile, const TileSize& size);
+
+}  // namespace shell

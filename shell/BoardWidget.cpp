@@ -1,0 +1,200 @@
+// Drawing the board and turning pointer events into tile events.
+#include "shell/BoardWidget.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <utility>
+
+#include "shell/BoardGeometry.h"
+
+namespace shell {
+
+BoardWidget::BoardWidget(QWidget* parent) : QWidget(parent) {
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    m_tiles[0].exists = true;
+}
+
+void BoardWidget::createTile(int tile) {
+    m_tiles[tile].exists = true;
+    updateTile(tile);
+}
+
+bool BoardWidget::tileExists(int tile) const { return m_tiles[tile].exists; }
+
+void BoardWidget::setPicture(int tile, const QPixmap& picture) {
+    m_tiles[tile].picture = picture;
+    updateTile(tile);
+}
+
+void BoardWidget::setBlank(int tile) {
+    m_tiles[tile].picture = QPixmap();
+    updateTile(tile);
+}
+
+void BoardWidget::setMark(int tile, bool marked) {
+    if (m_tiles[tile].marked != marked) {
+        m_tiles[tile].marked = marked;
+        updateTile(tile);
+    }
+}
+
+void BoardWidget::movePicture(int from, int to) {
+    m_tiles[to].picture = std::exchange(m_tiles[from].picture, QPixmap());
+    updateTile(from);
+    updateTile(to);
+}
+
+QPixmap BoardWidget::picture(int tile) const { return m_tiles[tile].picture; }
+bool BoardWidget::isBlank(int tile) const { return m_tiles[tile].picture.isNull(); }
+bool BoardWidget::isMarked(int tile) const { return m_tiles[tile].marked; }
+
+void BoardWidget::setTileSize(QSize pixels) {
+    if (pixels != m_tileSize) {
+        m_tileSize = pixels;
+        m_scaled.clear();
+        m_animationRect.setSize(pixels);
+        update();
+    }
+}
+
+QRect BoardWidget::tileRect(int tile) const {
+    TileSize size;
+    size.widthPixels = m_tileSize.width();
+    size.heightPixels = m_tileSize.height();
+    return shell::tileRect(tile, size);
+}
+
+int BoardWidget::tileAt(QPoint point) const {
+    const QRect first = tileRect(0);
+    if (point.x() < first.left() || point.y() < first.top()) {
+        return -1;
+    }
+    const int column = (point.x() - first.left()) / m_tileSize.width();
+    const int row = (point.y() - first.top()) / m_tileSize.height();
+    if (column >= game::Columns || row >= game::Rows) {
+        return -1;
+    }
+    // Rounded places can leave a tile one pixel off the plain division: check its neighbours.
+    for (int c = std::max(0, column - 1); c <= std::min(game::Columns - 1, column + 1); ++c) {
+        for (int r = std::max(0, row - 1); r <= std::min(game::Rows - 1, row + 1); ++r) {
+            const int tile = game::cellIndex(c, r);
+            if (m_tiles[tile].exists && tileRect(tile).contains(point)) {
+                return tile;
+            }
+        }
+    }
+    return -1;
+}
+
+void BoardWidget::setBackground(QImage background) {
+    m_background = std::move(background);
+    update();
+}
+
+void BoardWidget::clearBackground() {
+    m_background = QImage();
+    update();
+}
+
+void BoardWidget::animationTake(int from, int to) {
+    m_animationPicture = std::exchange(m_tiles[from].picture, QPixmap());
+    updateTile(from);
+    m_animationRect =
+        QRect(tileRect(to).left(), tileRect(from).top(), m_tileSize.width(), m_tileSize.height());
+    m_animationShown = true;
+    update(m_animationRect);
+}
+
+void BoardWidget::setAnimationTop(int top) {
+    update(m_animationRect);
+    m_animationRect.moveTop(top);
+    update(m_animationRect);
+}
+
+void BoardWidget::animationDrop(int to) {
+    m_tiles[to].picture = std::exchange(m_animationPicture, QPixmap());
+    m_animationShown = false;
+    update(m_animationRect);
+    updateTile(to);
+}
+
+const QPixmap& BoardWidget::scaled(const QPixmap& picture) {
+    const qint64 key = picture.cacheKey();
+    auto found = m_scaled.find(key);
+    if (found == m_scaled.end()) {
+        if (m_scaled.size() > 64) {  // pictures of sets no longer shown
+            m_scaled.clear();
+        }
+        found = m_scaled.insert(
+            key, picture.size() == m_tileSize
+                     ? picture
+                     : picture.scaled(m_tileSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
+    return found.value();
+}
+
+void BoardWidget::updateTile(int tile) {
+    if (m_tiles[tile].exists) {
+        update(tileRect(tile));
+    }
+}
+
+void BoardWidget::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    const QRect area = event->rect();
+    painter.fillRect(area, palette().window());
+    if (!m_background.isNull()) {
+        painter.drawImage(area.topLeft(), m_background, area);
+    }
+    // The line along the top edge of the client area, under the menu bar.
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawLine(0, 0, width(), 0);
+    for (int tile = 0; tile < game::CellCount; ++tile) {
+        const Tile& slot = m_tiles[tile];
+        if (!slot.exists) {
+            continue;
+        }
+        const QRect place = tileRect(tile);
+        if (!place.intersects(area)) {
+            continue;
+        }
+        if (!slot.picture.isNull()) {
+            painter.drawPixmap(place.topLeft(), scaled(slot.picture));
+        }
+        if (slot.marked) {
+            painter.setPen(Qt::black);
+            painter.drawRect(place.adjusted(0, 0, -1, -1));
+        }
+    }
+    if (m_animationShown && !m_animationPicture.isNull() && m_animationRect.intersects(area)) {
+        painter.drawPixmap(m_animationRect.topLeft(), scaled(m_animationPicture));
+    }
+}
+
+void BoardWidget::mouseMoveEvent(QMouseEvent* event) {
+    const int tile = tileAt(event->position().toPoint());
+    if (tile >= 0) {
+        emit tileHovered(tile);
+    } else {
+        emit backgroundHovered();
+    }
+}
+
+void BoardWidget::mousePressEvent(QMouseEvent* event) {
+    m_pressedTile = event->button() == Qt::LeftButton ? tileAt(event->position().toPoint()) : -1;
+}
+
+// A quick second click is a click of its own: each click on a group is a move.
+void BoardWidget::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+
+void BoardWidget::mouseReleaseEvent(QMouseEvent* event) {
+    const int pressed = std::exchange(m_pressedTile, -1);
+    if (event->button() == Qt::LeftButton && pressed >= 0 &&
+        tileAt(event->position().toPoint()) == pressed) {
+        emit tileClicked(pressed);
+    }
+}
+
+}  // namespace shell

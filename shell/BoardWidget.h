@@ -1,0 +1,84 @@
+// The board: one widget that draws the 198 tiles over the cached background and hit-tests them.
+#pragma once
+
+#include <QHash>
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+#include <array>
+
+#include "game/Board.h"
+
+namespace shell {
+
+// Each tile (the `Slot` of the window's design) has a picture or the blank picture, a mark
+// border and its place. A change repaints only the tiles it touches; a new layout repaints once.
+class BoardWidget : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit BoardWidget(QWidget* parent = nullptr);
+
+    void createTile(int tile);
+    bool tileExists(int tile) const;
+    void setPicture(int tile, const QPixmap& picture);
+    void setBlank(int tile);
+    void setMark(int tile, bool marked);
+    // Tile `to` takes the picture of tile `from`, which shows the blank picture.
+    void movePicture(int from, int to);
+
+    QPixmap picture(int tile) const;  // null for the blank picture
+    bool isBlank(int tile) const;
+    bool isMarked(int tile) const;
+
+    void setTileSize(QSize pixels);
+    QSize tileSize() const { return m_tileSize; }
+    QRect tileRect(int tile) const;
+    int tileAt(QPoint point) const;  // -1 when the point is on no tile
+
+    // The background stays until it is drawn over or cleared.
+    void setBackground(QImage background);
+    void clearBackground();
+    const QImage& background() const { return m_background; }
+
+    // The falling-tile image (`AnimBox`) of the fall animation, in pixels.
+    void animationTake(int from, int to);
+    void setAnimationTop(int top);
+    void animationDrop(int to);
+    bool animationShown() const { return m_animationShown; }
+
+signals:
+    void tileHovered(int tile);
+    void backgroundHovered();
+    void tileClicked(int tile);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    struct Tile {
+        bool exists = false;
+        bool marked = false;
+        QPixmap picture;  // null: the blank picture
+    };
+
+    const QPixmap& scaled(const QPixmap& picture);
+    void updateTile(int tile);
+
+    std::array<Tile, game::CellCount> m_tiles;
+    QSize m_tileSize{32, 32};
+    QImage m_background;
+    QHash<qint64, QPixmap> m_scaled;  // pictures stretched to the tile size, by source
+
+    QPixmap m_animationPicture;
+    QRect m_animationRect;
+    bool m_animationShown = false;
+
+    int m_pressedTile = -1;
+};
+
+}  // namespace shell

@@ -1,0 +1,521 @@
+// The game window: start-up, shut-down, resize handling, pictures and the menu handlers.
+#include "shell/GameForm.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <cmath>
+
+#include "game/Game.h"
+#include "game/Identity.h"
+#include "game/RulesText.h"
+#include "game/Settings.h"
+#include "game/SoundEvents.h"
+#include "picturesets/PicForm.h"
+#include "platform/folders/Folders.h"
+#include "platform/settings/SettingsStore.h"
+#include "platform/shellopen/ShellOpen.h"
+#include "shell/BoardWidget.h"
+#include "shell/CommandLine.h"
+#include "shell/GameSound.h"
+#include "shell/GameWindowOperations.h"
+#include "shell/Gradient.h"
+#include "shell/InputBlocker.h"
+#include "shell/InstanceHandOff.h"
+#include "shell/RulesForm.h"
+#include "shell/StatusStrip.h"
+
+namespace shell {
+
+namespace {
+
+Twips screenTwips() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    Twips twips;
+    if (screen != nullptr && screen->logicalDotsPerInchX() > 0 &&
+        screen->logicalDotsPerInchY() > 0) {
+        twips.perPixelX = 1440.0 / screen->logicalDotsPerInchX();
+        twips.perPixelY = 1440.0 / screen->logicalDotsPerInchY();
+    }
+    return twips;
+}
+
+std::string checkText(bool checked) {
+    return std::string(checked ? game::settings::CheckedOn : game::settings::CheckedOff);
+}
+
+QString qText(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+GameForm::GameForm(platform::settings::SettingsStore& store, GameSound& sound,
+                   InstanceHandOff& handOff)
+    : m_store(store),
+      m_sound(sound),
+      m_handOff(handOff),
+      m_twips(screenTwips()),
+      m_client(new QWidget(this)),
+      m_board(new BoardWidget(m_client)),
+      m_strip(new StatusStrip(m_twips, m_client)),
+      m_menus(buildGameMenus(menuBar())),
+      m_picForm(new picturesets::PicForm(this)),
+      m_input(new InputBlocker(this)) {
+    setObjectName(QStringLiteral("GameForm"));
+    setCentralWidget(m_client);
+    m_operations = std::make_unique<GameWindowOperations>(*this, *m_board, *m_strip, *m_input,
+                                                          m_sound, m_store);
+    m_game = std::make_unique<game::Game>(*m_operations);
+    connectControls();
+    connectMenus();
+}
+
+GameForm::~GameForm() {
+    // The game's window operations reach the widgets: stop everything before they go.
+    m_operations->stopBlinkTimer();
+    m_input->setBlocking(false);
+}
+
+template <typename Event>
+void GameForm::gameEvent(Event&& event) {
+    ++m_gameEventDepth;
+    event();
+    --m_gameEventDepth;
+    if (m_gameEventDepth == 0 && m_closePending) {
+        m_closePending = false;
+        close();
+    }
+}
+
+void GameForm::connectControls() {
+    connect(m_board, &BoardWidget::tileHovered, this,
+            [this](int tile) { gameEvent([&] { m_game->hoverTile(tile); }); });
+    connect(m_board, &BoardWidget::backgroundHovered, this,
+            [this] { gameEvent([&] { m_game->hoverBackground(); }); });
+    connect(m_board, &BoardWidget::tileClicked, this,
+            [this](int tile) { gameEvent([&] { m_game->clickTile(tile); }); });
+    connect(&m_operations->blinkTimer(), &QTimer::timeout, this,
+            [this] { gameEvent([&] { m_game->blinkTick(); }); });
+    connect(m_strip->resetButton(), &QPushButton::clicked, this,
+            [this] { gameEvent([&] { m_game->resetClicked(); }); });
+    connect(m_strip->level(), &QComboBox::activated, this, [this](int index) {
+        gameEvent([&] { m_game->levelClicked(index + game::MinLevel); });
+    });
+    connect(m_strip->helpButton(), &QPushButton::clicked, this, &GameForm::showRules);
+}
+
+void GameForm::connectMenus() {
+    connect(m_menus.PlaySounds, &QAction::triggered, this, &GameForm::playSoundsClicked);
+    connect(m_menus.ChangeSounds, &QAction::triggered, this,
+            [this] { m_sound.showSoundControlPanel(); });
+    connect(m_menus.AboutSound, &QAction::triggered, this, [this] { m_sound.showAbout(); });
+    connect(m_menus.DefaultIcons, &QAction::triggered, this, &GameForm::defaultIconsClicked);
+    // The current set's item only shows the set: choosing it leaves it checked.
+    connect(m_menus.PreviousIcons, &QAction::triggered, this,
+            [this] { m_menus.PreviousIcons->setChecked(true); });
+    connect(m_menus.SelectIcons, &QAction::triggered, this, &GameForm::selectIconsClicked);
+    connect(m_menus.SetSize32, &QAction::triggered, this, [this] { setSize(SizeFactors[0]); });
+    connect(m_menus.SetSize40, &QAction::triggered, this, [this] { setSize(SizeFactors[1]); });
+    connect(m_menus.SetSize48, &QAction::triggered, this, [this] { setSize(SizeFactors[2]); });
+    connect(m_menus.SetSizeCustom, &QAction::triggered, this, &GameForm::customSize);
+    for (int speed = 0; speed < static_cast<int>(m_menus.Anim.size()); ++speed) {
+        connect(m_menus.Anim[speed], &QAction::triggered, this,
+                [this, speed] { animationClicked(speed); });
+    }
+    connect(m_menus.ColorBack, &QAction::triggered, this, &GameForm::colorBackClicked);
+    connect(m_menus.ExitButton, &QAction::triggered, this, [this] {
+        hide();
+        close();
+    });
+    connect(m_menus.WebLink, &QAction::triggered, this, &GameForm::webLinkClicked);
+}
+
+bool GameForm::load(const QStringList& arguments) {
+    m_loading = true;
+    m_game->setLoading(true);
+
+    // The base size from the design: the board of 18.44 x 11.4 design tiles, the status strip
+    // and what the window adds around its client area (the menu bar).
+    m_menuBarHeight = menuBar()->sizeHint().height();
+    m_base = baseWindowSize(0, m_menuBarHeight * m_twips.perPixelY);
+    m_lastWidth = m_base.width();
+    setMinimumSize(basePixels());
+    if (const QScreen* screen = this->screen()) {
+        const QSize pixels = screen->geometry().size();
+        m_menus.SetSize48->setEnabled(
+            SizeFactors[2] * m_base.width() <= pixels.width() * m_twips.perPixelX &&
+            SizeFactors[2] * m_base.height() <= pixels.height() * m_twips.perPixelY);
+    }
+
+    platform::folders::createTempFolder();
+    m_picDialog.setInitialFolder(QString::fromStdString(platform::folders::PersonalPath()));
+
+    // The hand-off between instances: nothing is answered until the settings are restored, and
+    // a second instance hands its picture set over and ends here.
+    m_handOff.stopAnswering();
+    const QString commandLineSet =
+        pictureSetFromCommandLine(arguments, platform::folders::programFolder());
+    if (m_handOff.handToRunningInstance(commandLineSet.toStdString())) {
+        return false;
+    }
+
+    const bool playSounds =
+        game::leadingNumber(m_store.ReadSetting(game::settings::PlaySound.key,
+                                                game::settings::PlaySound.fallback)) != 0;
+    m_menus.PlaySounds->setChecked(playSounds);
+    m_sound.setEnabled(playSounds);
+    m_sound.setAppTitle(std::string(game::AppTitle));
+    for (const game::SoundEvent& event : game::SoundEvents) {
+        const std::string file =
+            event.defaultFile.empty()
+                ? std::string()
+                : (platform::folders::programFolder() / event.defaultFile).string();
+        m_sound.registerDefaultSound(event.name, file);
+    }
+    m_sound.playSound(game::sounds::StartUp, false);
+
+    QString caption = QStringLiteral("%1 - v%2.%3")
+                          .arg(qText(game::AppTitle))
+                          .arg(game::VersionMajor)
+                          .arg(game::VersionMinor);
+    if (game::VersionRevision > 0) {
+        caption += QStringLiteral(" r%1").arg(game::VersionRevision);
+    }
+    setWindowTitle(caption);
+    m_versionText = QStringLiteral("%1.%2").arg(game::VersionMajor).arg(game::VersionMinor);
+
+    restoreWindowSize();
+    resizeHandling();
+    m_operations->seedFromClock();
+
+    m_menus.ColorBack->setChecked(
+        game::leadingNumber(m_store.ReadSetting(game::settings::ColorBack.key,
+                                                game::settings::ColorBack.fallback)) != 0);
+    PaintBackground();
+
+    m_picFile = QString::fromStdString(
+        m_store.ReadSetting(game::settings::PicFile.key, game::settings::PicFile.fallback));
+    m_picForm->setPicFile(m_picFile);
+    updatePicturesMenu();
+    m_handOff.answer(
+        [this](const std::string& setName) { applyHandedOffSet(QString::fromStdString(setName)); });
+    m_picForm->LoadPictures();
+
+    const int level = game::storedLevel(
+        m_store.ReadSetting(game::settings::Shapes.key, game::settings::Shapes.fallback));
+    m_strip->level()->setCurrentIndex(level - game::MinLevel);
+    m_game->setLevel(level);
+    m_game->deal();
+
+    m_loading = false;
+    m_game->setLoading(false);
+    return true;
+}
+
+// Height, then width, then the window state, each followed by the resize handling. A stored
+// size that is no number or far beyond the screen gives the base size.
+void GameForm::restoreWindowSize() {
+    const auto storedTwips = [this](std::string_view key, double fallback, double screenTwips) {
+        const double value = game::leadingNumber(m_store.ReadSetting(key, ""));
+        if (!std::isfinite(value) || value <= 0 || value > 4 * std::max(screenTwips, fallback)) {
+            return fallback;
+        }
+        return value;
+    };
+    QSize screenPixels(1920, 1080);
+    if (const QScreen* screen = this->screen()) {
+        screenPixels = screen->geometry().size();
+    }
+    const double height = storedTwips(game::settings::Height.key, m_base.height(),
+                                      screenPixels.height() * m_twips.perPixelY);
+    resize(width(), toPixels(height, m_twips.perPixelY));
+    resizeHandling();
+    const double width = storedTwips(game::settings::Width.key, m_base.width(),
+                                     screenPixels.width() * m_twips.perPixelX);
+    resize(toPixels(width, m_twips.perPixelX), this->height());
+    resizeHandling();
+    const auto state = game::leadingInteger(
+        m_store.ReadSetting(game::settings::State.key, game::settings::State.fallback));
+    if (state.value_or(0) == 2) {
+        setWindowState(Qt::WindowMaximized);
+    }
+}
+
+void GameForm::showCentred() {
+    if (windowState() & Qt::WindowMaximized) {
+        showMaximized();
+        return;
+    }
+    if (const QScreen* screen = this->screen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.left() + (area.width() - width()) / 2,
+             area.top() + (area.height() - height()) / 2);
+    }
+    show();
+}
+
+RulesForm* GameForm::rulesForm() const { return m_rules.data(); }
+
+QSize GameForm::basePixels() const {
+    return {toPixels(m_base.width(), m_twips.perPixelX),
+            toPixels(m_base.height(), m_twips.perPixelY)};
+}
+
+bool GameForm::isNormalState() const {
+    return (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) ==
+           0;
+}
+
+void GameForm::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (!m_base.isEmpty()) {
+        resizeHandling();
+    }
+}
+
+void GameForm::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && !m_base.isEmpty()) {
+        resizeHandling();
+    }
+}
+
+// The window's own size changes reach the toolkit later as resize events of their own; they
+// find the size already kept and the layout already done, and change nothing.
+void GameForm::resizeHandling() {
+    if ((windowState() & Qt::WindowMinimized) || m_inResize) {
+        return;
+    }
+    m_inResize = true;
+    const bool normal = isNormalState();
+    QSizeF outer(width() * m_twips.perPixelX, height() * m_twips.perPixelY);
+    if (normal) {
+        outer = keepRatio(outer, m_lastWidth, m_base);
+    }
+    m_lastWidth = rounded(outer.width());
+    outer = atLeast(outer, m_base);
+    QSize pixels = size();
+    if (normal) {
+        pixels = QSize(toPixels(outer.width(), m_twips.perPixelX),
+                       toPixels(outer.height(), m_twips.perPixelY));
+        if (pixels != size()) {
+            resize(pixels);
+        }
+    }
+    if (!m_laidOut || pixels != m_layoutOuter || windowState() != m_layoutState) {
+        layOutClient(pixels);
+    }
+    if (isVisible() && !m_loading) {
+        if (normal) {
+            m_store.WriteSetting(
+                game::settings::Width.key,
+                QString::number(pixels.width() * m_twips.perPixelX, 'g', 7).toStdString());
+            m_store.WriteSetting(
+                game::settings::Height.key,
+                QString::number(pixels.height() * m_twips.perPixelY, 'g', 7).toStdString());
+        }
+        m_store.WriteSetting(game::settings::State.key, normal ? "0" : "2");
+    }
+    m_inResize = false;
+}
+
+// Frame to the bottom, HelpButton to the right, then the tiles and the background with the
+// board's repainting held back, so that the new layout is drawn once.
+void GameForm::layOutClient(QSize outer) {
+    m_layoutOuter = outer;
+    m_layoutState = windowState();
+    m_laidOut = true;
+    const int clientWidth = outer.width();
+    const int clientHeight = outer.height() - m_menuBarHeight;
+    const int frameHeight = m_strip->designHeight();
+    m_strip->setGeometry(0, clientHeight - frameHeight, clientWidth, frameHeight);
+    m_strip->placeHelpButton();
+    m_board->setUpdatesEnabled(false);
+    m_board->setGeometry(0, 0, clientWidth, std::max(0, clientHeight - frameHeight));
+    ArrangeSlots();
+    PaintBackground();
+    m_board->setUpdatesEnabled(true);
+}
+
+void GameForm::ArrangeSlots() {
+    if (!m_board->tileExists(1)) {
+        return;
+    }
+    const TileSize size =
+        tileSizeFor(m_layoutOuter.width() * m_twips.perPixelX, m_base.width(), m_twips);
+    m_tileSize = size;
+    m_menus.PicSize->setText(sizeCaption(size));
+    updateSizeMenu(size);
+    m_board->setTileSize(QSize(size.widthPixels, size.heightPixels));
+}
+
+void GameForm::updateSizeMenu(const TileSize& size) {
+    const SizeCommand checked = checkedSizeCommand(size.widthPixels);
+    m_menus.SetSize32->setChecked(checked == SizeCommand::Size32);
+    m_menus.SetSize40->setChecked(checked == SizeCommand::Size40);
+    m_menus.SetSize48->setChecked(checked == SizeCommand::Size48);
+    m_menus.SetSizeCustom->setChecked(checked == SizeCommand::Custom);
+}
+
+void GameForm::PaintBackground() {
+    GradientChoice choice;
+    choice.channel = std::min(2, static_cast<int>(m_operations->random() * 3));
+    choice.direction = std::min(1, static_cast<int>(m_operations->random() * 2));
+    if (!m_menus.ColorBack->isChecked()) {
+        m_board->clearBackground();
+        return;
+    }
+    const double widthTwips = rounded(m_layoutOuter.width() * m_twips.perPixelX);
+    m_board->setBackground(paintGradient(QSize(m_layoutOuter.width(), m_board->height()),
+                                         widthTwips, rounded(m_twips.perPixelX), choice));
+}
+
+void GameForm::SetPictures(const picturesets::PictureWindow* pictureForm) {
+    if (!m_loading) {
+        m_store.WriteSetting(game::settings::PicFile.key, m_picFile.toStdString());
+    }
+    updatePicturesMenu();
+    const picturesets::PictureWindow& pictures =
+        pictureForm != nullptr ? *pictureForm
+                               : static_cast<picturesets::PictureWindow&>(*m_picForm);
+    for (int tile = 0; tile < game::CellCount; ++tile) {
+        const int code = m_game->code(tile);
+        if (m_board->tileExists(tile) && code > 0) {
+            m_board->setPicture(tile, pictures.Pic(game::pictureOf(code)));
+        }
+    }
+}
+
+void GameForm::updatePicturesMenu() {
+    const bool named = !m_picFile.isEmpty();
+    m_menus.DefaultIcons->setChecked(!named);
+    m_menus.PreviousIcons->setVisible(named);
+    if (named) {
+        m_menus.PreviousIcons->setChecked(true);
+        m_menus.PreviousIcons->setText(m_picFile);
+    }
+}
+
+// A set handed over by a second instance becomes the current set, as a choice in the chooser.
+void GameForm::applyHandedOffSet(const QString& setName) {
+    m_picFile = setName;
+    m_picForm->setPicFile(setName);
+    m_picForm->LoadPictures();
+    SetPictures(nullptr);
+}
+
+QString GameForm::siteAddress() const {
+    return QString::fromStdString(
+        m_store.ReadSetting(game::settings::SiteAddress.key, game::settings::SiteAddress.fallback));
+}
+
+void GameForm::showRules() {
+    if (m_rules) {
+        m_rules->raise();
+        m_rules->activateWindow();
+        return;
+    }
+    m_rules = new RulesForm(
+        this, *m_picForm, game::infoAddress(siteAddress().toStdString(), game::AppTitle), m_twips);
+    m_rules->move(geometry().center() - m_rules->rect().center());
+    m_rules->show();
+}
+
+void GameForm::setSize(double factor) {
+    updateSizeMenu(m_tileSize);  // the check mark follows the size, not the click
+    showNormal();
+    const QSize pixels(toPixels(factor * m_base.width(), m_twips.perPixelX),
+                       toPixels(factor * m_base.height(), m_twips.perPixelY));
+    QPoint place = pos();
+    if (const QScreen* screen = this->screen()) {
+        const QRect area = screen->geometry();
+        place = QPoint(area.left() + (area.width() - pixels.width()) / 2,
+                       area.top() + (area.height() - pixels.height()) / 2);
+    }
+    setGeometry(QRect(place, pixels));
+}
+
+void GameForm::customSize() {
+    updateSizeMenu(m_tileSize);
+    m_operations->message("To set a custom size simply resize the game window.");
+}
+
+void GameForm::playSoundsClicked(bool checked) {
+    if (!m_loading) {
+        m_store.WriteSetting(game::settings::PlaySound.key, checkText(checked));
+    }
+    m_sound.setEnabled(checked);
+}
+
+void GameForm::animationClicked(int speed) {
+    for (int i = 0; i < static_cast<int>(m_menus.Anim.size()); ++i) {
+        m_menus.Anim[i]->setChecked(i == speed);
+    }
+    m_game->setAnimationSpeed(speed);
+    if (!m_loading) {
+        m_store.WriteSetting(game::settings::AnimSpeed.key, std::to_string(speed));
+    }
+}
+
+void GameForm::colorBackClicked(bool checked) {
+    if (!m_loading) {
+        m_store.WriteSetting(game::settings::ColorBack.key, checkText(checked));
+    }
+    if (checked) {
+        PaintBackground();
+    } else {
+        m_board->clearBackground();
+    }
+}
+
+void GameForm::defaultIconsClicked() {
+    m_picFile.clear();
+    m_picForm->setPicFile(QString());
+    m_picForm->LoadPictures();
+    SetPictures(nullptr);
+}
+
+void GameForm::selectIconsClicked() {
+    const QString name = m_picForm->ShowList();
+    if (name != m_picFile) {
+        m_picFile = name;
+        SetPictures(nullptr);
+    }
+}
+
+void GameForm::webLinkClicked() {
+    m_game->clearMarks();
+    platform::shellopen::openAddress(siteAddress().toStdString());
+}
+
+// Closing is never refused. During a move (its pauses run events) it waits for the move's end,
+// as the move still works on the window.
+void GameForm::closeEvent(QCloseEvent* event) {
+    if (m_gameEventDepth > 0) {
+        m_closePending = true;
+        event->ignore();
+        return;
+    }
+    if (!m_shutDown) {
+        m_shutDown = true;
+        m_operations->stopBlinkTimer();
+        m_sound.playSound(game::sounds::Exit, true);
+        hide();
+        QCoreApplication::processEvents();
+        if (m_rules) {
+            m_rules->close();
+        }
+        m_picForm->hide();
+        emit shutDown();
+    }
+    event->accept();
+}
+
+}  // namespace shell

@@ -1,0 +1,143 @@
+// The game window: the board, the status strip and the menus around the rules of play.
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+#include "shell/BoardGeometry.h"
+#include "shell/GameMenus.h"
+#include "shell/PicDialog.h"
+
+namespace game {
+class Game;
+}
+namespace picturesets {
+class PicForm;
+class PictureWindow;
+}  // namespace picturesets
+namespace platform::settings {
+class SettingsStore;
+}
+
+namespace shell {
+
+class BoardWidget;
+class GameSound;
+class GameWindowOperations;
+class InputBlocker;
+class InstanceHandOff;
+class RulesForm;
+class StatusStrip;
+
+// `GameForm` owns the game, the board, the blink timer, the chooser `PicForm` and the rules
+// window. The settings store, the sound control and the hand-off channel are the program's and
+// outlive the window.
+class GameForm : public QMainWindow {
+    Q_OBJECT
+
+public:
+    GameForm(platform::settings::SettingsStore& store, GameSound& sound, InstanceHandOff& handOff);
+    ~GameForm() override;
+
+    // The start-up sequence up to the first deal. False when another instance took the
+    // command line's picture set: this one then ends without showing its window.
+    bool load(const QStringList& arguments);
+    // Shows the window centred on the screen (maximised when so restored).
+    void showCentred();
+
+    // What the picture windows and the rules of play use.
+    QString PicFile() const { return m_picFile; }
+    void setPicFile(const QString& name) { m_picFile = name; }
+    // Repaints every occupied tile from `pictureForm`'s pictures; nullptr means PicForm.
+    void SetPictures(const picturesets::PictureWindow* pictureForm);
+    void ArrangeSlots();
+    void PaintBackground();
+    bool Loading() const { return m_loading; }
+    picturesets::PicForm& picForm() { return *m_picForm; }
+    PicDialog& picDialog() { return m_picDialog; }
+    const Twips& twips() const { return m_twips; }
+
+    // The resize handling: keeps the proportions, lays out the board and stores the size.
+    void resizeHandling();
+
+    // What the tests and the benchmark look at.
+    game::Game& game() { return *m_game; }
+    GameWindowOperations& operations() { return *m_operations; }
+    BoardWidget& board() { return *m_board; }
+    StatusStrip& statusStrip() { return *m_strip; }
+    const GameMenus& menus() const { return m_menus; }
+    QSizeF baseSize() const { return m_base; }  // MinWidth x MinHeight, twips
+    QSize basePixels() const;
+    RulesForm* rulesForm() const;
+    QString versionText() const { return m_versionText; }
+
+signals:
+    // The shut-down sequence has run; the program ends.
+    void shutDown();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void connectControls();
+    void connectMenus();
+    template <typename Event>
+    void gameEvent(Event&& event);
+
+    void restoreWindowSize();
+    void layOutClient(QSize outer);
+    bool isNormalState() const;
+    void updateSizeMenu(const TileSize& size);
+    void updatePicturesMenu();
+    void applyHandedOffSet(const QString& setName);
+    QString siteAddress() const;
+
+    void showRules();
+    void setSize(double factor);
+    void customSize();
+    void playSoundsClicked(bool checked);
+    void animationClicked(int speed);
+    void colorBackClicked(bool checked);
+    void defaultIconsClicked();
+    void selectIconsClicked();
+    void webLinkClicked();
+
+    platform::settings::SettingsStore& m_store;
+    GameSound& m_sound;
+    InstanceHandOff& m_handOff;
+    Twips m_twips;
+
+    QWidget* m_client;
+    BoardWidget* m_board;
+    StatusStrip* m_strip;
+    GameMenus m_menus;
+    picturesets::PicForm* m_picForm;
+    PicDialog m_picDialog;
+    InputBlocker* m_input;
+    std::unique_ptr<GameWindowOperations> m_operations;
+    std::unique_ptr<game::Game> m_game;
+    QPointer<RulesForm> m_rules;
+
+    bool m_loading = false;
+    QString m_picFile;
+    QString m_versionText;
+    int m_menuBarHeight = 0;
+    QSizeF m_base;            // MinWidth x MinHeight
+    double m_lastWidth = 0;   // LastWidth
+    bool m_inResize = false;  // InResize
+    QSize m_layoutOuter;      // the outer size, in pixels, that the client is laid out for
+    Qt::WindowStates m_layoutState;
+    bool m_laidOut = false;
+    TileSize m_tileSize;
+
+    int m_gameEventDepth = 0;     // a move with its pauses may be running below this
+    bool m_closePending = false;  // the window was closed during a move; it closes after it
+    bool m_shutDown = false;
+};
+
+}  // namespace shell

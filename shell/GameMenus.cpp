@@ -1,0 +1,76 @@
+// Building the game window's menu tree.
+#include "shell/GameMenus.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace shell {
+
+namespace {
+
+QAction* checkable(QMenu* menu, const QString& caption, const char* name) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QLatin1String(name));
+    action->setCheckable(true);
+    return action;
+}
+
+QAction* plain(QMenu* menu, const QString& caption, const char* name) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QLatin1String(name));
+    return action;
+}
+
+}  // namespace
+
+GameMenus buildGameMenus(QMenuBar* bar) {
+    GameMenus menus;
+    menus.Game = bar->addMenu(QStringLiteral("Game"));
+    menus.Game->setObjectName(QStringLiteral("Game"));
+
+    menus.Sounds = menus.Game->addMenu(QStringLiteral("Sounds"));
+    menus.Sounds->setObjectName(QStringLiteral("Sounds"));
+    menus.PlaySounds = checkable(menus.Sounds, QStringLiteral("Play Sounds"), "PlaySounds");
+    menus.ChangeSounds = plain(menus.Sounds, QStringLiteral("Change Sounds"), "ChangeSounds");
+    menus.AboutSound = plain(menus.Sounds, QStringLiteral("About The Sound Control"), "AboutSound");
+
+    menus.IconMenu = menus.Game->addMenu(QStringLiteral("Pictures"));
+    menus.IconMenu->setObjectName(QStringLiteral("IconMenu"));
+    menus.DefaultIcons = checkable(menus.IconMenu, QStringLiteral("Default"), "DefaultIcons");
+    menus.DefaultIcons->setChecked(true);
+    menus.PreviousIcons = checkable(menus.IconMenu, QStringLiteral("PreviousSet"), "PreviousIcons");
+    menus.PreviousIcons->setChecked(true);
+    menus.PreviousIcons->setVisible(false);
+    menus.SelectIcons = plain(menus.IconMenu, QStringLiteral("Select Pictures"), "SelectIcons");
+    menus.IconMenu->addSeparator()->setObjectName(QStringLiteral("Junk1"));
+    menus.PicSize = plain(menus.IconMenu, QStringLiteral("Size = 32 x 32"), "PicSize");
+    menus.SelectSizeMenu = menus.IconMenu->addMenu(QStringLiteral("Select Size"));
+    menus.SelectSizeMenu->setObjectName(QStringLiteral("SelectSizeMenu"));
+    menus.SetSize32 =
+        checkable(menus.SelectSizeMenu, QStringLiteral("32 x 32 (default)"), "SetSize32");
+    menus.SetSize40 = checkable(menus.SelectSizeMenu, QStringLiteral("40 x 40"), "SetSize40");
+    menus.SetSize48 = checkable(menus.SelectSizeMenu, QStringLiteral("48 x 48"), "SetSize48");
+    menus.SetSizeCustom =
+        checkable(menus.SelectSizeMenu, QStringLiteral("Custom"), "SetSizeCustom");
+
+    menus.AnimMenu = menus.Game->addMenu(QStringLiteral("Animation"));
+    menus.AnimMenu->setObjectName(QStringLiteral("AnimMenu"));
+    menus.AnimMenu->menuAction()->setVisible(false);
+    const char* speeds[] = {"Blink", "Fast", "Medium", "Slow"};
+    for (int i = 0; i < 4; ++i) {
+        menus.Anim[i] = checkable(menus.AnimMenu, QLatin1String(speeds[i]), "Anim");
+    }
+
+    menus.ColorBack = checkable(menus.Game, QStringLiteral("Color Background"), "ColorBack");
+    menus.Game->addSeparator()->setObjectName(QStringLiteral("Junk"));
+    menus.ExitButton = plain(menus.Game, QStringLiteral("Exit"), "ExitButton");
+
+    menus.filler = bar->addAction(FillerCaption);
+    menus.filler->setObjectName(QStringLiteral("filler"));
+    menus.WebLink = bar->addAction(QStringLiteral("Written By Lars Vantreo"));
+    menus.WebLink->setObjectName(QStringLiteral("WebLink"));
+    return menus;
+}
+
+}  // namespace shell

@@ -1,0 +1,80 @@
+// The window operations of the rules of play, carried out on the game window's real controls.
+#pragma once
+
+#include <QTimer>
+#include <cstdint>
+#include <random>
+
+#include "game/WindowOperations.h"
+
+namespace platform::settings {
+class SettingsStore;
+}
+
+namespace shell {
+
+class BoardWidget;
+class GameForm;
+class GameSound;
+class InputBlocker;
+class StatusStrip;
+
+class GameWindowOperations final : public game::WindowOperations {
+public:
+    GameWindowOperations(GameForm& form, BoardWidget& board, StatusStrip& strip,
+                         InputBlocker& input, GameSound& sound,
+                         platform::settings::SettingsStore& store);
+
+    // The random source: seeded once at start-up from the clock, or with a fixed seed in tests.
+    void seedFromClock();
+    void seed(std::uint64_t seed);
+    QTimer& blinkTimer() { return m_blinkTimer; }
+
+    void createTile(int tile) override;
+    void showPicture(int tile, int picture) override;
+    void showBlank(int tile) override;
+    void showMark(int tile, bool marked) override;
+    void movePicture(int from, int to) override;
+    void arrangeSlots() override;
+    void setPictures() override;
+    void paintBackground() override;
+    void setCounter(game::Counter counter, const std::string& text) override;
+
+    int tileTop(int tile) override;
+    int twipsPerPixelY() override;
+    void animationTake(int from, int to) override;
+    void animationSetTop(int top) override;
+    void animationDrop(int to) override;
+
+    bool isVisible() override;
+    void enableInput(bool enabled) override;
+    void holdRepaint(bool held) override;
+    void doEvents() override;
+    void pause(double seconds) override;
+    void sleep(double seconds) override;
+    void startBlinkTimer() override;
+    void stopBlinkTimer() override;
+
+    void playSound(std::string_view event) override;
+    void message(const std::string& text) override;
+    bool askYesNo(const std::string& text) override;
+    std::string readSetting(std::string_view key, std::string_view fallback) override;
+    void writeSetting(std::string_view key, std::string_view value) override;
+    void openAddress(const std::string& address) override;
+    double random() override;
+    game::LocalDateTime now() override;
+    std::string thousandsSeparator() override;
+    std::string decimalSeparator() override;
+
+private:
+    GameForm& m_form;
+    BoardWidget& m_board;
+    StatusStrip& m_strip;
+    InputBlocker& m_input;
+    GameSound& m_sound;
+    platform::settings::SettingsStore& m_store;
+    QTimer m_blinkTimer;
+    std::mt19937_64 m_random;
+};
+
+}  // namespace shell

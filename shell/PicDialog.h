@@ -1,0 +1,26 @@
+// The shared file-open dialog for pictures (`PicDialog`), used by the picture-set editor.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace shell {
+
+// The dialog is made when it is used, so that start-up does not pay for it. Its first use in a
+// run starts in the documents folder; the editor clears the initial folder after using it.
+class PicDialog {
+public:
+    static QString filter() { return QStringLiteral("Usable Images (*.ico *.bmp *.gif *.jpg)"); }
+
+    QString initialFolder() const { return m_initialFolder; }
+    void setInitialFolder(const QString& folder) { m_initialFolder = folder; }
+
+    // The chosen file, "" when the player cancels.
+    QString chooseFile(QWidget* owner, const QString& title) const;
+
+private:
+    QString m_initialFolder;
+};
+
+}  // namespace shell

@@ -1,0 +1,77 @@
+// The controls of the rules window at their design places.
+#include "shell/RulesForm.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "game/Board.h"
+#include "game/Identity.h"
+#include "game/RulesText.h"
+#include "platform/shellopen/ShellOpen.h"
+
+namespace shell {
+
+QString shownText(const std::string& text) {
+    QString shown = QString::fromStdString(text);
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return shown;
+}
+
+RulesForm::RulesForm(QWidget* owner, const picturesets::PictureWindow& pictures,
+                     std::string moreAddress, const Twips& twips)
+    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                         Qt::MSWindowsFixedSizeDialogHint),
+      m_twips(twips),
+      m_moreAddress(std::move(moreAddress)),
+      m_label1(new QLabel(this)),
+      m_wild(new QLabel(this)),
+      m_label2(new QLabel(
+          QString::fromUtf8(game::WildRule.data(), static_cast<qsizetype>(game::WildRule.size())),
+          this)),
+      m_bomb(new QLabel(this)),
+      m_label3(new QLabel(
+          QString::fromUtf8(game::BombRule.data(), static_cast<qsizetype>(game::BombRule.size())),
+          this)),
+      m_closeButton(new QPushButton(QStringLiteral("Close"), this)),
+      m_moreButton(new QPushButton(QStringLiteral("More"), this)) {
+    setObjectName(QStringLiteral("RulesForm"));
+    setWindowTitle(QStringLiteral("Rules"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+    setFixedSize(toPixels(6735, m_twips.perPixelX), toPixels(4560, m_twips.perPixelY));
+
+    m_label1->setText(shownText(game::rulesText(game::AppTitle)));
+    m_label1->setWordWrap(true);
+    m_label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_label1->setGeometry(design(120, 60, 6495, 3435));
+    m_wild->setPixmap(pictures.Pic(game::WildPicture));
+    m_wild->setScaledContents(true);
+    m_wild->setGeometry(design(1200, 3660, 480, 480));
+    m_label2->setWordWrap(true);
+    m_label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_label2->setGeometry(design(1740, 3660, 1335, 795));
+    m_bomb->setPixmap(pictures.Pic(game::BombPicture));
+    m_bomb->setScaledContents(true);
+    m_bomb->setGeometry(design(3240, 3660, 480, 480));
+    m_label3->setWordWrap(true);
+    m_label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_label3->setGeometry(design(3780, 3660, 1815, 795));
+    m_closeButton->setGeometry(design(120, 4140, 915, 375));
+    m_moreButton->setGeometry(design(5700, 4140, 915, 375));
+    QFont small = font();
+    small.setPointSizeF(8);
+    for (QLabel* label : {m_label2, m_label3}) {
+        label->setFont(small);
+    }
+
+    connect(m_closeButton, &QPushButton::clicked, this, &QDialog::close);
+    connect(m_moreButton, &QPushButton::clicked, this,
+            [this] { platform::shellopen::openAddress(m_moreAddress); });
+}
+
+QRect RulesForm::design(double left, double top, double width, double height) const {
+    return {toPixels(left, m_twips.perPixelX), toPixels(top, m_twips.perPixelY),
+            toPixels(width, m_twips.perPixelX), toPixels(height, m_twips.perPixelY)};
+}
+
+}  // namespace shell

@@ -1,0 +1,47 @@
+// The rules window: the rules text, the wild and bomb pictures of the current set, Close, More.
+#pragma once
+
+#include <QDialog>
+#include <string>
+
+#include "picturesets/PictureWindow.h"
+#include "shell/BoardGeometry.h"
+
+class QLabel;
+class QPushButton;
+
+namespace shell {
+
+// Modeless and owned by the game window; it shows the pictures of the moment it was loaded and
+// is unloaded (deleted) when it closes.
+class RulesForm : public QDialog {
+    Q_OBJECT
+
+public:
+    RulesForm(QWidget* owner, const picturesets::PictureWindow& pictures, std::string moreAddress,
+              const Twips& twips);
+
+    QLabel* rulesLabel() const { return m_label1; }
+    QLabel* wild() const { return m_wild; }
+    QLabel* bomb() const { return m_bomb; }
+    QPushButton* closeButton() const { return m_closeButton; }
+    QPushButton* moreButton() const { return m_moreButton; }
+
+private:
+    QRect design(double left, double top, double width, double height) const;
+
+    Twips m_twips;
+    std::string m_moreAddress;
+    QLabel* m_label1;
+    QLabel* m_wild;
+    QLabel* m_label2;
+    QLabel* m_bomb;
+    QLabel* m_label3;
+    QPushButton* m_closeButton;
+    QPushButton* m_moreButton;
+};
+
+// Message texts break their lines with carriage returns; the toolkit breaks at line feeds.
+QString shownText(const std::string& text);
+
+}  // namespace shell

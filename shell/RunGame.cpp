@@ -1,0 +1,52 @@
+// The program's start: a display check, then the window's start-up, then the event loop.
+#include "shell/RunGame.h"
+
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+
+#include "game/Identity.h"
+#include "platform/settings/SettingsStore.h"
+#include "shell/GameForm.h"
+#include "shell/GameSound.h"
+#include "shell/InstanceHandOff.h"
+
+namespace shell {
+
+namespace {
+
+bool hasDisplay() {
+    const auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value != nullptr && value[0] != '\0';
+    };
+    return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM");
+}
+
+}  // namespace
+
+int runZelvo(int argc, char** argv, const std::function<void(QWidget& window)>& beforeShow) {
+    if (!hasDisplay()) {
+        std::fprintf(stderr,
+                     "zelvo: no display to open the game window on (neither DISPLAY nor "
+                     "WAYLAND_DISPLAY is set). Start it from a desktop session, or play in the "
+                     "terminal with zelvo-text.\n");
+        return 1;
+    }
+    QApplication application(argc, argv);
+    platform::settings::SettingsStore store(game::CompanyName, game::AppTitle);
+    SilentSound sound;
+    NoHandOff handOff;
+    GameForm window(store, sound, handOff);
+    if (!window.load(QApplication::arguments().mid(1))) {
+        return 0;
+    }
+    QObject::connect(&window, &GameForm::shutDown, &application, &QCoreApplication::quit);
+    if (beforeShow) {
+        beforeShow(window);
+    }
+    window.showCentred();
+    return QApplication::exec();
+}
+
+}  // namespace shell

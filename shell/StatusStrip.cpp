@@ -1,0 +1,98 @@
+// The controls of the status strip at their design places.
+#include "shell/StatusStrip.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "game/Board.h"
+
+namespace shell {
+
+namespace {
+
+QLineEdit* makeCounter(QWidget* parent, const QString& designText) {
+    auto* box = new QLineEdit(designText, parent);
+    box->setReadOnly(true);
+    box->setAlignment(Qt::AlignCenter);
+    box->setFocusPolicy(Qt::NoFocus);  // nothing to type, and no cursor blinking
+    box->setTextMargins(0, 0, 0, 0);
+    return box;
+}
+
+}  // namespace
+
+StatusStrip::StatusStrip(const Twips& twips, QWidget* parent)
+    : QFrame(parent),
+      m_twips(twips),
+      m_resetButton(new QPushButton(QStringLiteral("Reset"), this)),
+      m_shapesLabel(new QLabel(QStringLiteral("Shapes"), this)),
+      m_level(new QComboBox(this)),
+      m_shapesLeft(makeCounter(this, QStringLiteral("9,999"))),
+      m_playLabel(new QLabel(QStringLiteral("Play"), this)),
+      m_playScore(makeCounter(this, QStringLiteral("999,999"))),
+      m_scoreLabel(new QLabel(QStringLiteral("Score"), this)),
+      m_scoreText(makeCounter(this, QStringLiteral("999,999"))),
+      m_bestLabel(new QLabel(QStringLiteral("Best"), this)),
+      m_bestScore(makeCounter(this, QStringLiteral("999,999"))),
+      m_helpButton(new QPushButton(QStringLiteral("Rules"), this)) {
+    setObjectName(QStringLiteral("Frame"));
+    QFont small = font();
+    small.setPointSizeF(8);
+    setFont(small);
+    for (int shapes = game::MinLevel; shapes <= game::MaxLevel; ++shapes) {
+        m_level->addItem(QString::number(shapes));
+    }
+    m_resetButton->setObjectName(QStringLiteral("ResetButton"));
+    m_level->setObjectName(QStringLiteral("Level"));
+    m_shapesLeft->setObjectName(QStringLiteral("ShapesLeft"));
+    m_playScore->setObjectName(QStringLiteral("PlayScore"));
+    m_scoreText->setObjectName(QStringLiteral("ScoreText"));
+    m_bestScore->setObjectName(QStringLiteral("BestScore"));
+    m_helpButton->setObjectName(QStringLiteral("HelpButton"));
+
+    m_resetButton->setGeometry(design(60, 45, 795, 315));
+    m_shapesLabel->setGeometry(design(1080, 105, 615, 255));
+    m_level->setGeometry(design(1680, 45, 555, 315));
+    m_shapesLeft->setGeometry(design(2280, 60, 555, 285));
+    m_playLabel->setGeometry(design(3420, 105, 375, 195));
+    m_playScore->setGeometry(design(3780, 45, 795, 285));
+    m_scoreLabel->setGeometry(design(4740, 105, 495, 195));
+    m_scoreText->setGeometry(design(5220, 45, 795, 285));
+    m_bestLabel->setGeometry(design(6240, 105, 435, 195));
+    m_bestScore->setGeometry(design(6600, 45, 795, 285));
+    m_helpButton->setGeometry(design(7560, 45, 795, 315));
+    for (QLabel* label : {m_shapesLabel, m_playLabel, m_scoreLabel, m_bestLabel}) {
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    resize(toPixels(8595, m_twips.perPixelX), designHeight());
+}
+
+QRect StatusStrip::design(double left, double top, double width, double height) const {
+    return {toPixels(left, m_twips.perPixelX), toPixels(top, m_twips.perPixelY),
+            toPixels(width, m_twips.perPixelX), toPixels(height, m_twips.perPixelY)};
+}
+
+int StatusStrip::designHeight() const { return toPixels(FrameHeight, m_twips.perPixelY); }
+
+void StatusStrip::placeHelpButton() {
+    const int left = width() - (m_resetButton->x() + m_helpButton->width());
+    m_helpButton->move(left, m_helpButton->y());
+}
+
+QLineEdit* StatusStrip::counter(game::Counter counter) const {
+    switch (counter) {
+        case game::Counter::ShapesLeft:
+            return m_shapesLeft;
+        case game::Counter::PlayScore:
+            return m_playScore;
+        case game::Counter::ScoreText:
+            return m_scoreText;
+        case game::Counter::BestScore:
+            break;
+    }
+    return m_bestScore;
+}
+
+}  // namespace shell

@@ -1,0 +1,49 @@
+// The status strip under the board: Reset, the number of shapes, the four counters and Rules.
+#pragma once
+
+#include <QFrame>
+
+#include "game/WindowOperations.h"
+#include "shell/BoardGeometry.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace shell {
+
+// The `Frame` of the window's design. Its controls keep their design places in twips; only
+// `HelpButton` moves, so that it keeps the margin of `ResetButton` at the right end.
+class StatusStrip : public QFrame {
+    Q_OBJECT
+
+public:
+    StatusStrip(const Twips& twips, QWidget* parent = nullptr);
+
+    int designHeight() const;  // pixels
+    void placeHelpButton();
+
+    QPushButton* resetButton() const { return m_resetButton; }
+    QComboBox* level() const { return m_level; }  // entries "3" to "10"
+    QLineEdit* counter(game::Counter counter) const;
+    QPushButton* helpButton() const { return m_helpButton; }
+
+private:
+    QRect design(double left, double top, double width, double height) const;
+
+    Twips m_twips;
+    QPushButton* m_resetButton;
+    QLabel* m_shapesLabel;
+    QComboBox* m_level;
+    QLineEdit* m_shapesLeft;
+    QLabel* m_playLabel;
+    QLineEdit* m_playScore;
+    QLabel* m_scoreLabel;
+    QLineEdit* m_scoreText;
+    QLabel* m_bestLabel;
+    QLineEdit* m_bestScore;
+    QPushButton* m_helpButton;
+};
+
+}  // namespace shell
