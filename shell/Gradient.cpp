@@ -28,7 +28,7 @@ QImage paintGradient(QSize pixels, double widthTwips, double pixelTwips, Gradien
     }
     QImage image(pixels, QImage::Format_RGB32);
     for (int row = 0; row < height; ++row) {
-        const int fromTop = choice.direction == 1 ? row : height - row;
+        const int fromTop = choice.direction == 1 ? row : height - 1 - row;
         const int offset = std::clamp(
             static_cast<int>(std::nearbyint(static_cast<double>(fromTop) * width / height)), 0,
             width);

@@ -1,0 +1,534 @@
+// Tests of the game window through its real controls: start-up, play with the mouse, sizes,
+// options and their stored keys, the rules window and the web addresses.
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <atomic>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/Game.h"
+#include "game/RulesText.h"
+#include "picturesets/PicForm.h"
+#include "platform/settings/SettingsStore.h"
+#include "platform/shellopen/ShellOpen.h"
+#include "shell/BoardWidget.h"
+#include "shell/GameForm.h"
+#include "shell/GameSound.h"
+#include "shell/GameWindowOperations.h"
+#include "shell/InstanceHandOff.h"
+#include "shell/RulesForm.h"
+#include "shell/StatusStrip.h"
+#include "shell/tests/QtTestMain.h"
+
+namespace {
+
+using platform::settings::SettingsStore;
+
+// The calls the window makes on its sound control, in order.
+class RecordingSound final : public shell::GameSound {
+public:
+    void setEnabled(bool enabled) override { calls.push_back(enabled ? "enabled" : "disabled"); }
+    void setAppTitle(const std::string& title) override { calls.push_back("title " + title); }
+    void registerDefaultSound(std::string_view event, const std::string&) override {
+        calls.push_back("register " + std::string(event));
+    }
+    void playSound(std::string_view event, bool wait) override {
+        calls.push_back("play " + std::string(event) + (wait ? " wait" : ""));
+    }
+    void showSoundControlPanel() override { calls.push_back("panel"); }
+    void showAbout() override { calls.push_back("about"); }
+
+    std::vector<std::string> calls;
+};
+
+// Answers the next message box with `button` and keeps its text, once it is shown.
+class MessageAnswer {
+public:
+    explicit MessageAnswer(QMessageBox::StandardButton button) {
+        auto* timer = new QTimer(&m_owner);
+        timer->setInterval(10);
+        QObject::connect(timer, &QTimer::timeout, &m_owner, [this, button, timer] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) {
+                return;
+            }
+            timer->stop();
+            text = box->text();
+            title = box->windowTitle();
+            defaultIsNo = box->defaultButton() == box->button(QMessageBox::No);
+            box->button(button)->click();
+        });
+        timer->start();
+    }
+    QString text;
+    QString title;
+    bool defaultIsNo = false;
+
+private:
+    QObject m_owner;
+};
+
+std::string storeName() {
+    static int count = 0;
+    return std::string(qgetenv("XDG_CONFIG_HOME").constData()) + "/test-" +
+           std::to_string(++count) + ".conf";
+}
+
+// A game window over its own settings file, started as the program starts it.
+struct Window {
+    explicit Window(const std::vector<std::pair<std::string, std::string>>& stored = {})
+        : store(SettingsStore::inFile(storeName(), "Zelvo")) {
+        for (const auto& [key, value] : stored) {
+            store.WriteSetting(key, value);
+        }
+        form = std::make_unique<shell::GameForm>(store, sound, handOff);
+        loaded = form->load({});
+    }
+    void show() {
+        form->showCentred();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+    std::string stored(const std::string& key) { return store.ReadSetting(key, "<absent>"); }
+    QString counter(game::Counter counter) { return form->statusStrip().counter(counter)->text(); }
+    QPoint centre(int tile) { return form->board().tileRect(tile).center(); }
+    // Points at a tile from the bare background, so that the pointer really moves even when an
+    // earlier test left it at the same place.
+    void pointAt(int tile) {
+        QTest::mouseMove(&form->board(), QPoint(1, 1));
+        QTest::mouseMove(&form->board(), centre(tile));
+    }
+
+    SettingsStore store;
+    RecordingSound sound;
+    shell::NoHandOff handOff;
+    std::unique_ptr<shell::GameForm> form;
+    bool loaded = false;
+};
+
+// Column 0 holds shape 1 over shape 1 at its bottom, column 1 a single shape 2: one move of
+// two tiles, then column 1 closes up into column 0 and no pair is left.
+game::Position twoTileGame() {
+    game::Position position;
+    position.level = 3;
+    position.codes[game::cellIndex(0, 10)] = 1;
+    position.codes[game::cellIndex(0, 9)] = 1;
+    position.codes[game::cellIndex(1, 10)] = 2;
+    return position;
+}
+
+}  // namespace
+
+class GameFormTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startsWithTheDefaultsWhenNothingIsStored() {
+        Window window;
+        QVERIFY(window.loaded);
+        shell::GameForm& form = *window.form;
+        QCOMPARE(form.size(), form.basePixels());
+        QCOMPARE(form.windowTitle(), QStringLiteral("Zelvo - v1.3"));
+        QCOMPARE(form.versionText(), QStringLiteral("1.3"));
+        QVERIFY(form.menus().PlaySounds->isChecked());
+        QVERIFY(form.menus().ColorBack->isChecked());
+        QVERIFY(!form.board().background().isNull());
+        QVERIFY(form.menus().DefaultIcons->isChecked());
+        QVERIFY(!form.menus().PreviousIcons->isVisible());
+        QVERIFY(!form.menus().AnimMenu->menuAction()->isVisible());
+        QCOMPARE(form.statusStrip().level()->currentText(), QStringLiteral("5"));
+        QCOMPARE(form.game().numShapes(), 5);
+        QCOMPARE(window.counter(game::Counter::ShapesLeft), QStringLiteral("234"));
+        QCOMPARE(form.board().tileSize(), QSize(32, 32));
+        QCOMPARE(form.menus().PicSize->text(), QStringLiteral("Size = 32 x 32"));
+        QVERIFY(form.menus().SetSize32->isChecked());
+        QVERIFY(!form.menus().SetSizeCustom->isChecked());
+        QVERIFY(!form.Loading());
+        QCOMPARE(form.menus().filler->text(), QString(39, ' '));
+        QCOMPARE(form.menus().WebLink->text(), QStringLiteral("Written By Lars Vantreo"));
+        // The start-up sound calls, in order, and no "Reset" from the first deal.
+        const std::vector<std::string> calls = {
+            "enabled",        "title Zelvo",        "register Move Shapes", "register Explosion",
+            "register Reset", "register Game Over", "register Exit",        "register Start Up",
+            "play Start Up"};
+        QCOMPARE(window.sound.calls, calls);
+        // Restoring the settings writes none of them back.
+        for (const char* key :
+             {"PlaySound", "ColorBack", "PicFile", "Shapes", "Width", "Height", "State", "Best5"}) {
+            QCOMPARE(window.stored(key), std::string("<absent>"));
+        }
+        window.show();
+        QVERIFY(!form.isMaximized());
+    }
+
+    void restoresTheStoredOptions() {
+        Window window({{"PlaySound", "0"},
+                       {"ColorBack", "off"},
+                       {"Shapes", "8"},
+                       {"Best8", "77618"},
+                       {"PicFile", "Birds"},
+                       {"State", "2"}});
+        shell::GameForm& form = *window.form;
+        QVERIFY(!form.menus().PlaySounds->isChecked());
+        QCOMPARE(window.sound.calls.front(), std::string("disabled"));
+        QVERIFY(!form.menus().ColorBack->isChecked());
+        QVERIFY(form.board().background().isNull());
+        QCOMPARE(form.game().numShapes(), 8);
+        QCOMPARE(window.counter(game::Counter::ShapesLeft), QStringLiteral("342"));
+        QCOMPARE(window.counter(game::Counter::BestScore), QStringLiteral("77,618"));
+        QVERIFY(!form.menus().DefaultIcons->isChecked());
+        QVERIFY(form.menus().PreviousIcons->isVisible());
+        QVERIFY(form.menus().PreviousIcons->isChecked());
+        QCOMPARE(form.menus().PreviousIcons->text(), QStringLiteral("Birds"));
+        QCOMPARE(form.picForm().PicFile(), QStringLiteral("Birds"));
+        window.show();
+        QTRY_VERIFY(form.isMaximized());
+    }
+
+    void badStoredValuesGiveSafeDefaults() {
+        Window window({{"Shapes", "42"}, {"Width", "1e30"}, {"Height", "-5"}, {"State", "x"}});
+        QCOMPARE(window.form->game().numShapes(), 5);
+        QCOMPARE(window.form->size(), window.form->basePixels());
+    }
+
+    void hoverClickAndGameOverWithTheMouse() {
+        Window window;
+        window.show();
+        shell::GameForm& form = *window.form;
+        form.game().loadPosition(twoTileGame());
+        shell::BoardWidget& board = form.board();
+        const int top = game::cellIndex(0, 9);
+        const int bottom = game::cellIndex(0, 10);
+
+        window.pointAt(game::cellIndex(1, 10));
+        QTRY_COMPARE(form.game().markCount(), 0);
+        QTest::mouseMove(&board, window.centre(bottom));
+        QTRY_COMPARE(form.game().markCount(), 2);
+        QVERIFY(board.isMarked(top));
+        QVERIFY(board.isMarked(bottom));
+        // Moving within the group keeps it; the bare background clears it.
+        QTest::mouseMove(&board, window.centre(top));
+        QCOMPARE(form.game().markCount(), 2);
+        QTest::mouseMove(&board, QPoint(2, 2));
+        QTRY_VERIFY(!board.isMarked(top));
+        QTest::mouseMove(&board, window.centre(top));
+        QTRY_COMPARE(form.game().markCount(), 2);
+
+        std::vector<std::string> opened;
+        platform::shellopen::ScopedOpener capture(
+            [&](const std::string& address) { opened.push_back(address); });
+        window.sound.calls.clear();
+        MessageAnswer answer(QMessageBox::Yes);
+        QTest::mouseClick(&board, Qt::LeftButton, {}, window.centre(top));
+        QTRY_VERIFY(form.game().gameOver());
+        QCOMPARE(answer.text, QStringLiteral("Game Over!\n\nYour final score is 1\n\n\n"
+                                             "Save your score on the web?"));
+        QCOMPARE(answer.title, QStringLiteral("Zelvo"));
+        QVERIFY(answer.defaultIsNo);
+        QCOMPARE(window.counter(game::Counter::PlayScore), QStringLiteral("1"));
+        QCOMPARE(window.counter(game::Counter::ScoreText), QStringLiteral("1"));
+        QCOMPARE(window.counter(game::Counter::ShapesLeft), QStringLiteral("1"));
+        QCOMPARE(form.game().code(bottom), 2);  // column 1 closed up into column 0
+        QVERIFY(board.isBlank(top));
+        QVERIFY(!board.isBlank(bottom));
+        QCOMPARE(window.stored("Best3"), std::string("1"));
+        const std::vector<std::string> sounds = {"play Move Shapes", "play Game Over"};
+        QCOMPARE(window.sound.calls, sounds);
+        QCOMPARE(opened.size(), std::size_t(1));
+        const std::string& address = opened.front();
+        QVERIFY2(address.rfind("https://www.example.com/games/addscore.asp?GameName=Zelvo&"
+                               "GameLevel=3&Score=1&GameID=",
+                               0) == 0,
+                 address.c_str());
+        QVERIFY2(address.find("&Version=1.3") != std::string::npos, address.c_str());
+
+        // After the end, clicks do nothing until the next deal.
+        QTest::mouseClick(&board, Qt::LeftButton, {}, window.centre(bottom));
+        QCOMPARE(form.game().code(bottom), 2);
+        QTest::mouseClick(form.statusStrip().resetButton(), Qt::LeftButton);
+        QVERIFY(!form.game().gameOver());
+        QCOMPARE(window.sound.calls.back(), std::string("play Reset"));
+    }
+
+    void answeringNoOpensNothing() {
+        Window window;
+        window.show();
+        window.form->game().loadPosition(twoTileGame());
+        std::vector<std::string> opened;
+        platform::shellopen::ScopedOpener capture(
+            [&](const std::string& address) { opened.push_back(address); });
+        MessageAnswer answer(QMessageBox::No);
+        shell::BoardWidget& board = window.form->board();
+        window.pointAt(game::cellIndex(0, 10));
+        QTest::mouseClick(&board, Qt::LeftButton, {}, window.centre(game::cellIndex(0, 10)));
+        QTRY_VERIFY(window.form->game().gameOver());
+        QVERIFY(opened.empty());
+        QCOMPARE(window.stored("Best3"), std::string("1"));
+    }
+
+    void theBombBlinksOnceWhenPointedAt() {
+        Window window;
+        window.show();
+        game::Position position;
+        position.level = 5;
+        position.shapeOrder = {3, 1, 2, 0, 4, 5, 6, 7, 8, 9};
+        for (int row = 0; row < game::Rows; ++row) {
+            position.codes[game::cellIndex(0, row)] = row % 2 == 0 ? 4 : 2;
+        }
+        const int bombTile = game::cellIndex(0, 5);
+        position.codes[bombTile] = game::Bomb;
+        shell::GameForm& form = *window.form;
+        form.game().loadPosition(position);
+        const qint64 bombPicture = form.picForm().Pic(game::BombPicture).cacheKey();
+        QCOMPARE(form.board().picture(bombTile).cacheKey(), bombPicture);
+        window.pointAt(bombTile);
+        QTRY_VERIFY(form.game().bombShape() != 0);
+        QTRY_COMPARE(form.board().picture(bombTile).cacheKey(),
+                     form.picForm().Pic(form.game().bombShape() - 1).cacheKey());
+        QTRY_COMPARE(form.board().picture(bombTile).cacheKey(), bombPicture);
+        QTRY_VERIFY(!form.operations().blinkTimer().isActive());
+    }
+
+    void inputIsHeldBackWhileAMoveRuns() {
+        Window window;
+        window.show();
+        shell::GameForm& form = *window.form;
+        form.game().loadPosition(twoTileGame());
+        window.sound.calls.clear();
+        form.operations().enableInput(false);
+        QTest::mouseClick(form.statusStrip().resetButton(), Qt::LeftButton);
+        window.pointAt(game::cellIndex(0, 10));
+        QTest::mouseClick(&form.board(), Qt::LeftButton, {}, window.centre(game::cellIndex(0, 10)));
+        QCOMPARE(form.game().markCount(), 0);
+        QCOMPARE(form.game().code(game::cellIndex(0, 10)), 1);
+        QVERIFY(window.sound.calls.empty());
+        form.operations().enableInput(true);
+        QTest::mouseClick(form.statusStrip().resetButton(), Qt::LeftButton);
+        QCOMPARE(window.sound.calls, std::vector<std::string>{"play Reset"});
+    }
+
+    void resizingKeepsTheProportions_data() {
+        QTest::addColumn<double>("startFactor");
+        QTest::addColumn<double>("widthFactor");
+        QTest::addColumn<double>("heightFactor");
+        QTest::addColumn<double>("expectedFactor");
+        QTest::newRow("bottom edge: the width follows") << 1.0 << 1.0 << 1.25 << 1.25;
+        QTest::newRow("right edge: the height follows") << 1.0 << 1.25 << 1.0 << 1.25;
+        QTest::newRow("corner: the height follows the width") << 1.0 << 1.5 << 1.2 << 1.5;
+        QTest::newRow("below the base size") << 1.25 << 0.8 << 0.8 << 1.0;
+    }
+    void resizingKeepsTheProportions() {
+        QFETCH(double, startFactor);
+        QFETCH(double, widthFactor);
+        QFETCH(double, heightFactor);
+        QFETCH(double, expectedFactor);
+        Window window;
+        window.show();
+        shell::GameForm& form = *window.form;
+        const QSize base = form.basePixels();
+        if (startFactor != 1.0) {
+            form.menus().SetSize40->trigger();
+            QTRY_COMPARE(form.board().tileSize(), QSize(40, 40));
+        }
+        form.resize(qRound(base.width() * widthFactor), qRound(base.height() * heightFactor));
+        const QSize expected(qRound(base.width() * expectedFactor),
+                             qRound(base.height() * expectedFactor));
+        QTRY_VERIFY2(qAbs(form.width() - expected.width()) <= 1 &&
+                         qAbs(form.height() - expected.height()) <= 1,
+                     qPrintable(QStringLiteral("%1x%2").arg(form.width()).arg(form.height())));
+        const int tile = qRound(32 * expectedFactor);
+        QTRY_COMPARE(form.board().tileSize(), QSize(tile, tile));
+        QCOMPARE(window.stored("Width"), QString::number(form.width() * 15).toStdString());
+        QCOMPARE(window.stored("Height"), QString::number(form.height() * 15).toStdString());
+        QCOMPARE(window.stored("State"), std::string("0"));
+    }
+
+    void sizeCommands_data() {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("tile");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("40 x 40") << 1 << 40 << "Size = 40 x 40";
+        QTest::newRow("back to 32 x 32") << 0 << 32 << "Size = 32 x 32";
+    }
+    void sizeCommands() {
+        QFETCH(int, command);
+        QFETCH(int, tile);
+        QFETCH(QString, caption);
+        Window window;
+        window.show();
+        shell::GameForm& form = *window.form;
+        const GameMenusRef menus = form.menus();
+        QAction* commands[] = {menus.SetSize32, menus.SetSize40, menus.SetSize48};
+        if (command == 0) {
+            menus.SetSize40->trigger();
+            QTRY_COMPARE(form.board().tileSize(), QSize(40, 40));
+        }
+        commands[command]->trigger();
+        QTRY_COMPARE(form.board().tileSize(), QSize(tile, tile));
+        QCOMPARE(menus.PicSize->text(), caption);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(commands[i]->isChecked(), i == command);
+        }
+        QVERIFY(!menus.SetSizeCustom->isChecked());
+        const QRect screen = form.screen()->geometry();
+        QCOMPARE(form.geometry().center().x() / 2, screen.center().x() / 2);
+    }
+
+    void aTileSizeOffTheCommandsIsCustom() {
+        Window window;
+        window.show();
+        shell::GameForm& form = *window.form;
+        form.resize(qRound(form.basePixels().width() * 45.0 / 32), form.height());
+        QTRY_COMPARE(form.board().tileSize(), QSize(45, 45));
+        QCOMPARE(form.menus().PicSize->text(), QStringLiteral("Size = 45 x 45"));
+        QVERIFY(form.menus().SetSizeCustom->isChecked());
+        QVERIFY(!form.menus().SetSize32->isChecked());
+        MessageAnswer answer(QMessageBox::Ok);
+        form.menus().SetSizeCustom->trigger();
+        QCOMPARE(answer.text,
+                 QStringLiteral("To set a custom size simply resize the game window."));
+        QVERIFY(form.menus().SetSizeCustom->isChecked());
+        QCOMPARE(form.board().tileSize(), QSize(45, 45));
+    }
+
+    void maximisingStoresOnlyTheState() {
+        Window window;
+        window.show();
+        window.form->showMaximized();
+        QTRY_COMPARE(window.stored("State"), std::string("2"));
+        QCOMPARE(window.stored("Width"), std::string("<absent>"));
+    }
+
+    void optionsStoreTheirKeys() {
+        Window window;
+        window.show();
+        shell::GameForm& form = *window.form;
+        const GameMenusRef menus = form.menus();
+        menus.PlaySounds->trigger();
+        QCOMPARE(window.stored("PlaySound"), std::string("0"));
+        QCOMPARE(window.sound.calls.back(), std::string("disabled"));
+        menus.PlaySounds->trigger();
+        QCOMPARE(window.stored("PlaySound"), std::string("-1"));
+        QCOMPARE(window.sound.calls.back(), std::string("enabled"));
+
+        menus.ColorBack->trigger();
+        QCOMPARE(window.stored("ColorBack"), std::string("0"));
+        QVERIFY(form.board().background().isNull());
+        form.statusStrip().resetButton()->click();
+        QVERIFY(form.board().background().isNull());
+        menus.ColorBack->trigger();
+        QCOMPARE(window.stored("ColorBack"), std::string("-1"));
+        QVERIFY(!form.board().background().isNull());
+
+        menus.Anim[2]->trigger();
+        QCOMPARE(window.stored("AnimSpeed"), std::string("2"));
+        QCOMPARE(form.game().animationSpeed(), 2);
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(menus.Anim[i]->isChecked(), i == 2);
+        }
+
+        QComboBox* level = form.statusStrip().level();
+        QTest::mouseClick(level, Qt::LeftButton);
+        level->setCurrentIndex(5);
+        emit level->activated(5);
+        QCOMPARE(window.stored("Shapes"), std::string("8"));
+        QCOMPARE(form.game().numShapes(), 8);
+
+        menus.DefaultIcons->trigger();
+        QCOMPARE(window.stored("PicFile"), std::string(""));
+        QVERIFY(menus.DefaultIcons->isChecked());
+
+        menus.ChangeSounds->trigger();
+        menus.AboutSound->trigger();
+        const std::vector<std::string> last(window.sound.calls.end() - 2, window.sound.calls.end());
+        QCOMPARE(last, (std::vector<std::string>{"panel", "about"}));
+    }
+
+    void selectPicturesKeepsTheSetWhenTheChoiceIsUnchanged() {
+        Window window({{"PicFile", "Birds"}, {"Shapes", "5"}});
+        window.show();
+        window.form->menus().SelectIcons->trigger();
+        QCOMPARE(window.form->PicFile(), QStringLiteral("Birds"));
+        QCOMPARE(window.stored("PicFile"), std::string("Birds"));
+        window.form->menus().DefaultIcons->trigger();
+        QCOMPARE(window.form->PicFile(), QString());
+        QVERIFY(!window.form->menus().PreviousIcons->isVisible());
+        QCOMPARE(window.stored("PicFile"), std::string(""));
+    }
+
+    void theRulesWindowStaysBesideTheGame() {
+        Window window;
+        window.show();
+        shell::GameForm& form = *window.form;
+        QTest::mouseClick(form.statusStrip().helpButton(), Qt::LeftButton);
+        shell::RulesForm* rules = form.rulesForm();
+        QVERIFY(rules != nullptr);
+        QVERIFY(rules->isVisible());
+        QVERIFY(!rules->isModal());
+        QCOMPARE(rules->windowTitle(), QStringLiteral("Rules"));
+        QCOMPARE(rules->parentWidget(), &form);
+        QString expected = QString::fromStdString(game::rulesText("Zelvo"));
+        expected.replace('\r', '\n');
+        QCOMPARE(rules->rulesLabel()->text(), expected);
+        QCOMPARE(rules->wild()->pixmap().cacheKey(),
+                 form.picForm().Pic(game::WildPicture).cacheKey());
+        QCOMPARE(rules->bomb()->pixmap().cacheKey(),
+                 form.picForm().Pic(game::BombPicture).cacheKey());
+
+        std::vector<std::string> opened;
+        platform::shellopen::ScopedOpener capture(
+            [&](const std::string& address) { opened.push_back(address); });
+        QTest::mouseClick(rules->moreButton(), Qt::LeftButton);
+        QCOMPARE(opened, std::vector<std::string>{"https://www.example.com/info.asp?sub=Zelvo"});
+
+        // The game keeps taking clicks meanwhile, and Rules again brings the same window.
+        form.statusStrip().level()->setCurrentIndex(0);
+        emit form.statusStrip().level()->activated(0);
+        QCOMPARE(form.game().numShapes(), 3);
+        QTest::mouseClick(form.statusStrip().helpButton(), Qt::LeftButton);
+        QCOMPARE(form.rulesForm(), rules);
+        QTest::mouseClick(rules->closeButton(), Qt::LeftButton);
+        QTRY_VERIFY(form.rulesForm() == nullptr);
+    }
+
+    void theAuthorItemOpensTheHomePageAndClearsTheHighlight() {
+        Window window({{"SiteAddress", "https://games.example.org"}, {"Shapes", "5"}});
+        window.show();
+        shell::GameForm& form = *window.form;
+        form.game().loadPosition(twoTileGame());
+        window.pointAt(game::cellIndex(0, 10));
+        QTRY_COMPARE(form.game().markCount(), 2);
+        std::vector<std::string> opened;
+        platform::shellopen::ScopedOpener capture(
+            [&](const std::string& address) { opened.push_back(address); });
+        form.menus().WebLink->trigger();
+        QCOMPARE(opened, std::vector<std::string>{"https://games.example.org"});
+        QCOMPARE(form.game().markCount(), 0);
+        QVERIFY(!form.board().isMarked(game::cellIndex(0, 10)));
+    }
+
+    void closingPlaysExitAndEnds() {
+        Window window;
+        window.show();
+        QSignalSpy ended(window.form.get(), &shell::GameForm::shutDown);
+        window.form->menus().ExitButton->trigger();
+        QCOMPARE(ended.count(), 1);
+        QVERIFY(!window.form->isVisible());
+        QCOMPARE(window.sound.calls.back(), std::string("play Exit wait"));
+    }
+
+private:
+    using GameMenusRef = const shell::GameMenus&;
+};
+
+ZELVO_QTEST_MAIN(GameFormTest)
+#include "GameFormTest.moc"

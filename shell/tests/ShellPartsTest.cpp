@@ -1,0 +1,169 @@
+// Tests of the window's arithmetic and helpers: layout, tile size, gradient, command line.
+#include <QFile>
+#include <QObject>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+
+#include "shell/BoardGeometry.h"
+#include "shell/CommandLine.h"
+#include "shell/Gradient.h"
+#include "shell/tests/QtTestMain.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+int channelValue(QRgb pixel, int channel) {
+    return channel == 0 ? qRed(pixel) : channel == 1 ? qGreen(pixel) : qBlue(pixel);
+}
+
+void writeFile(const fs::path& path) { std::ofstream(path) << "set"; }
+
+}  // namespace
+
+class ShellPartsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void baseSizeAtFifteenTwipsPerPixel() {
+        const QSizeF base = shell::baseWindowSize(0, 20 * 15);
+        QCOMPARE(base.width(), 8851.0);
+        QCOMPARE(base.height(), 300.0 + 11.4 * 480 + 435);
+    }
+
+    void keepRatio_data() {
+        QTest::addColumn<QSizeF>("outer");
+        QTest::addColumn<double>("lastWidth");
+        QTest::addColumn<QSizeF>("kept");
+        const QSizeF base(8000, 6000);
+        QTest::newRow("bottom edge: the width follows the height")
+            << QSizeF(8000, 9000) << 8000.0 << QSizeF(12000, 9000);
+        QTest::newRow("right edge: the height follows the width")
+            << QSizeF(10000, 6000) << 8000.0 << QSizeF(10000, 7500);
+        QTest::newRow("corner: the height follows the width")
+            << QSizeF(12000, 7000) << 8000.0 << QSizeF(12000, 9000);
+        QTest::newRow("smaller than the base") << QSizeF(4000, 6000) << 8000.0 << base;
+        Q_UNUSED(base);
+    }
+    void keepRatio() {
+        QFETCH(QSizeF, outer);
+        QFETCH(double, lastWidth);
+        QFETCH(QSizeF, kept);
+        const QSizeF base(8000, 6000);
+        QCOMPARE(shell::atLeast(shell::keepRatio(outer, lastWidth, base), base), kept);
+    }
+
+    void tileSize_data() {
+        QTest::addColumn<double>("outerWidth");
+        QTest::addColumn<double>("twipsPerPixel");
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("command");
+        const double base = 8851;
+        QTest::newRow("base size")
+            << 590 * 15.0 << 15.0 << 32 << "Size = 32 x 32" << int(shell::SizeCommand::Size32);
+        QTest::newRow("1.25 times")
+            << 1.25 * base << 15.0 << 40 << "Size = 40 x 40" << int(shell::SizeCommand::Size40);
+        QTest::newRow("1.5 times")
+            << 1.5 * base << 15.0 << 48 << "Size = 48 x 48" << int(shell::SizeCommand::Size48);
+        QTest::newRow("45 pixels") << 45.0 / 32 * base << 15.0 << 45 << "Size = 45 x 45"
+                                   << int(shell::SizeCommand::Custom);
+        QTest::newRow("120 dpi") << base << 12.0 << 40 << "Size = 40 x 40"
+                                 << int(shell::SizeCommand::Size40);
+    }
+    void tileSize() {
+        QFETCH(double, outerWidth);
+        QFETCH(double, twipsPerPixel);
+        QFETCH(int, pixels);
+        QFETCH(QString, caption);
+        QFETCH(int, command);
+        const shell::TileSize size =
+            shell::tileSizeFor(outerWidth, 8851, shell::Twips{twipsPerPixel, twipsPerPixel});
+        QCOMPARE(size.widthPixels, pixels);
+        QCOMPARE(size.heightPixels, pixels);
+        QCOMPARE(shell::sizeCaption(size), caption);
+        QCOMPARE(int(shell::checkedSizeCommand(size.widthPixels)), command);
+    }
+
+    void tilesTouchWithoutGaps() {
+        shell::TileSize size;
+        size.widthPixels = size.heightPixels = 45;
+        QCOMPARE(shell::tileRect(0, size), QRect(10, 9, 45, 45));
+        QCOMPARE(shell::tileRect(10, size).top(), shell::tileRect(9, size).bottom() + 1);
+        QCOMPARE(shell::tileRect(11, size).left(), shell::tileRect(0, size).right() + 1);
+        QCOMPARE(shell::tileRect(197, size), QRect(qRound(17.22 * 45), qRound(10.2 * 45), 45, 45));
+    }
+
+    void gradient_data() {
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<int>("direction");
+        QTest::newRow("red, darkest top-left") << 0 << 1;
+        QTest::newRow("green, mirrored") << 1 << 0;
+        QTest::newRow("blue, darkest top-left") << 2 << 1;
+    }
+    void gradient() {
+        QFETCH(int, channel);
+        QFETCH(int, direction);
+        const QSize area(600, 360);
+        const QImage image = shell::paintGradient(area, 600 * 15, 15, {channel, direction});
+        QCOMPARE(image.size(), area);
+        const int top = direction == 1 ? 0 : area.height() - 1;
+        const int bottom = direction == 1 ? area.height() - 1 : 0;
+        QCOMPARE(channelValue(image.pixel(0, top), channel), 100);
+        QCOMPARE(channelValue(image.pixel(area.width() - 1, top), channel),
+                 qRound((area.width() - 1) / double(area.width()) * 155 + 100));
+        // The lines end one row below the board area, so its last row is one pixel short.
+        QVERIFY(channelValue(image.pixel(0, bottom), channel) >= 253);
+        QVERIFY(channelValue(image.pixel(area.width() - 1, bottom), channel) <= 102);
+        const int other = (channel + 1) % 3;
+        QCOMPARE(channelValue(image.pixel(300, 100), other), 150);
+        // Along the bright diagonal from the far corner to the near one the value is 255.
+        QCOMPARE(channelValue(image.pixel(300, direction == 1 ? 180 : 179), channel), 255);
+    }
+
+    void commandLine_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("setName");
+        QTest::addColumn<bool>("copied");
+        const QString elsewhere = QString::fromStdString((home() / "Downloads").string());
+        QTest::newRow("quoted path elsewhere")
+            << QStringList{'"' + elsewhere + "/Birds.zvs\""} << "Birds" << true;
+        QTest::newRow("capital extension")
+            << QStringList{elsewhere + "/Fish.ZVS"} << "Fish" << true;
+        QTest::newRow("path with blanks, split")
+            << QStringList{elsewhere + "/Big", "Cats.zvs"} << "Big Cats" << true;
+        QTest::newRow("already in the program folder")
+            << QStringList{QString::fromStdString((program() / "Home.zvs").string())} << "Home"
+            << false;
+        QTest::newRow("another kind of file")
+            << QStringList{elsewhere + "/notes.txt"} << "" << false;
+        QTest::newRow("missing set file") << QStringList{elsewhere + "/Gone.zvs"} << "" << false;
+        QTest::newRow("no argument") << QStringList{} << "" << false;
+    }
+    void commandLine() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, setName);
+        QFETCH(bool, copied);
+        fs::create_directories(home() / "Downloads");
+        for (const char* name : {"Birds.zvs", "Fish.ZVS", "Big Cats.zvs", "notes.txt"}) {
+            writeFile(home() / "Downloads" / name);
+        }
+        writeFile(program() / "Home.zvs");
+        QCOMPARE(shell::pictureSetFromCommandLine(arguments, program()), setName);
+        if (copied) {
+            const QString path = arguments.join(' ').remove('"');
+            const QString fileName = path.section('/', -1);
+            QVERIFY(fs::exists(program() / fileName.toStdString()));
+            QVERIFY(!fs::exists(path.toStdString()));
+        }
+        QVERIFY(fs::exists(program() / "Home.zvs"));
+    }
+
+private:
+    static fs::path home() { return fs::path(qEnvironmentVariable("HOME").toStdString()); }
+    static fs::path program() { return platform::folders::programFolder(); }
+};
+
+ZELVO_QTEST_MAIN(ShellPartsTest)
+#include "ShellPartsTest.moc"
