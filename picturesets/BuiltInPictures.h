@@ -3,9 +3,9 @@
 
 #include <QPixmap>
 
-namespace picturesets {
+#include "picturesets/SetNames.h"
 
-inline constexpr int PictureCount = 12;
+namespace picturesets {
 
 // The built-in picture of `position` (0 to 11); a null pixmap outside that range.
 QPixmap builtInPicture(int position);
