@@ -1,7 +1,9 @@
 // An open registry key that closes itself.
 #include "platform/registry/KeyHandle.h"
 
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace registry {
 
@@ -41,6 +43,21 @@ KeyHandle KeyHandle::open(Key root, std::string_view path) {
     handle.m_status = openKey(root, path, 0, LookupAccess, &handle.m_key);
     handle.m_open = handle.m_status == Success;
     return handle;
+}
+
+void deleteTree(Key root, std::string_view path) {
+    std::vector<std::string> children;
+    {
+        const KeyHandle key = KeyHandle::open(root, path);
+        if (!key.isOpen()) {
+            return;
+        }
+        enumerateSubkeys(key.get(), &children);
+    }
+    for (const std::string& child : children) {
+        deleteTree(root, std::string(path) + "\\" + child);
+    }
+    deleteKey(root, path);
 }
 
 }  // namespace registry

@@ -30,4 +30,8 @@ private:
     bool m_open = false;
 };
 
+// Deletes the key at path below root with everything beneath it, deepest keys first, as the
+// key deletion itself refuses a key that still has subkeys. Statuses are not reported.
+void deleteTree(Key root, std::string_view path);
+
 }  // namespace registry

@@ -1,0 +1,19 @@
+// Creating a registered object: ProgID to class, class to library, library to class factory.
+#pragma once
+
+#include <string_view>
+
+#include "platform/component/Guid.h"
+#include "platform/component/HResult.h"
+
+namespace component {
+
+// Loads the class's library (the absolute path its registration names), asks its
+// DllGetClassObject for the class factory and creates one object with the interface iid.
+// A library, once loaded, stays loaded until the process ends: sounds and windows that an
+// object started may outlive the object.
+HResult createInstance(const Guid& classId, const Guid& iid, void** object);
+// The same by ProgID: Co_E_ClassString when the ProgID is not registered.
+HResult createInstance(std::string_view progId, const Guid& iid, void** object);
+
+}  // namespace component

@@ -1,0 +1,294 @@
+// The about box: building it in twips, fitting the title, embossing labels, the three buttons.
+#include "soundcontrol/Splash.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QUrl>
+#include <cmath>
+#include <memory>
+
+#include "soundcontrol/ControlPicture.h"
+#include "soundcontrol/SoundControl.h"
+#include "soundcontrol/VersionInfo.h"
+
+namespace chimebox {
+
+namespace {
+
+constexpr int DesignWidth = 6105;
+constexpr int DesignHeight = 3660;
+constexpr int MinimumTitleSize = 14;
+// A size at which any one line is taller than the title's label: the fitting stops there.
+constexpr int LargestTitleSize = 400;
+
+QString text(std::string_view value) {
+    return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
+}
+
+QFont timesFont(double points, bool bold, bool italic) {
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setStyleHint(QFont::Serif);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+Splash::Opener& opener() {
+    static Splash::Opener open = [](const QString& target, int) {
+        const QUrl url =
+            QFileInfo(target).isAbsolute() ? QUrl::fromLocalFile(target) : QUrl(target);
+        QDesktopServices::openUrl(url);
+    };
+    return open;
+}
+
+std::unique_ptr<Splash>& boxOfThread() {
+    thread_local std::unique_ptr<Splash> box;
+    return box;
+}
+
+QIcon libraryIcon() {
+    const auto& pixels = controlPicture();
+    QImage image(reinterpret_cast<const uchar*>(pixels.data()), PictureSize, PictureSize,
+                 QImage::Format_ARGB32);
+    return QIcon(QPixmap::fromImage(image.copy()));
+}
+
+}  // namespace
+
+QString& Splash::LogFile() {
+    static QString file;
+    return file;
+}
+
+void Splash::setOpener(Opener open) { opener() = std::move(open); }
+
+QString Splash::versionLine(int major, int minor, int revision) {
+    QString line = QStringLiteral("Version %1.%2").arg(major).arg(minor);
+    if (revision > 0) {
+        line += QStringLiteral(" Rev: %1").arg(revision);
+    }
+    return line;
+}
+
+int Splash::commentLines(double widthRatio) {
+    const int lines = static_cast<int>(std::floor(widthRatio + 0.99));
+    return std::clamp(lines, 1, 3);
+}
+
+int Splash::fitTitleSize(QFont font, const QString& title, double labelWidthTwips,
+                         double labelHeightTwips, double twipsPerPixelX, double twipsPerPixelY) {
+    int size = MinimumTitleSize;
+    while (size < LargestTitleSize) {
+        ++size;
+        font.setPointSize(size);
+        const QFontMetricsF metrics(font);
+        const double width = metrics.horizontalAdvance(title) * twipsPerPixelX;
+        const double height = metrics.height() * twipsPerPixelY;
+        if (height > labelHeightTwips ||
+            (width > labelWidthTwips && 2 * height > labelHeightTwips)) {
+            break;
+        }
+    }
+    return std::max(size - 1, MinimumTitleSize);
+}
+
+Splash::Splash(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    setWindowTitle(QString());
+    setWindowIcon(libraryIcon());
+    setModal(true);
+    place(this, 0, 0, DesignWidth, DesignHeight);
+    setFixedSize(size());
+
+    const QColor red(192, 0, 0);
+    m_company[0] = makeLabel("Company", 30, 30, 1755, 1035, QColor(0, 0, 255),
+                             timesFont(20.25, false, true), true);
+    m_company[0]->setText(text(CompanyName));
+    m_title[0] = makeLabel("Title", 1920, 0, 4035, 1035, red, timesFont(24, true, true), true);
+    m_title[0]->setText(QStringLiteral("Application Title Goes Here"));
+    m_version[0] =
+        makeLabel("Version", 1920, 1125, 3975, 255, red, timesFont(12, true, false), true);
+    m_copyright[0] =
+        makeLabel("Copyright", 1920, 1365, 3975, 615, red, timesFont(12, true, false), true);
+    m_comment = makeLabel("Comment", 1920, 1845, 3975, 1290, QColor(0, 0, 0),
+                          timesFont(12, false, false), true);
+
+    m_logButton = makeButton("LogButton", QStringLiteral("Log"), 60, 1920);
+    m_webButton = makeButton("WebButton", QStringLiteral("WWW"), 60, 2340);
+    m_closeButton = makeButton("CloseButton", QStringLiteral("Close"), 60, 2760);
+    m_closeButton->setDefault(true);
+
+    connect(m_logButton, &QPushButton::clicked, this, [this] {
+        openWithBoxDisabled({text(LibraryFolder()), LogFile()}, 1);
+    });
+    connect(m_webButton, &QPushButton::clicked, this,
+            [this] { openWithBoxDisabled({text(HomePage)}, 5); });
+    // Esc rejects the dialog, Enter presses the default button: both close the box.
+    connect(m_closeButton, &QPushButton::clicked, this, &QDialog::accept);
+
+    FillAboutBox();
+}
+
+double Splash::twipsPerPixelX() const {
+    const double dpi = logicalDpiX();
+    return dpi > 0 ? 1440.0 / dpi : 15.0;
+}
+
+double Splash::twipsPerPixelY() const {
+    const double dpi = logicalDpiY();
+    return dpi > 0 ? 1440.0 / dpi : 15.0;
+}
+
+void Splash::place(QWidget* widget, double left, double top, double width, double height) {
+    widget->setGeometry(static_cast<int>(std::lround(left / twipsPerPixelX())),
+                        static_cast<int>(std::lround(top / twipsPerPixelY())),
+                        static_cast<int>(std::lround(width / twipsPerPixelX())),
+                        static_cast<int>(std::lround(height / twipsPerPixelY())));
+}
+
+QLabel* Splash::makeLabel(const char* name, int left, int top, int width, int height, QColor colour,
+                          const QFont& font, bool wordWrap) {
+    auto* label = new QLabel(this);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setWordWrap(wordWrap);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    place(label, left, top, width, height);
+    return label;
+}
+
+QPushButton* Splash::makeButton(const char* name, const QString& caption, int left, int top) {
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(QString::fromLatin1(name));
+    place(button, left, top, 1095, 375);
+    return button;
+}
+
+void Splash::CopyFont(const QWidget* from, QWidget* to) {
+    QFont font = to->font();
+    font.setFamily(from->font().family());
+    font.setPointSizeF(from->font().pointSizeF());
+    font.setBold(from->font().bold());
+    font.setItalic(from->font().italic());
+    to->setFont(font);
+}
+
+void Splash::FillAboutBox() {
+    const QString title = text(ProductTitle);
+    m_logButton->setVisible(!LogFile().isEmpty() && QFileInfo(LogFile()).isFile());
+    m_copyright[0]->setVisible(!LegalCopyright.empty());
+
+    // The form measures in the title's font.
+    CopyFont(m_title[0], this);
+    const double twipsX = twipsPerPixelX();
+    const double twipsY = twipsPerPixelY();
+    const int size = fitTitleSize(font(), title, m_title[0]->width() * twipsX,
+                                  m_title[0]->height() * twipsY, twipsX, twipsY);
+    m_title[0]->setText(title);
+    QFont titleFont = m_title[0]->font();
+    titleFont.setPointSize(size);
+    m_title[0]->setFont(titleFont);
+
+    m_version[0]->setText(versionLine(VersionMajor, VersionMinor, VersionRevision));
+    m_copyright[0]->setText(QStringLiteral("Copyright(c) ") + text(LegalCopyright));
+    m_comment->setText(text(Comments));
+
+    CopyFont(m_comment, this);
+    const QFontMetricsF metrics(font());
+    const double ratio = metrics.horizontalAdvance(m_comment->text()) / m_comment->width();
+    // The height of "H" is the height of one line of the font.
+    const double lineHeight = metrics.height() * twipsY;
+    const double height = commentLines(ratio) * lineHeight;
+    place(m_comment, m_comment->x() * twipsX, ClientHeight - height - 20,
+          m_comment->width() * twipsX, height);
+
+    for (LabelArray* labels : {&m_company, &m_title, &m_version, &m_copyright}) {
+        EmbossLabel(*labels);
+    }
+    m_closeButton->setFocus();
+}
+
+void Splash::EmbossLabel(LabelArray& labels) {
+    QLabel* original = labels[0];
+    for (const int d : {-1, 1}) {
+        QLabel*& copy = labels[d < 0 ? 1 : 2];
+        if (copy == nullptr) {
+            copy = new QLabel(this);
+            copy->setObjectName(original->objectName());
+            copy->setAlignment(original->alignment());
+            copy->setWordWrap(original->wordWrap());
+            copy->setAttribute(Qt::WA_TranslucentBackground);
+        }
+        copy->setText(original->text());
+        // One pixel up and left (white), one pixel down and right (black).
+        copy->setGeometry(original->geometry().translated(d, d));
+        copy->stackUnder(original);
+        copy->setVisible(original->isVisibleTo(this));
+        QPalette palette = copy->palette();
+        palette.setColor(QPalette::WindowText, d < 0 ? Qt::white : Qt::black);
+        copy->setPalette(palette);
+        CopyFont(original, copy);
+    }
+}
+
+void Splash::openWithBoxDisabled(const QStringList& targets, int showCommand) {
+    setEnabled(false);
+    for (const QString& target : targets) {
+        opener()(target, showCommand);
+    }
+    setEnabled(true);
+}
+
+void Splash::paintEvent(QPaintEvent* event) {
+    // The box ends at its bottom line, whatever its design height.
+    const int clientHeight = static_cast<int>(std::lround(ClientHeight / twipsPerPixelY()));
+    if (height() != clientHeight) {
+        setFixedHeight(clientHeight);
+    }
+    QDialog::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void Splash::Display() {
+    LogFile() =
+        text(LibraryFolder()) + QStringLiteral("/") + text(InternalName) + QStringLiteral(".log");
+    // A host without a Qt application of its own gets one for the time the box is shown,
+    // provided there is a display to show it on.
+    std::unique_ptr<QApplication> application;
+    if (QApplication::instance() == nullptr) {
+        if (qEnvironmentVariableIsEmpty("DISPLAY") &&
+            qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+            qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+            return;
+        }
+        static int argumentCount = 1;
+        static char name[] = "chimebox";
+        static char* arguments[] = {name, nullptr};
+        application = std::make_unique<QApplication>(argumentCount, arguments);
+    }
+    std::unique_ptr<Splash>& box = boxOfThread();
+    if (!box) {
+        box = std::make_unique<Splash>(QApplication::activeWindow());
+    }
+    box->FillAboutBox();
+    box->exec();
+    // Closing unloads the box; the next Display loads a new one.
+    box.reset();
+    QCoreApplication::processEvents();
+}
+
+}  // namespace chimebox
