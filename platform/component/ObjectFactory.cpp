@@ -29,7 +29,30 @@ void* loadLibrary(const std::filesystem::path& library) {
     return handle;
 }
 
+HResult callEntryPoint(const std::filesystem::path& library, const char* name) {
+    if (!library.is_absolute()) {
+        return ModuleNotFound;
+    }
+    void* handle = loadLibrary(library);
+    if (handle == nullptr) {
+        return ModuleNotFound;
+    }
+    const auto entry = reinterpret_cast<DllRegisterServerFunction>(dlsym(handle, name));
+    if (entry == nullptr) {
+        return ProcedureNotFound;
+    }
+    return entry();
+}
+
 }  // namespace
+
+HResult registerLibrary(const std::filesystem::path& library) {
+    return callEntryPoint(library, "DllRegisterServer");
+}
+
+HResult unregisterLibrary(const std::filesystem::path& library) {
+    return callEntryPoint(library, "DllUnregisterServer");
+}
 
 HResult createInstance(const Guid& classId, const Guid& iid, void** object) {
     if (object == nullptr) {

@@ -1,6 +1,7 @@
 // Creating a registered object: ProgID to class, class to library, library to class factory.
 #pragma once
 
+#include <filesystem>
 #include <string_view>
 
 #include "platform/component/Guid.h"
@@ -15,5 +16,10 @@ namespace component {
 HResult createInstance(const Guid& classId, const Guid& iid, void** object);
 // The same by ProgID: Co_E_ClassString when the ProgID is not registered.
 HResult createInstance(std::string_view progId, const Guid& iid, void** object);
+
+// Registers or unregisters an in-process server by calling the DllRegisterServer or
+// DllUnregisterServer of the library at the absolute path (which stays loaded).
+HResult registerLibrary(const std::filesystem::path& library);
+HResult unregisterLibrary(const std::filesystem::path& library);
 
 }  // namespace component

@@ -158,7 +158,12 @@ Database::Database(const std::filesystem::path& file) : m_file(file) {
     if (!execute(Schema)) {
         sqlite3_close(m_connection);
         m_connection = nullptr;
+        return;
     }
+    // Readers and the one writer do not block each other, and a commit needs no flush to disk
+    // (a crash can lose the last changes, never damage the file).
+    execute("PRAGMA journal_mode=WAL");
+    execute("PRAGMA synchronous=NORMAL");
 }
 
 Database::~Database() {

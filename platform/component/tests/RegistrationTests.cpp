@@ -1,0 +1,122 @@
+// Tests of registration and of the failures of creation by ProgID.
+#include <gtest/gtest.h>
+
+#include "platform/component/Automation.h"
+#include "platform/component/ObjectFactory.h"
+#include "platform/component/Registration.h"
+#include "platform/registry/KeyHandle.h"
+
+namespace {
+
+using namespace component;
+
+const Guid ClassId{0x11111111, 0x2222, 0x3333, {0x44, 0x44, 0x55, 0x55, 0x55, 0x55, 0x55, 0x55}};
+const Guid LibraryId{0x66666666, 0x7777, 0x8888, {0x99, 0x99, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA}};
+const Guid InterfaceId{
+    0xBBBBBBBB, 0xCCCC, 0xDDDD, {0xEE, 0xEE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}};
+
+ServerDescription server(const std::filesystem::path& library) {
+    ServerDescription description;
+    description.classId = ClassId;
+    description.className = "Thing";
+    description.progId = "Test.Thing";
+    description.isControl = true;
+    description.library = library;
+    description.typeLibrary = LibraryId;
+    description.typeLibraryName = "Test";
+    description.typeLibraryVersion = "2.3";
+    description.typeLibraryHelp = "Test library";
+    description.interfaces = {{InterfaceId, "_Thing"}};
+    return description;
+}
+
+bool keyExists(const std::string& path) {
+    return registry::KeyHandle::open(registry::CurrentUser, path).isOpen();
+}
+
+TEST(Registration, WritesEveryEntryAndRemovesExactlyThose) {
+    ASSERT_EQ(registerServer(server("/opt/test/libthing.so")), S_Ok);
+    EXPECT_EQ(classIdFromProgId("Test.Thing"), ClassId);
+    EXPECT_EQ(classIdFromProgId("test.thing"), ClassId);
+    EXPECT_EQ(serverLibrary(ClassId), std::filesystem::path("/opt/test/libthing.so"));
+    const std::string cls = "Software\\Classes\\CLSID\\" + toString(ClassId);
+    for (const std::string& key :
+         {cls + "\\ProgID", cls + "\\Control", cls + "\\TypeLib", cls + "\\Version",
+          "Software\\Classes\\TypeLib\\" + toString(LibraryId) + "\\2.3\\0\\linux64",
+          "Software\\Classes\\Interface\\" + toString(InterfaceId) + "\\TypeLib"}) {
+        EXPECT_TRUE(keyExists(key)) << key;
+    }
+    // Something else below Classes stays when the server goes.
+    ASSERT_TRUE(
+        registry::KeyHandle::create(registry::CurrentUser, "Software\\Classes\\Other").isOpen());
+    EXPECT_EQ(unregisterServer(server("/opt/test/libthing.so")), S_Ok);
+    EXPECT_EQ(classIdFromProgId("Test.Thing"), std::nullopt);
+    EXPECT_FALSE(keyExists(cls));
+    EXPECT_FALSE(keyExists("Software\\Classes\\TypeLib\\" + toString(LibraryId)));
+    EXPECT_FALSE(keyExists("Software\\Classes\\Interface\\" + toString(InterfaceId)));
+    EXPECT_TRUE(keyExists("Software\\Classes\\Other"));
+    // Unregistering again finds nothing and is no error.
+    EXPECT_EQ(unregisterServer(server("/opt/test/libthing.so")), S_Ok);
+}
+
+TEST(Registration, RefusesUnusableDescriptions) {
+    EXPECT_EQ(registerServer(server("relative/libthing.so")), SelfReg_E_Class);
+    for (const char* progId : {"", "Test\\Thing", "A.Name.That.Is.Far.Too.Long.For.A.ProgId.x"}) {
+        ServerDescription description = server("/opt/test/libthing.so");
+        description.progId = progId;
+        EXPECT_EQ(registerServer(description), SelfReg_E_Class) << progId;
+        EXPECT_EQ(classIdFromProgId(progId), std::nullopt) << progId;
+    }
+}
+
+struct CreationCase {
+    const char* label;
+    const char* library;  // "" registers nothing
+    HResult expected;
+};
+
+void PrintTo(const CreationCase& value, std::ostream* out) { *out << value.label; }
+
+class CreationFailureTest : public ::testing::TestWithParam<CreationCase> {
+protected:
+    void TearDown() override { unregisterServer(server("/unused")); }
+};
+
+TEST_P(CreationFailureTest, CreationFailsWithAnErrorRecord) {
+    const CreationCase& c = GetParam();
+    if (*c.library != 0) {
+        ServerDescription description = server(c.library);
+        ASSERT_EQ(registerServer(description), S_Ok);
+    }
+    ErrorRecord error;
+    const AutomationObject object = AutomationObject::create("Test.Thing", &error);
+    EXPECT_FALSE(object.valid());
+    EXPECT_EQ(error.number, c.expected);
+    EXPECT_EQ(error.source, "Test.Thing");
+    EXPECT_EQ(error.description, describe(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, CreationFailureTest,
+    ::testing::Values(CreationCase{"NotRegistered", "", Co_E_ClassString},
+                      CreationCase{"LibraryMissing", "/no/such/libthing.so", ModuleNotFound},
+                      CreationCase{"NoEntryPoint", PLAIN_LIBRARY, ProcedureNotFound}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(Registration, ClassWithoutLibraryIsNotRegistered) {
+    ASSERT_EQ(registerServer(server("/opt/test/libthing.so")), S_Ok);
+    registry::deleteTree(registry::CurrentUser,
+                         "Software\\Classes\\CLSID\\" + toString(ClassId) + "\\InprocServer32");
+    void* object = nullptr;
+    EXPECT_EQ(createInstance("Test.Thing", IID_IDispatch, &object), RegDb_E_ClassNotRegistered);
+    EXPECT_EQ(object, nullptr);
+    unregisterServer(server("/opt/test/libthing.so"));
+}
+
+TEST(Registration, LibraryEntryPointsMustExist) {
+    EXPECT_EQ(registerLibrary(PLAIN_LIBRARY), ProcedureNotFound);
+    EXPECT_EQ(registerLibrary("/no/such/library.so"), ModuleNotFound);
+    EXPECT_EQ(registerLibrary("relative.so"), ModuleNotFound);
+}
+
+}  // namespace

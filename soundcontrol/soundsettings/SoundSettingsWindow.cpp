@@ -1,0 +1,199 @@
+// The sound settings window: listing the scheme, choosing, previewing, clearing and restoring.
+#include "soundcontrol/soundsettings/SoundSettingsWindow.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "platform/audio/Audio.h"
+
+namespace soundsettings {
+
+namespace {
+
+constexpr int ApplicationRole = Qt::UserRole;
+constexpr int EventRole = Qt::UserRole + 1;
+
+QString fromUtf8(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+SoundSettingsWindow::SoundSettingsWindow(QWidget* parent) : QWidget(parent) {
+    setWindowTitle(QStringLiteral("Sound Settings"));
+    m_events = new QTreeWidget(this);
+    m_events->setHeaderLabels({QStringLiteral("Program events")});
+    m_events->header()->setStretchLastSection(true);
+
+    m_current = new QLineEdit(this);
+    m_current->setReadOnly(true);
+    m_default = new QLineEdit(this);
+    m_default->setReadOnly(true);
+    auto* files = new QFormLayout;
+    files->addRow(QStringLiteral("Current file:"), m_current);
+    files->addRow(QStringLiteral("Default file:"), m_default);
+
+    m_browse = new QPushButton(QStringLiteral("Browse..."), this);
+    m_preview = new QPushButton(QStringLiteral("Preview"), this);
+    m_clear = new QPushButton(QStringLiteral("Clear"), this);
+    m_restore = new QPushButton(QStringLiteral("Restore Default"), this);
+    auto* closeButton = new QPushButton(QStringLiteral("Close"), this);
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* button : {m_browse, m_preview, m_clear, m_restore}) {
+        buttons->addWidget(button);
+    }
+    buttons->addStretch();
+    buttons->addWidget(closeButton);
+
+    m_status = new QLabel(this);
+    m_status->setWordWrap(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_events, 1);
+    layout->addLayout(files);
+    layout->addLayout(buttons);
+    layout->addWidget(m_status);
+
+    connect(m_events, &QTreeWidget::currentItemChanged, this, [this] { showSelected(); });
+    connect(m_browse, &QPushButton::clicked, this, [this] { browse(); });
+    connect(m_preview, &QPushButton::clicked, this, [this] { preview(); });
+    connect(m_clear, &QPushButton::clicked, this, [this] { clearCurrent(); });
+    connect(m_restore, &QPushButton::clicked, this, [this] { restoreDefault(); });
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+
+    resize(560, 420);
+    reload();
+}
+
+void SoundSettingsWindow::reload() {
+    std::string application;
+    std::string event;
+    const bool hadSelection = selected(&application, &event);
+    m_events->clear();
+    QTreeWidgetItem* applicationItem = nullptr;
+    for (const SoundEvent& entry : m_scheme.events()) {
+        if (applicationItem == nullptr ||
+            applicationItem->data(0, ApplicationRole).toString() != fromUtf8(entry.application)) {
+            applicationItem = new QTreeWidgetItem(m_events, {fromUtf8(entry.application)});
+            applicationItem->setData(0, ApplicationRole, fromUtf8(entry.application));
+            applicationItem->setExpanded(true);
+        }
+        auto* eventItem = new QTreeWidgetItem(applicationItem, {fromUtf8(entry.event)});
+        eventItem->setData(0, ApplicationRole, fromUtf8(entry.application));
+        eventItem->setData(0, EventRole, fromUtf8(entry.event));
+    }
+    if (hadSelection) {
+        selectEvent(fromUtf8(application), fromUtf8(event));
+    }
+    showSelected();
+}
+
+bool SoundSettingsWindow::selectEvent(const QString& application, const QString& event) {
+    for (int i = 0; i < m_events->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* applicationItem = m_events->topLevelItem(i);
+        for (int j = 0; j < applicationItem->childCount(); ++j) {
+            QTreeWidgetItem* item = applicationItem->child(j);
+            if (item->data(0, ApplicationRole).toString() == application &&
+                item->data(0, EventRole).toString() == event) {
+                m_events->setCurrentItem(item);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool SoundSettingsWindow::selected(std::string* application, std::string* event) const {
+    const QTreeWidgetItem* item = m_events->currentItem();
+    if (item == nullptr || item->data(0, EventRole).isNull()) {
+        return false;
+    }
+    *application = item->data(0, ApplicationRole).toString().toStdString();
+    *event = item->data(0, EventRole).toString().toStdString();
+    return true;
+}
+
+void SoundSettingsWindow::showSelected() {
+    std::string application;
+    std::string event;
+    const bool any = selected(&application, &event);
+    m_current->setText(any ? fromUtf8(m_scheme.currentFile(application, event)) : QString());
+    m_default->setText(any ? fromUtf8(m_scheme.defaultFile(application, event)) : QString());
+    for (QPushButton* button : {m_browse, m_preview, m_clear, m_restore}) {
+        button->setEnabled(any);
+    }
+}
+
+void SoundSettingsWindow::report(ChangeResult result) {
+    switch (result) {
+        case ChangeResult::Changed:
+            m_status->clear();
+            break;
+        case ChangeResult::NoSuchEvent:
+            m_status->setText(QStringLiteral("This event is no longer registered."));
+            break;
+        case ChangeResult::TooLong:
+            m_status->setText(
+                QStringLiteral("The file name is longer than %1 characters; the program could "
+                               "not read it back. Choose a file with a shorter path.")
+                    .arg(SchemeEditor::LongestFile));
+            break;
+        case ChangeResult::WriteFailed:
+            m_status->setText(QStringLiteral("The sound scheme could not be changed."));
+            break;
+    }
+    reload();
+}
+
+void SoundSettingsWindow::chooseFile(const QString& file) {
+    std::string application;
+    std::string event;
+    if (selected(&application, &event)) {
+        report(m_scheme.setCurrentFile(application, event, file.toStdString()));
+    }
+}
+
+void SoundSettingsWindow::clearCurrent() {
+    std::string application;
+    std::string event;
+    if (selected(&application, &event)) {
+        report(m_scheme.clear(application, event));
+    }
+}
+
+void SoundSettingsWindow::restoreDefault() {
+    std::string application;
+    std::string event;
+    if (selected(&application, &event)) {
+        report(m_scheme.restoreDefault(application, event));
+    }
+}
+
+void SoundSettingsWindow::preview() {
+    const QString file = m_current->text().trimmed();
+    if (!file.isEmpty()) {
+        audio::sndPlaySound(file.toStdString().c_str(), audio::SndAsync);
+    }
+}
+
+void SoundSettingsWindow::browse() {
+    const QString start = QFileInfo(m_current->text()).absolutePath();
+    const QString file = QFileDialog::getOpenFileName(
+        this, QStringLiteral("Choose a Sound"), m_current->text().isEmpty() ? QString() : start,
+        QStringLiteral("Wave Files (*.wav);;All Files (*)"));
+    if (!file.isEmpty()) {
+        chooseFile(file);
+    }
+}
+
+QString SoundSettingsWindow::currentText() const { return m_current->text(); }
+QString SoundSettingsWindow::defaultText() const { return m_default->text(); }
+QString SoundSettingsWindow::statusText() const { return m_status->text(); }
+
+}  // namespace soundsettings

@@ -1,0 +1,67 @@
+// chimebox-soundsettings: the sound settings window, or one change from the command line.
+#include <QApplication>
+#include <cstdio>
+#include <cstring>
+
+#include "soundcontrol/soundsettings/SchemeEditor.h"
+#include "soundcontrol/soundsettings/SoundSettingsWindow.h"
+
+namespace {
+
+int usage() {
+    std::fprintf(stderr,
+                 "usage: chimebox-soundsettings              show the sound settings\n"
+                 "       chimebox-soundsettings --list       print application, event, current"
+                 " and default file, tab-separated\n"
+                 "       chimebox-soundsettings --set APPLICATION EVENT FILE\n"
+                 "                                           choose the current file of an event"
+                 " (\"\" clears it)\n");
+    return 2;
+}
+
+int list() {
+    for (const auto& entry : soundsettings::SchemeEditor().events()) {
+        std::printf("%s\t%s\t%s\t%s\n", entry.application.c_str(), entry.event.c_str(),
+                    entry.currentFile.c_str(), entry.defaultFile.c_str());
+    }
+    return 0;
+}
+
+int set(const char* application, const char* event, const char* file) {
+    switch (soundsettings::SchemeEditor().setCurrentFile(application, event, file)) {
+        case soundsettings::ChangeResult::Changed:
+            return 0;
+        case soundsettings::ChangeResult::NoSuchEvent:
+            std::fprintf(stderr, "chimebox-soundsettings: no event \"%s\" of \"%s\"\n", event,
+                         application);
+            return 1;
+        case soundsettings::ChangeResult::TooLong:
+            std::fprintf(stderr, "chimebox-soundsettings: file name longer than %zu bytes\n",
+                         soundsettings::SchemeEditor::LongestFile);
+            return 1;
+        case soundsettings::ChangeResult::WriteFailed:
+            std::fprintf(stderr, "chimebox-soundsettings: the sound scheme cannot be written\n");
+            return 1;
+    }
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 2 && std::strcmp(argv[1], "--list") == 0) {
+        return list();
+    }
+    if (argc == 5 && std::strcmp(argv[1], "--set") == 0) {
+        return set(argv[2], argv[3], argv[4]);
+    }
+    if (argc != 1) {
+        return usage();
+    }
+    QApplication application(argc, argv);
+    soundsettings::SoundSettingsWindow window;
+    window.show();
+    window.raise();
+    window.activateWindow();
+    return QApplication::exec();
+}
