@@ -1,0 +1,60 @@
+// What the sound control tests share: a fresh registry file per test and a recording output.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/registry/Registry.h"
+#include "soundcontrol/SoundOutput.h"
+
+namespace chimebox_testing {
+
+// Each test reads and writes its own registry file in the temporary config folder.
+class RegistryFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(info->test_suite_name()) + "." + info->name();
+        for (char& c : name) {
+            if (c == '/') {
+                c = '_';
+            }
+        }
+        registry::setDatabasePath(std::filesystem::path(std::getenv("XDG_CONFIG_HOME")) /
+                                  (name + ".sqlite"));
+    }
+    void TearDown() override { registry::setDatabasePath({}); }
+};
+
+// The platform calls that the playback members made, in order.
+class RecordingOutput final : public chimebox::SoundOutput {
+public:
+    struct Call {
+        std::string what;  // "play" or "beep"
+        std::string file;
+        unsigned flags = 0;
+        std::uint32_t frequency = 0;
+        std::uint32_t duration = 0;
+        friend bool operator==(const Call&, const Call&) = default;
+    };
+
+    void sndPlaySound(const std::string& file, unsigned flags) override {
+        calls.push_back({"play", file, flags, 0, 0});
+    }
+    void beep(std::uint32_t frequency, std::uint32_t durationMs) override {
+        calls.push_back({"beep", "", 0, frequency, durationMs});
+    }
+
+    std::vector<Call> calls;
+};
+
+inline void PrintTo(const RecordingOutput::Call& call, std::ostream* out) {
+    *out << call.what << "(" << call.file << ", " << call.flags << ", " << call.frequency << ", "
+         << call.duration << ")";
+}
+
+}  // namespace chimebox_testing

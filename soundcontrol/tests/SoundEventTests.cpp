@@ -1,0 +1,214 @@
+// Tests of the sound-event members against the per-user sound scheme.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/component/Text.h"
+#include "platform/registry/KeyHandle.h"
+#include "soundcontrol/SoundControl.h"
+#include "soundcontrol/SoundScheme.h"
+#include "soundcontrol/tests/SoundControlTestSupport.h"
+
+namespace {
+
+using chimebox::SoundControl;
+using chimebox_testing::RecordingOutput;
+using component::toUtf16;
+
+const std::string EventKey = "AppEvents\\Schemes\\Apps\\Zelvo\\Explosion";
+
+void writeRaw(const std::string& path, std::uint32_t type, const std::string& bytes) {
+    const registry::KeyHandle key = registry::KeyHandle::create(registry::CurrentUser, path);
+    ASSERT_EQ(registry::setValue(key.get(), "", type, bytes.data(),
+                                 static_cast<std::uint32_t>(bytes.size())),
+              registry::Success);
+}
+
+bool valueExists(const std::string& path) {
+    const registry::KeyHandle key = registry::KeyHandle::open(registry::CurrentUser, path);
+    std::uint32_t size = 0;
+    return key.isOpen() &&
+           registry::queryValue(key.get(), "", nullptr, nullptr, &size) == registry::Success;
+}
+
+class SoundEventTest : public chimebox_testing::RegistryFileTest {
+protected:
+    void SetUp() override {
+        RegistryFileTest::SetUp();
+        m_control.setAppTitle(u"Zelvo");
+    }
+    std::u16string current(const std::u16string& name) {
+        std::u16string file;
+        EXPECT_FALSE(m_control.CurrentSound(name, &file));
+        return file;
+    }
+    std::u16string defaultFile(const std::u16string& name) {
+        std::u16string file;
+        EXPECT_FALSE(m_control.DefaultSound(name, &file));
+        return file;
+    }
+
+    RecordingOutput m_output;
+    SoundControl m_control{m_output};
+};
+
+TEST_F(SoundEventTest, FirstRegistrationSetsBothFilesAndWritesNoLabels) {
+    EXPECT_FALSE(m_control.RegisterDefaultSound(u"Explosion", u"/games/Explode.wav"));
+    EXPECT_EQ(current(u"Explosion"), u"/games/Explode.wav");
+    EXPECT_EQ(defaultFile(u"Explosion"), u"/games/Explode.wav");
+    EXPECT_FALSE(valueExists("AppEvents\\Schemes\\Apps\\Zelvo"));
+    EXPECT_FALSE(valueExists(EventKey));
+    EXPECT_TRUE(registry::KeyHandle::open(registry::CurrentUser, EventKey).isOpen());
+    EXPECT_EQ(current(u"Never Registered"), u"");
+}
+
+struct LaterCase {
+    const char* label;
+    bool hasCurrent;
+    std::u16string currentBefore;
+    bool hasDefault;
+    std::u16string currentAfter;
+};
+
+void PrintTo(const LaterCase& value, std::ostream* out) { *out << value.label; }
+
+class LaterRegistrationTest : public SoundEventTest,
+                              public ::testing::WithParamInterface<LaterCase> {};
+
+// A later registration refreshes the default and keeps whatever current value exists.
+TEST_P(LaterRegistrationTest, KeepsTheUsersChoice) {
+    const LaterCase& c = GetParam();
+    if (c.hasCurrent) {
+        m_control.RegisterCurrentSound(u"Explosion", c.currentBefore);
+    }
+    if (c.hasDefault) {
+        chimebox::setRegistryString(registry::CurrentUser, EventKey + "\\.default", "", "old.wav");
+    }
+    EXPECT_FALSE(m_control.RegisterDefaultSound(u"Explosion", u"new.wav"));
+    EXPECT_EQ(current(u"Explosion"), c.currentAfter);
+    EXPECT_EQ(defaultFile(u"Explosion"), u"new.wav");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LaterRegistrationTest,
+    ::testing::Values(LaterCase{"ChosenFile", true, u"mine.wav", true, u"mine.wav"},
+                      LaterCase{"EmptiedWithDefault", true, u"", true, u""},
+                      LaterCase{"CurrentWithoutDefault", true, u"mine.wav", false, u"mine.wav"},
+                      LaterCase{"OnlyDefault", false, u"", true, u""},
+                      LaterCase{"SpacesOnly", true, u"  ", true, u"  "}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(SoundEventTest, LookupReadsAtMostTwoHundredFiftyFiveCharacters) {
+    const std::string longest(255, 'a');
+    m_control.RegisterCurrentSound(u"Explosion", toUtf16(longest));
+    EXPECT_EQ(current(u"Explosion"), toUtf16(longest));
+    m_control.RegisterCurrentSound(u"Explosion", toUtf16(std::string(256, 'b')));
+    EXPECT_EQ(current(u"Explosion"), u"");
+    // Two-byte characters count twice: 128 of them need 257 bytes.
+    m_control.RegisterCurrentSound(u"Explosion", std::u16string(128, u'\u00e9'));
+    EXPECT_EQ(current(u"Explosion"), u"");
+}
+
+struct RawCase {
+    const char* label;
+    std::uint32_t type;
+    std::string bytes;
+    std::u16string read;
+};
+
+TEST_F(SoundEventTest, LookupTakesOnlyStringsAndDropsTrailingNuls) {
+    const RawCase cases[] = {
+        {"TrailingNuls", registry::TypeString, std::string("a.wav\0\0\0", 8), u"a.wav"},
+        {"NoNul", registry::TypeString, "b.wav", u"b.wav"},
+        {"SpacesKept", registry::TypeString, std::string(" c.wav \0", 8), u" c.wav "},
+        {"InnerNulKept", registry::TypeString, std::string("d\0e\0", 4),
+         std::u16string(u"d\0e", 3)},
+        {"ExpandString", registry::TypeExpandString, std::string("%HOME%/e.wav\0", 13), u""},
+        {"Binary", registry::TypeBinary, "f.wav", u""},
+        {"NulsOnly", registry::TypeString, std::string("\0\0", 2), u""},
+    };
+    for (const RawCase& c : cases) {
+        writeRaw(EventKey + "\\.current", c.type, c.bytes);
+        EXPECT_EQ(current(u"Explosion"), c.read) << c.label;
+    }
+}
+
+TEST_F(SoundEventTest, UnregisterRemovesTheEventAndKeepsTheApplication) {
+    m_control.RegisterDefaultSound(u"Explosion", u"x.wav");
+    m_control.RegisterDefaultSound(u"Reset", u"y.wav");
+    EXPECT_FALSE(m_control.UnregisterSound(u"Explosion"));
+    EXPECT_EQ(current(u"Explosion"), u"");
+    EXPECT_EQ(defaultFile(u"Explosion"), u"");
+    EXPECT_FALSE(registry::KeyHandle::open(registry::CurrentUser, EventKey).isOpen());
+    EXPECT_EQ(current(u"Reset"), u"y.wav");
+    EXPECT_FALSE(m_control.UnregisterSound(u"Reset"));
+    EXPECT_FALSE(m_control.UnregisterSound(u"Never There"));
+    EXPECT_TRUE(registry::KeyHandle::open(registry::CurrentUser, "AppEvents\\Schemes\\Apps\\Zelvo")
+                    .isOpen());
+}
+
+// Names pass unchecked, yet they only ever name keys below the application's own key.
+TEST_F(SoundEventTest, OddNamesStayInsideTheApplicationKey) {
+    for (const std::u16string name :
+         {u"..\\..\\..\\Software", u"a\\b", u"'; DROP TABLE keys; --", u""}) {
+        m_control.RegisterDefaultSound(name, u"odd.wav");
+        m_control.UnregisterSound(name);
+    }
+    std::vector<std::string> top;
+    ASSERT_EQ(registry::enumerateSubkeys(registry::CurrentUser, &top), registry::Success);
+    EXPECT_EQ(top, std::vector<std::string>{"AppEvents"});
+    // The empty name would address the application key itself: nothing is written or removed.
+    EXPECT_TRUE(registry::KeyHandle::open(registry::CurrentUser, "AppEvents\\Schemes\\Apps\\Zelvo")
+                    .isOpen());
+    EXPECT_EQ(current(u"'; DROP TABLE keys; --"), u"");
+    m_control.RegisterDefaultSound(u"'; DROP TABLE keys; --", u"sql.wav");
+    EXPECT_EQ(current(u"'; drop table KEYS; --"), u"sql.wav");
+}
+
+TEST_F(SoundEventTest, TitleWithSpacesNamesItsOwnKey) {
+    m_control.setAppTitle(u" Zelvo ");
+    m_control.RegisterDefaultSound(u"Reset", u"r.wav");
+    EXPECT_TRUE(
+        registry::KeyHandle::open(registry::CurrentUser, "AppEvents\\Schemes\\Apps\\ Zelvo \\Reset")
+            .isOpen());
+    m_control.setAppTitle(u"Zelvo");
+    EXPECT_EQ(current(u"Reset"), u"");
+}
+
+TEST_F(SoundEventTest, EveryMemberRaisesTheMissingTitleErrorAndChangesNothing) {
+    m_control.RegisterDefaultSound(u"Explosion", u"kept.wav");
+    m_control.setAppTitle(u"");
+    std::u16string file = u"untouched";
+    const chimebox::Raised raised[] = {
+        m_control.RegisterDefaultSound(u"Explosion", u"x.wav"),
+        m_control.RegisterCurrentSound(u"Explosion", u"x.wav"),
+        m_control.UnregisterSound(u"Explosion"),
+        m_control.CurrentSound(u"Explosion", &file),
+        m_control.DefaultSound(u"Explosion", &file),
+        m_control.PlaySound(u"Explosion", false),
+        m_control.LoopSound(u"Explosion"),
+    };
+    for (const chimebox::Raised& error : raised) {
+        ASSERT_TRUE(error.has_value());
+        EXPECT_EQ(error->number, static_cast<component::HResult>(0x800403E8));
+        EXPECT_EQ(error->number, -2147220504);
+        EXPECT_EQ(error->source, "SoundControl");
+        EXPECT_EQ(error->description, "AppTitle not defined");
+    }
+    EXPECT_EQ(file, u"untouched");
+    EXPECT_TRUE(m_output.calls.empty());
+    m_control.setAppTitle(u"Zelvo");
+    EXPECT_EQ(current(u"Explosion"), u"kept.wav");
+    EXPECT_EQ(defaultFile(u"Explosion"), u"kept.wav");
+}
+
+TEST_F(SoundEventTest, DamagedRegistryReadsEmptyAndWritesNothing) {
+    const auto file = registry::databasePath();
+    { std::ofstream(file, std::ios::binary) << "not a database"; }
+    EXPECT_FALSE(m_control.RegisterDefaultSound(u"Explosion", u"x.wav"));
+    EXPECT_EQ(current(u"Explosion"), u"");
+    EXPECT_FALSE(m_control.PlaySound(u"Explosion", true));
+    EXPECT_TRUE(m_output.calls.empty());
+}
+
+}  // namespace
