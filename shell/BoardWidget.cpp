@@ -136,15 +136,32 @@ const QPixmap& BoardWidget::scaled(const QPixmap& picture) {
 }
 
 void BoardWidget::updateTile(int tile) {
-    if (m_tiles[tile].exists) {
+    if (!m_tiles[tile].exists) {
+        return;
+    }
+    if (m_held) {
+        m_heldRegion += tileRect(tile);
+    } else {
         update(tileRect(tile));
+    }
+}
+
+void BoardWidget::holdRepaint(bool held) {
+    m_held = held;
+    if (!held && !m_heldRegion.isEmpty()) {
+        update(m_heldRegion);
+        m_heldRegion = QRegion();
     }
 }
 
 void BoardWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRect area = event->rect();
-    painter.fillRect(area, palette().window());
+    const QRegion& region = event->region();
+    const QRect covered = m_background.rect();
+    if (!covered.contains(area)) {
+        painter.fillRect(area, palette().window());
+    }
     if (!m_background.isNull()) {
         painter.drawImage(area.topLeft(), m_background, area);
     }
@@ -157,7 +174,7 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
             continue;
         }
         const QRect place = tileRect(tile);
-        if (!place.intersects(area)) {
+        if (!region.intersects(place)) {
             continue;
         }
         if (!slot.picture.isNull()) {

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QImage>
 #include <QPixmap>
+#include <QRegion>
 #include <QWidget>
 #include <array>
 
@@ -40,6 +41,9 @@ public:
     void setBackground(QImage background);
     void clearBackground();
     const QImage& background() const { return m_background; }
+
+    // While held, changes only collect the places to repaint; releasing repaints them at once.
+    void holdRepaint(bool held);
 
     // The falling-tile image (`AnimBox`) of the fall animation, in pixels.
     void animationTake(int from, int to);
@@ -79,6 +83,8 @@ private:
     bool m_animationShown = false;
 
     int m_pressedTile = -1;
+    bool m_held = false;
+    QRegion m_heldRegion;
 };
 
 }  // namespace shell

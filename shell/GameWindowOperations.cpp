@@ -93,8 +93,9 @@ bool GameWindowOperations::isVisible() { return m_form.isVisible(); }
 
 void GameWindowOperations::enableInput(bool enabled) { m_input.setBlocking(!enabled); }
 
-// Only the board changes during a layout or a column shift, so only the board is held back.
-void GameWindowOperations::holdRepaint(bool held) { m_board.setUpdatesEnabled(!held); }
+// Only the board changes during a column shift, so only the board is held back, and it repaints
+// the tiles that changed in one go.
+void GameWindowOperations::holdRepaint(bool held) { m_board.holdRepaint(held); }
 
 void GameWindowOperations::doEvents() { QCoreApplication::processEvents(); }
 

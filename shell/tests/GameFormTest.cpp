@@ -298,6 +298,26 @@ private slots:
         QTRY_VERIFY(!form.operations().blinkTimer().isActive());
     }
 
+    void theHiddenAnimationMenuLetsTilesFall() {
+        Window window;
+        window.show();
+        shell::GameForm& form = *window.form;
+        game::Position position = twoTileGame();
+        position.codes[game::cellIndex(0, 8)] = 3;
+        form.game().loadPosition(position);
+        form.menus().Anim[1]->trigger();  // Fast
+        window.pointAt(game::cellIndex(0, 10));
+        QTRY_COMPARE(form.game().markCount(), 2);
+        MessageAnswer answer(QMessageBox::No);
+        QTest::mouseClick(&form.board(), Qt::LeftButton, {}, window.centre(game::cellIndex(0, 10)));
+        QTRY_VERIFY(form.game().gameOver());
+        QCOMPARE(form.game().code(game::cellIndex(0, 10)), 3);
+        QCOMPARE(form.board().picture(game::cellIndex(0, 10)).cacheKey(),
+                 form.picForm().Pic(2).cacheKey());
+        QVERIFY(form.board().isBlank(game::cellIndex(0, 8)));
+        QVERIFY(!form.board().animationShown());
+    }
+
     void inputIsHeldBackWhileAMoveRuns() {
         Window window;
         window.show();

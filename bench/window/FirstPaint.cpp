@@ -1,0 +1,45 @@
+// An event filter that sees the first paint and reports once the event loop has flushed it.
+#include "bench/window/FirstPaint.h"
+
+#include <time.h>
+
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+#include <cstdio>
+
+namespace bench_window {
+
+namespace {
+
+class FirstPaintFilter : public QObject {
+public:
+    explicit FirstPaintFilter(QWidget& watched) : QObject(&watched) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !m_seen) {
+            m_seen = true;
+            // The paint and its flush to the screen finish before the next round of the loop.
+            QTimer::singleShot(0, [] {
+                timespec now{};
+                clock_gettime(CLOCK_MONOTONIC, &now);
+                std::printf("first-paint %lld\n",
+                            static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+                std::fflush(stdout);
+            });
+        }
+        return false;
+    }
+
+private:
+    bool m_seen = false;
+};
+
+}  // namespace
+
+void reportFirstPaint(QWidget& watched) {
+    watched.installEventFilter(new FirstPaintFilter(watched));
+}
+
+}  // namespace bench_window

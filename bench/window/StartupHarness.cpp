@@ -1,0 +1,158 @@
+// zelvo-bench-startup: starts the floor program and the game in turns and prints the time to the
+// first painted window, the resident memory two seconds after start and the idle wake-ups.
+#include <dirent.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+long long monotonicNanoseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+void sleepUntil(long long deadline) {
+    const long long left = deadline - monotonicNanoseconds();
+    if (left > 0) {
+        timespec wait{static_cast<time_t>(left / 1000000000LL),
+                      static_cast<long>(left % 1000000000LL)};
+        nanosleep(&wait, nullptr);
+    }
+}
+
+long statusField(const std::string& file, const std::string& field) {
+    std::ifstream in(file);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind(field + ":", 0) == 0) {
+            return std::strtol(line.c_str() + field.size() + 1, nullptr, 10);
+        }
+    }
+    return 0;
+}
+
+// Context switches of every thread of the process: each one is a wake-up or a preemption.
+long contextSwitches(pid_t pid) {
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    long total = 0;
+    if (DIR* folder = opendir(tasks.c_str())) {
+        while (dirent* entry = readdir(folder)) {
+            if (entry->d_name[0] == '.') continue;
+            const std::string status = tasks + "/" + entry->d_name + "/status";
+            total += statusField(status, "voluntary_ctxt_switches") +
+                     statusField(status, "nonvoluntary_ctxt_switches");
+        }
+        closedir(folder);
+    }
+    return total;
+}
+
+struct Run {
+    bool ok = false;
+    double startMilliseconds = 0;
+    double residentMegabytes = 0;
+    double wakeupsPerSecond = 0;
+};
+
+Run measure(const char* program) {
+    Run run;
+    int output[2];
+    if (pipe(output) != 0) return run;
+    const long long started = monotonicNanoseconds();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(output[1], STDOUT_FILENO);
+        close(output[0]);
+        close(output[1]);
+        execl(program, program, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(output[1]);
+    std::string text;
+    char buffer[256];
+    pollfd waiting{output[0], POLLIN, 0};
+    while (text.find('\n') == std::string::npos && poll(&waiting, 1, 10000) > 0) {
+        const ssize_t got = read(output[0], buffer, sizeof buffer);
+        if (got <= 0) break;
+        text.append(buffer, static_cast<std::size_t>(got));
+    }
+    long long painted = 0;
+    if (std::sscanf(text.c_str(), "first-paint %lld", &painted) == 1) {
+        run.startMilliseconds = (painted - started) / 1e6;
+        sleepUntil(started + 2000000000LL);
+        run.residentMegabytes =
+            statusField("/proc/" + std::to_string(pid) + "/status", "VmRSS") / 1024.0;
+        const long before = contextSwitches(pid);
+        sleepUntil(started + 4000000000LL);
+        run.wakeupsPerSecond = (contextSwitches(pid) - before) / 2.0;
+        run.ok = true;
+    }
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+    close(output[0]);
+    return run;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n == 0 ? 0 : (n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2);
+}
+
+struct Figures {
+    std::vector<double> start, resident, wakeups;
+    void add(const Run& run) {
+        start.push_back(run.startMilliseconds);
+        resident.push_back(run.residentMegabytes);
+        wakeups.push_back(run.wakeupsPerSecond);
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: zelvo-bench-startup FLOOR-PROGRAM GAME-PROGRAM [RUNS]\n");
+        return 2;
+    }
+    const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 10;
+    Figures floor;
+    Figures game;
+    for (int i = 0; i < runs; ++i) {
+        // Interleaved, and in turn first, so that neither profits from a warm cache alone.
+        for (int turn = 0; turn < 2; ++turn) {
+            const bool gameTurn = (i + turn) % 2 == 1;
+            const Run run = measure(gameTurn ? argv[2] : argv[1]);
+            if (!run.ok) {
+                std::fprintf(stderr, "zelvo-bench-startup: %s did not report its first paint\n",
+                             gameTurn ? argv[2] : argv[1]);
+                return 1;
+            }
+            (gameTurn ? game : floor).add(run);
+        }
+    }
+    const double floorStart = median(floor.start), gameStart = median(game.start);
+    const double floorResident = median(floor.resident), gameResident = median(game.resident);
+    std::printf("start-up, median of %d runs each, interleaved\n", runs);
+    std::printf(
+        "  first painted window: floor %.1f ms, zelvo %.1f ms, ratio %.2f (target <= 1.5)\n",
+        floorStart, gameStart, gameStart / floorStart);
+    std::printf(
+        "  resident after 2 s:   floor %.1f MB, zelvo %.1f MB, ratio %.2f (target <= 1.3)\n",
+        floorResident, gameResident, gameResident / floorResident);
+    std::printf("  idle wake-ups:        floor %.1f /s, zelvo %.1f /s (target 0)\n",
+                median(floor.wakeups), median(game.wakeups));
+    return 0;
+}
