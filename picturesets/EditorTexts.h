@@ -1,0 +1,27 @@
+// The texts of the editor's messages and questions; lines break at carriage returns.
+#pragma once
+
+namespace picturesets::texts {
+
+inline constexpr char HelpText[] =
+    "The shapes can be any icon or picture of the type .ico, .bmp, .gif or .jpg. To change the "
+    "image double click on it and select the new picture. Pictures are kept in their original "
+    "format unless they are larger than 64x64. In those cases they are converted to smaller "
+    "images in .BMP format. Any of the 12 images can be changed. It is best to choose images "
+    "that are between 32x32 and 64x64 in order to retain any transparancy they may have. Using "
+    "square images prevents distortion. All images are sized to fit the user's screen.";
+inline constexpr char NewPrompt[] = "Enter the name for the new set of shapes";
+inline constexpr char NewTitle[] = "New Shapes";
+inline constexpr char RenamePrompt[] = "Enter the new name for this set of shapes";
+inline constexpr char RenameTitle[] = "Rename Shapes";
+inline constexpr char ForbiddenCharacters[] =
+    "The name can not contain any of\rthe following characters.\r\r:  \\  /  *  ?  <  >  |";
+inline constexpr char NameInUse[] = "That name is already in use by another set of shapes.";
+inline constexpr char NameTooLong[] =
+    "Although this is a valid name for this set of shapes, it is too long for the list box and "
+    "may be confusing to other users.";
+inline constexpr char SaveChanges[] = "Save Changes?";
+inline constexpr char NoPictureEnding[] =
+    "This file can not be used as a picture:\rits name must end in .ico, .bmp, .gif or .jpg.";
+
+}  // namespace picturesets::texts

@@ -1,0 +1,351 @@
+// The editor's window, its list of sets, New, Rename, Delete and the unsaved-changes question.
+#include "picturesets/PicEditForm.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QShortcut>
+
+#include "game/Identity.h"
+#include "picturesets/CellLayout.h"
+#include "picturesets/EditorTexts.h"
+#include "picturesets/GameWindowLink.h"
+#include "picturesets/PicForm.h"
+#include "picturesets/PictureCell.h"
+#include "picturesets/SetFolder.h"
+#include "picturesets/SetListBox.h"
+#include "platform/folders/Folders.h"
+
+namespace picturesets {
+
+namespace {
+
+QString appTitle() { return QString::fromUtf8(game::AppTitle.data(), game::AppTitle.size()); }
+
+// Message texts break lines with carriage returns; the box shows them as line breaks.
+QString shown(const QString& text) {
+    QString lines = text;
+    lines.replace(u'\r', u'\n');
+    return lines;
+}
+
+QPushButton* makeButton(QWidget* form, const QString& name, const QString& caption, QRect place) {
+    auto* button = new QPushButton(caption, form);
+    button->setObjectName(name);
+    button->setGeometry(place);
+    button->setAutoDefault(false);
+    return button;
+}
+
+}  // namespace
+
+PicEditForm::PicEditForm(PicForm& chooser, GameWindowLink& link)
+    : QDialog(&chooser, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::MSWindowsFixedSizeDialogHint),
+      m_chooser(chooser),
+      m_link(link),
+      m_trashDialogs(trash::desktopDialogs()),
+      m_scale(screenScale()) {
+    buildWindow();
+}
+
+void PicEditForm::buildWindow() {
+    setObjectName(QStringLiteral("PicEditForm"));
+    setWindowTitle(QStringLiteral("Select Your Pictures"));
+    setModal(true);
+    setMouseTracking(true);
+    setFixedSize(m_scale.size(6735, 4275));
+
+    auto* help = new QGroupBox(QStringLiteral("Helpful Information"), this);
+    help->setObjectName(QStringLiteral("Frame3"));
+    help->setGeometry(m_scale.rect(60, 60, 6615, 1575));
+    m_label4 = new QLabel(QString::fromLatin1(texts::HelpText), help);
+    m_label4->setObjectName(QStringLiteral("Label4"));
+    m_label4->setWordWrap(true);
+    m_label4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_label4->setGeometry(m_scale.rect(120, 300, 6375, 1215));
+    // Qt drops a move without buttons at the first widget without tracking; the label and its
+    // frame pass it on, so that the window sees the mouse over the help text.
+    m_label4->setMouseTracking(true);
+    help->setMouseTracking(true);
+
+    m_picList = new SetListBox(this);
+    m_picList->setGeometry(m_scale.rect(60, 1800, 1755, 2400));
+    m_cells = makeCells(this, m_scale, 1800);
+
+    auto* enlargements = new QGroupBox(QStringLiteral("Enlargements"), this);
+    enlargements->setObjectName(QStringLiteral("Frame2"));
+    enlargements->setGeometry(m_scale.rect(4440, 1800, 2235, 1875));
+    m_pic40 = new PictureCell(-1, enlargements);
+    m_pic40->setObjectName(QStringLiteral("Pic40"));
+    m_pic40->setGeometry(m_scale.rect(300, 360, 600, 600));
+    m_pic48 = new PictureCell(-1, enlargements);
+    m_pic48->setObjectName(QStringLiteral("Pic48"));
+    m_pic48->setGeometry(m_scale.rect(1260, 240, 720, 720));
+    // The enlargements show what the cells show; moving over them changes nothing.
+    m_pic40->setMouseTracking(false);
+    m_pic48->setMouseTracking(false);
+    const struct {
+        const char* name;
+        const char* caption;
+        QRect place;
+        Qt::Alignment alignment;
+    } labels[] = {
+        {"Label1", "40 x 40", m_scale.rect(300, 1020, 675, 195), Qt::AlignHCenter},
+        {"Label2", "48 x 48", m_scale.rect(1260, 1020, 675, 195), Qt::AlignHCenter},
+        {"Label3", "Move mouse over any image to view enlargements",
+         m_scale.rect(120, 1320, 1995, 435), Qt::AlignHCenter},
+    };
+    for (const auto& item : labels) {
+        auto* label = new QLabel(QString::fromLatin1(item.caption), enlargements);
+        label->setObjectName(QString::fromLatin1(item.name));
+        label->setGeometry(item.place);
+        label->setAlignment(item.alignment | Qt::AlignTop);
+        label->setWordWrap(true);
+    }
+
+    m_newButton[0] = makeButton(this, QStringLiteral("NewButton0"), QStringLiteral("New"),
+                                m_scale.rect(1860, 3840, 615, 375));
+    m_newButton[1] = makeButton(this, QStringLiteral("NewButton1"), QStringLiteral("Rename"),
+                                m_scale.rect(2520, 3840, 795, 375));
+    m_deleteButton =
+        makeButton(this, QStringLiteral("DeleteButton"), QStringLiteral("Delete This Set"),
+                   m_scale.rect(3540, 3840, 1515, 375));
+    m_okButton = makeButton(this, QStringLiteral("OkButton"), QStringLiteral("Save"),
+                            m_scale.rect(5280, 3840, 675, 375));
+    m_cancelButton = makeButton(this, QStringLiteral("CancelButton"), QStringLiteral("Close"),
+                                m_scale.rect(6000, 3840, 675, 375));
+    m_okButton->setDefault(true);
+    m_newButton[1]->setEnabled(false);
+    m_deleteButton->setEnabled(false);
+    m_okButton->setEnabled(false);
+
+    for (PictureCell* cell : m_cells) {
+        connect(cell, &PictureCell::doubleClicked, this, &PicEditForm::replacePicture);
+        connect(cell, &PictureCell::hovered, this,
+                [this](int position) { showEnlargements(Pic(position)); });
+    }
+    connect(m_picList, &SetListBox::clicked, this, &PicEditForm::listClicked);
+    connect(m_picList, &SetListBox::doubleClicked, this, &PicEditForm::Save);
+    connect(m_picList, &SetListBox::mouseMoved, this, [this] { showEnlargements({}); });
+    connect(m_newButton[0], &QPushButton::clicked, this, [this] { newOrRename(0); });
+    connect(m_newButton[1], &QPushButton::clicked, this, [this] { newOrRename(1); });
+    connect(m_deleteButton, &QPushButton::clicked, this, &PicEditForm::deleteSet);
+    connect(m_okButton, &QPushButton::clicked, this, &PicEditForm::Save);
+    connect(m_cancelButton, &QPushButton::clicked, this, &PicEditForm::reject);
+    // The window sees Ctrl+S before any of its controls.
+    auto* save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
+    save->setContext(Qt::WindowShortcut);
+    connect(save, &QShortcut::activated, this, &PicEditForm::saveShortcut);
+}
+
+QString PicEditForm::programFolder() const {
+    return QString::fromStdString(platform::folders::programFolder().string());
+}
+
+void PicEditForm::FillList() {
+    m_picList->clear();
+    m_okButton->setEnabled(false);
+    for (const QString& name : setNames(programFolder())) {
+        m_picList->addSorted(name);
+    }
+    const int row = m_picList->findText(m_picFile);
+    if (row >= 0) {
+        m_picList->setCurrentRow(row);  // runs the click behaviour
+    }
+}
+
+void PicEditForm::ShowList() {
+    FillList();
+    exec();
+}
+
+void PicEditForm::LoadPictures() {
+    if (m_loadFile.isEmpty()) {
+        m_loadFile = m_picFile;
+    }
+    if (m_loadFile.isEmpty() || m_loadFile == m_defPics) {
+        showBuiltIn(m_pic);
+    } else {
+        loadIntoCells(m_pic, m_loadFile);
+    }
+    m_loadFile.clear();
+    showCells();
+}
+
+QPixmap PicEditForm::Pic(int position) const {
+    if (position < 0 || position >= PictureCount) {
+        return {};
+    }
+    return m_pic[static_cast<std::size_t>(position)];
+}
+
+void PicEditForm::showCells() {
+    for (int position = 0; position < PictureCount; ++position) {
+        m_cells[static_cast<std::size_t>(position)]->setPicture(
+            m_pic[static_cast<std::size_t>(position)]);
+    }
+}
+
+void PicEditForm::listClicked() {
+    AskSave();
+    m_newButton[1]->setEnabled(true);
+    m_deleteButton->setEnabled(true);
+    m_loadFile = m_picList->selectedText();
+    m_shownSet = m_loadFile;
+    LoadPictures();
+    m_okButton->setEnabled(false);
+    m_tags = Replacements{};
+}
+
+void PicEditForm::AskSave() {
+    // Without a shown set there is nothing a Yes could save into.
+    if (!m_okButton->isEnabled() || m_shownSet.isEmpty()) {
+        return;
+    }
+    const auto answer =
+        QMessageBox::question(this, appTitle(), QString::fromLatin1(texts::SaveChanges),
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    if (answer == QMessageBox::Yes) {
+        Save();
+    }
+}
+
+void PicEditForm::reject() {
+    AskSave();
+    QDialog::reject();
+}
+
+void PicEditForm::saveShortcut() {
+    const int row = m_picList->currentRow();
+    Save();
+    QCoreApplication::processEvents();
+    if (row >= 0 && row != m_picList->currentRow()) {
+        m_picList->setCurrentRow(row);
+    }
+}
+
+void PicEditForm::mouseMoveEvent(QMouseEvent* event) {
+    // Over the window's background or the help text; other controls leave the enlargements.
+    QWidget* under = childAt(event->position().toPoint());
+    if (under == nullptr || under == m_label4) {
+        showEnlargements({});
+    }
+    QDialog::mouseMoveEvent(event);
+}
+
+void PicEditForm::showEnlargements(const QPixmap& picture) {
+    m_pic40->setPicture(picture);
+    m_pic48->setPicture(picture);
+}
+
+void PicEditForm::message(const QString& text) {
+    QMessageBox::information(this, appTitle(), shown(text));
+}
+
+void PicEditForm::errorMessage(int number, const QString& description) {
+    message(QStringLiteral("Error: %1, %2").arg(number).arg(description));
+}
+
+void PicEditForm::newOrRename(int index) {
+    const bool rename = index == 1;
+    QString proposal = rename ? m_picList->selectedText() : QString();
+    for (;;) {
+        bool answered = false;
+        const QString answer = QInputDialog::getText(
+            this, QString::fromLatin1(rename ? texts::RenameTitle : texts::NewTitle),
+            QString::fromLatin1(rename ? texts::RenamePrompt : texts::NewPrompt), QLineEdit::Normal,
+            proposal, &answered);
+        const QString name = answered ? answer.trimmed() : QString();
+        if (name.isEmpty()) {
+            return;
+        }
+        proposal = name;
+        if (hasForbiddenCharacter(name)) {
+            message(QString::fromLatin1(texts::ForbiddenCharacters));
+            continue;
+        }
+        if (setExists(programFolder(), name) || name.compare(m_defPics, Qt::CaseInsensitive) == 0) {
+            message(QString::fromLatin1(texts::NameInUse));
+            continue;
+        }
+        if (!createOrRename(index, name)) {
+            continue;
+        }
+        if (fontMetrics().horizontalAdvance(name) >= m_picList->width()) {
+            message(QString::fromLatin1(texts::NameTooLong));
+        }
+        return;
+    }
+}
+
+// Steps 6 to 8 of New and Rename: the file, then the list. False after an error message.
+bool PicEditForm::createOrRename(int index, const QString& name) {
+    const QString path = QDir(programFolder()).filePath(name + SetFileEnding);
+    bool renamedCurrent = false;
+    if (index == 0) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            errorMessage(file.error(), file.errorString());
+            return false;
+        }
+    } else {
+        const QString oldName = m_picList->selectedText();
+        QFile file(setFilePath(programFolder(), oldName));
+        if (!file.rename(path)) {
+            errorMessage(file.error(), file.errorString());
+            return false;
+        }
+        m_picList->removeQuietly(m_picList->currentRow());
+        // The shown set lives on under its new name: unsaved changes still go into it.
+        m_shownSet = name;
+        renamedCurrent = m_link.PicFile().compare(oldName, Qt::CaseInsensitive) == 0;
+        if (renamedCurrent) {
+            // The game's current set goes on under its new name, before a save of unsaved
+            // changes compares names with it.
+            m_link.setPicFile(name);
+            m_chooser.setPicFile(name);
+        }
+    }
+    m_picList->setCurrentRow(m_picList->addSorted(name));  // runs the click behaviour
+    if (renamedCurrent) {
+        // Stores the new name and shows it in the "Pictures" menu; the cells hold the set as
+        // its file now is.
+        m_link.SetPictures(this);
+    }
+    return true;
+}
+
+void PicEditForm::deleteSet() {
+    const QString name = m_picList->selectedText();
+    if (name.isEmpty()) {
+        return;
+    }
+    if (!trash::RecycleFile(setFilePath(programFolder(), name).toStdString(), m_trashDialogs)) {
+        return;
+    }
+    const bool current = m_link.PicFile().compare(name, Qt::CaseInsensitive) == 0;
+    m_chooser.forgetSet(name, current);
+    if (current) {
+        m_link.setPicFile(QString());
+        // The chooser's own idea of the current set follows, or a Cancel there would bring
+        // the deleted name back.
+        m_chooser.setPicFile(QString());
+        m_link.SetPictures(&m_chooser);
+    }
+    m_picList->removeQuietly(m_picList->currentRow());
+    m_shownSet.clear();
+    m_newButton[1]->setEnabled(false);
+    m_deleteButton->setEnabled(false);
+    m_okButton->setEnabled(false);
+    m_pic = CellPictures{};
+    showCells();
+}
+
+}  // namespace picturesets

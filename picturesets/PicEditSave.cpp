@@ -1,0 +1,83 @@
+// The editor's picture replacement, enlargements and Save with its preview.
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPushButton>
+
+#include "picturesets/EditorTexts.h"
+#include "picturesets/GameWindowLink.h"
+#include "picturesets/PicEditForm.h"
+#include "picturesets/PictureCell.h"
+#include "picturesets/PictureFile.h"
+#include "picturesets/Preview.h"
+#include "picturesets/SetFolder.h"
+#include "platform/folders/Folders.h"
+
+namespace picturesets {
+
+void PicEditForm::replacePicture(int position) {
+    const QString chosen = m_link.choosePictureFile(this);
+    if (chosen.isEmpty()) {
+        return;
+    }
+    // Stored unchanged, the file's last four characters become the entry's ending; an entry
+    // without a picture ending would never load again.
+    if (!hasPictureEnding(chosen)) {
+        message(QString::fromLatin1(texts::NoPictureEnding));
+        return;
+    }
+    const auto cell = static_cast<std::size_t>(position);
+    setEnabled(false);
+    m_pic[cell] = QPixmap();
+    m_cells[cell]->setPicture(m_pic[cell]);
+    QCoreApplication::processEvents();
+
+    const std::optional<QImage> picture = loadPicture(chosen);
+    if (!picture) {
+        m_tags[cell] = Replacement{};
+        setEnabled(true);
+        return;
+    }
+    if (needsConversion(picture->size(), m_scale.dotsPerInchX(), m_scale.dotsPerInchY())) {
+        // Three cells square: 96 x 96 pixels at 96 pixels per inch.
+        const QImage bitmap = convertToBitmap(*picture, m_scale.size(3 * CellTwips, 3 * CellTwips));
+        m_pic[cell] = QPixmap::fromImage(bitmap);
+        m_tags[cell] = Replacement{Replacement::Kind::Bitmap, {}, bitmap};
+    } else {
+        m_pic[cell] = QPixmap::fromImage(*picture);
+        m_tags[cell] =
+            Replacement{Replacement::Kind::File, QFileInfo(chosen).absoluteFilePath(), {}};
+    }
+    m_cells[cell]->setPicture(m_pic[cell]);
+    m_okButton->setEnabled(true);
+    showEnlargements(m_pic[cell]);
+    setEnabled(true);
+}
+
+void PicEditForm::Save() {
+    // A set name is never empty: without a shown set no file is written.
+    if (m_shownSet.isEmpty()) {
+        return;
+    }
+    const QString folder = programFolder();
+    const QString scratch = QString::fromStdString(platform::folders::TempPath().string());
+    if (const auto error = saveReplacements(setFilePath(folder, m_shownSet), scratch, m_tags)) {
+        errorMessage(error->number, QString::fromStdString(error->description));
+        return;
+    }
+    m_okButton->setEnabled(false);
+    if (m_link.PicFile().compare(m_shownSet, Qt::CaseInsensitive) == 0) {
+        m_link.SetPictures(this);
+    }
+    std::array<QImage, PreviewPictures> first;
+    for (int k = 0; k < PreviewPictures; ++k) {
+        first[static_cast<std::size_t>(k)] = m_pic[static_cast<std::size_t>(k)].toImage();
+    }
+    const QImage preview = makePreview(first, m_scale.size(CellTwips, CellTwips));
+    const QString previewPath = QDir(folder).filePath(QString::fromLatin1(PreviewFileName));
+    if (!writePreview(preview, previewPath)) {
+        errorMessage(archive::FileSystem, QStringLiteral("Cannot write %1.").arg(previewPath));
+    }
+}
+
+}  // namespace picturesets

@@ -1,0 +1,34 @@
+// One picture cell of a picture-set window: shows its picture stretched to the cell.
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+namespace picturesets {
+
+class PictureCell : public QWidget {
+    Q_OBJECT
+
+public:
+    PictureCell(int position, QWidget* parent);
+
+    int position() const { return m_position; }
+    // A null picture shows the cell empty.
+    const QPixmap& picture() const { return m_picture; }
+    void setPicture(const QPixmap& picture);
+
+signals:
+    void doubleClicked(int position);
+    void hovered(int position);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    int m_position;
+    QPixmap m_picture;
+};
+
+}  // namespace picturesets

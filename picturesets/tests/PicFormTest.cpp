@@ -1,0 +1,162 @@
+// The chooser: its list, the preview, Ok, Cancel, double-click and more shapes.
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "picturesets/PicForm.h"
+#include "picturesets/SetListBox.h"
+#include "picturesets/tests/QtTestMain.h"
+#include "picturesets/tests/RecordingGameWindow.h"
+#include "picturesets/tests/SetFixtures.h"
+
+using picturesets::PicForm;
+using namespace picturesets_test;
+
+namespace {
+
+const QColor Red(200, 0, 0), Blue(0, 0, 200), Green(0, 160, 0);
+
+QStringList entries(const QListWidget& list) {
+    QStringList texts;
+    for (int row = 0; row < list.count(); ++row) {
+        texts.append(list.item(row)->text());
+    }
+    return texts;
+}
+
+void click(PicForm& form, const char* button) {
+    form.findChild<QPushButton*>(QString::fromLatin1(button))->click();
+}
+
+// Runs ShowList with `steps` done once the chooser is shown.
+QString showList(PicForm& form, std::function<void()> steps) {
+    QTimer::singleShot(0, &form, steps);
+    return form.ShowList();
+}
+
+}  // namespace
+
+class PicFormTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        m_folder = std::make_unique<ProgramFolder>();
+        m_folder->addSet("Birds.zvs", {{'A', Red}, {'K', Red}});
+        m_folder->addSet("ants.zvs", {{'A', Blue}});
+        m_folder->addSet("Zebras.zvs", {{'L', Green}});
+        m_form = std::make_unique<PicForm>();
+        m_form->setLink(&m_game);
+        m_game.chooser = m_form.get();
+    }
+    void cleanup() {
+        m_form.reset();
+        m_folder.reset();
+        m_game = RecordingGameWindow{};
+    }
+
+    void listIsSortedAndSelectsPicFileWithoutRegardToCase_data() {
+        QTest::addColumn<QString>("picFile");
+        QTest::addColumn<QString>("selected");
+        QTest::newRow("exact") << "Birds"
+                               << "Birds";
+        QTest::newRow("other case") << "birds"
+                                    << "Birds";
+        QTest::newRow("built-in") << ""
+                                  << "Default Pictures";
+        QTest::newRow("file gone") << "Whales"
+                                   << "Default Pictures";
+    }
+    void listIsSortedAndSelectsPicFileWithoutRegardToCase() {
+        QFETCH(QString, picFile);
+        QFETCH(QString, selected);
+        m_form->setPicFile(picFile);
+        m_form->FillList();
+        QCOMPARE(entries(m_form->picList()),
+                 (QStringList{"ants", "Birds", "Default Pictures", "Zebras"}));
+        QCOMPARE(m_form->picList().selectedText(), selected);
+        const bool birds = selected == QLatin1String("Birds");
+        QCOMPARE(shows(m_form->Pic(0).toImage(), Red), birds);
+        QCOMPARE(isBuiltIn(m_form->Pic(0).toImage(), 0), !birds);
+        QVERIFY(isBuiltIn(m_form->Pic(5).toImage(), 5));
+    }
+
+    void okReturnsTheSelectedSetAndEmptyForTheBuiltIn_data() {
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<bool>("doubleClick");
+        QTest::addColumn<QString>("returned");
+        QTest::newRow("set by Ok") << "Zebras" << false << "Zebras";
+        QTest::newRow("set by double-click") << "ants" << true << "ants";
+        QTest::newRow("built-in by Ok") << "Default Pictures" << false << "";
+        QTest::newRow("built-in by double-click") << "Default Pictures" << true << "";
+    }
+    void okReturnsTheSelectedSetAndEmptyForTheBuiltIn() {
+        QFETCH(QString, choice);
+        QFETCH(bool, doubleClick);
+        QFETCH(QString, returned);
+        m_form->setPicFile("Birds");
+        const QString name = showList(*m_form, [&] {
+            auto& list = m_form->picList();
+            QListWidgetItem* item = list.item(list.findText(choice));
+            const QPoint centre = list.visualItemRect(item).center();
+            QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, centre);
+            if (doubleClick) {
+                QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, centre);
+            } else {
+                click(*m_form, "OkButton");
+            }
+        });
+        QCOMPARE(name, returned);
+        QCOMPARE(m_form->PicFile(), returned);
+        QVERIFY(!m_form->isVisible());
+        if (choice == QLatin1String("Zebras")) {
+            QVERIFY(shows(m_form->Pic(11).toImage(), Green));
+        }
+    }
+
+    void cancelAfterPreviewsKeepsPicFileAndItsPictures() {
+        m_form->setPicFile("Birds");
+        const QString name = showList(*m_form, [&] {
+            auto& list = m_form->picList();
+            list.setCurrentRow(list.findText("ants"));
+            QVERIFY(shows(m_form->Pic(0).toImage(), Blue));
+            list.setCurrentRow(list.findText("Zebras"));
+            QVERIFY(shows(m_form->Pic(11).toImage(), Green));
+            QTest::keyClick(m_form.get(), Qt::Key_Escape);
+        });
+        QCOMPARE(name, QStringLiteral("Birds"));
+        QVERIFY(shows(m_form->Pic(0).toImage(), Red));
+        QVERIFY(shows(m_form->Pic(10).toImage(), Red));
+        QVERIFY(isBuiltIn(m_form->Pic(11).toImage(), 11));
+        QVERIFY(std::filesystem::is_empty(m_folder->scratch()));
+    }
+
+    void getMoreShapesOpensTheShapesPageAndStaysOpen() {
+        const QString name = showList(*m_form, [&] {
+            click(*m_form, "MoreButton");
+            QVERIFY(m_form->isVisible());
+            click(*m_form, "CancelButton");
+        });
+        QCOMPARE(name, QString());
+        QCOMPARE(m_game.pages, QStringList{"/info.asp?sub=Zelvo_shapes"});
+    }
+
+    void cellsAndWindowFollowTheDesign() {
+        QCOMPARE(m_form->windowTitle(), QStringLiteral("Select Your Pictures"));
+        const auto* cell = m_form->findChild<QWidget*>("Pic4");
+        QCOMPARE(cell->geometry(), QRect(132, 40, 32, 32));
+        const auto* bomb = m_form->findChild<QWidget*>("Pic11");
+        QCOMPARE(bomb->parentWidget()->objectName(), QStringLiteral("Frame1"));
+        QCOMPARE(bomb->geometry(), QRect(45, 13, 32, 32));
+        QVERIFY(!(m_form->windowFlags() & Qt::WindowCloseButtonHint));
+    }
+
+private:
+    std::unique_ptr<ProgramFolder> m_folder;
+    std::unique_ptr<PicForm> m_form;
+    RecordingGameWindow m_game;
+};
+
+PICTURESETS_QTEST_MAIN(PicFormTest)
+#include "PicFormTest.moc"
