@@ -142,12 +142,18 @@ void PicForm::openEditor() {
 
 void PicForm::forgetSet(const QString& name, bool current) {
     const int row = m_picList->findText(name);
+    if ((row >= 0 && row == m_picList->currentRow()) || current) {
+        const int builtIn = m_picList->findText(QString::fromLatin1(BuiltInName));
+        if (builtIn >= 0) {
+            // Runs the click behaviour: the cells show the built-in pictures.
+            m_picList->setCurrentRow(builtIn);
+        } else {
+            m_loadFile = QString::fromLatin1(BuiltInName);
+            LoadPictures();
+        }
+    }
     if (row < 0) {
         return;
-    }
-    if (row == m_picList->currentRow() || current) {
-        // Runs the click behaviour: the cells show the built-in pictures.
-        m_picList->setCurrentRow(m_picList->findText(QString::fromLatin1(BuiltInName)));
     }
     QListWidgetItem* const selected = m_picList->currentItem();
     const QSignalBlocker quiet(m_picList);

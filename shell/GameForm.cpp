@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -70,6 +71,7 @@ GameForm::GameForm(platform::settings::SettingsStore& store, GameSound& sound,
       m_input(new InputBlocker(this)) {
     setObjectName(QStringLiteral("GameForm"));
     setCentralWidget(m_client);
+    m_picForm->setLink(this);
     m_operations = std::make_unique<GameWindowOperations>(*this, *m_board, *m_strip, *m_input,
                                                           m_sound, m_store);
     m_game = std::make_unique<game::Game>(*m_operations);
@@ -409,6 +411,20 @@ void GameForm::applyHandedOffSet(const QString& setName) {
     m_picForm->setPicFile(setName);
     m_picForm->LoadPictures();
     SetPictures(nullptr);
+}
+
+QString GameForm::choosePictureFile(QWidget* owner) {
+    const QString file = m_picDialog.chooseFile(owner, QStringLiteral("Open"));
+    // Only the first dialog of a run starts in the documents folder; later ones open in the
+    // folder of the last choice.
+    if (!file.isEmpty()) {
+        m_picDialog.setInitialFolder(QFileInfo(file).absolutePath());
+    }
+    return file;
+}
+
+void GameForm::openSitePage(const QString& path) {
+    platform::shellopen::openAddress((siteAddress() + path).toStdString());
 }
 
 QString GameForm::siteAddress() const {

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <memory>
 
+#include "picturesets/GameWindowLink.h"
 #include "shell/BoardGeometry.h"
 #include "shell/GameMenus.h"
 #include "shell/PicDialog.h"
@@ -35,7 +36,7 @@ class StatusStrip;
 // `GameForm` owns the game, the board, the blink timer, the chooser `PicForm` and the rules
 // window. The settings store, the sound control and the hand-off channel are the program's and
 // outlive the window.
-class GameForm : public QMainWindow {
+class GameForm : public QMainWindow, public picturesets::GameWindowLink {
     Q_OBJECT
 
 public:
@@ -49,10 +50,13 @@ public:
     void showCentred();
 
     // What the picture windows and the rules of play use.
-    QString PicFile() const { return m_picFile; }
-    void setPicFile(const QString& name) { m_picFile = name; }
+    QString PicFile() const override { return m_picFile; }
+    void setPicFile(const QString& name) override { m_picFile = name; }
     // Repaints every occupied tile from `pictureForm`'s pictures; nullptr means PicForm.
-    void SetPictures(const picturesets::PictureWindow* pictureForm);
+    void SetPictures(const picturesets::PictureWindow* pictureForm) override;
+    // The picture dialog and the maker's pages, for the chooser and the editor.
+    QString choosePictureFile(QWidget* owner) override;
+    void openSitePage(const QString& path) override;
     void ArrangeSlots();
     void PaintBackground();
     bool Loading() const { return m_loading; }

@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
 #include <QInputDialog>
 
 namespace picturesets_test {
@@ -28,6 +29,11 @@ ModalAnswers& ModalAnswers::cancelInput() {
     return *this;
 }
 
+ModalAnswers& ModalAnswers::chooseFile(const QString& path) {
+    m_plan.push_back({Answer::Kind::File, QMessageBox::NoButton, path});
+    return *this;
+}
+
 void ModalAnswers::look() {
     QWidget* modal = QApplication::activeModalWidget();
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
@@ -44,10 +50,21 @@ void ModalAnswers::look() {
         } else {
             box->reject();
         }
+    } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+        seen.append(QStringLiteral("file: ") + files->windowTitle());
+        if (m_plan.empty() || m_plan.front().kind != Answer::Kind::File) {
+            seen.last().prepend(QStringLiteral("unexpected "));
+            files->reject();
+            return;
+        }
+        files->selectFile(m_plan.front().text);
+        m_plan.pop_front();
+        static_cast<QDialog*>(files)->accept();  // QFileDialog::accept checks the choice
     } else if (auto* input = qobject_cast<QInputDialog*>(modal)) {
         seen.append(QStringLiteral("input: %1 | %2 | %3")
                         .arg(input->windowTitle(), input->labelText(), input->textValue()));
-        if (m_plan.empty() || m_plan.front().kind == Answer::Kind::Button) {
+        if (m_plan.empty() || m_plan.front().kind == Answer::Kind::Button ||
+            m_plan.front().kind == Answer::Kind::File) {
             seen.last().prepend(QStringLiteral("unexpected "));
             input->reject();
             return;

@@ -11,7 +11,8 @@
 namespace picturesets_test {
 
 // Watches for modal message and input boxes and answers each with the next planned answer. What
-// every box showed is kept in `seen`: "message: <text>" or "input: <title> | <prompt> | <text>".
+// every box showed is kept in `seen`: "message: <text>", "input: <title> | <prompt> | <text>"
+// or "file: <title>".
 // A box nobody planned for is recorded as "unexpected ..." and closed, so a test never hangs.
 class ModalAnswers : public QObject {
     Q_OBJECT
@@ -22,13 +23,14 @@ public:
     ModalAnswers& press(QMessageBox::StandardButton button);
     ModalAnswers& type(const QString& answer);  // then OK
     ModalAnswers& cancelInput();
+    ModalAnswers& chooseFile(const QString& path);  // in a file dialog, then Open
 
     QStringList seen;
     bool allUsed() const { return m_plan.empty(); }
 
 private:
     struct Answer {
-        enum class Kind { Button, Text, Cancel } kind;
+        enum class Kind { Button, Text, Cancel, File } kind;
         QMessageBox::StandardButton button = QMessageBox::NoButton;
         QString text;
     };

@@ -476,6 +476,8 @@ private slots:
     void selectPicturesKeepsTheSetWhenTheChoiceIsUnchanged() {
         Window window({{"PicFile", "Birds"}, {"Shapes", "5"}});
         window.show();
+        // The chooser is modal: Cancel it once it shows.
+        QTimer::singleShot(0, &window.form->picForm(), [&] { window.form->picForm().reject(); });
         window.form->menus().SelectIcons->trigger();
         QCOMPARE(window.form->PicFile(), QStringLiteral("Birds"));
         QCOMPARE(window.stored("PicFile"), std::string("Birds"));

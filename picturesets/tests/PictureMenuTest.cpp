@@ -1,0 +1,174 @@
+// The picture windows with the real game window: the board follows choosing, saving, renaming
+// and deleting sets, and the "Pictures" menu and the stored choice follow the board.
+#include <QAction>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+
+#include "game/Game.h"
+#include "picturesets/PicEditForm.h"
+#include "picturesets/PicForm.h"
+#include "picturesets/SetListBox.h"
+#include "picturesets/tests/ModalAnswers.h"
+#include "picturesets/tests/QtTestMain.h"
+#include "picturesets/tests/SetFixtures.h"
+#include "platform/settings/SettingsStore.h"
+#include "shell/BoardWidget.h"
+#include "shell/GameForm.h"
+#include "shell/GameSound.h"
+#include "shell/InstanceHandOff.h"
+
+using namespace picturesets_test;
+using platform::settings::SettingsStore;
+namespace fs = std::filesystem;
+
+namespace {
+
+const QColor Red(200, 0, 0), Green(0, 160, 0);
+
+std::string storeName() {
+    static int count = 0;
+    return std::string(qgetenv("XDG_CONFIG_HOME").constData()) + "/pictures-" +
+           std::to_string(++count) + ".conf";
+}
+
+// A started game window over its own settings, with Birds (all twelve red) in its folder.
+struct Game {
+    explicit Game(const std::string& picFile)
+        : store(SettingsStore::inFile(storeName(), "Zelvo")) {
+        std::map<char, QColor> red;
+        for (char letter = 'A'; letter <= 'L'; ++letter) {
+            red[letter] = Red;
+        }
+        folder.addSet("Birds.zvs", red);
+        store.WriteSetting("PicFile", picFile);
+        form = std::make_unique<shell::GameForm>(store, sound, handOff);
+        form->load({});
+        form->showCentred();
+    }
+    // True when every occupied tile shows a picture of that colour.
+    bool boardShows(QColor colour) {
+        int occupied = 0;
+        for (int tile = 0; tile < 198; ++tile) {
+            if (form->board().tileExists(tile) && form->game().code(tile) > 0) {
+                ++occupied;
+                if (!shows(form->board().picture(tile).toImage(), colour)) {
+                    return false;
+                }
+            }
+        }
+        return occupied > 0;
+    }
+    bool boardShowsBuiltIn() {
+        for (int tile = 0; tile < 198; ++tile) {
+            const int code = form->game().code(tile);
+            if (form->board().tileExists(tile) && code > 0 &&
+                !isBuiltIn(form->board().picture(tile).toImage(), code - 1)) {
+                return false;
+            }
+        }
+        return true;
+    }
+    std::string stored() { return store.ReadSetting("PicFile", "<absent>"); }
+    QString menuCaption() {
+        return form->menus().PreviousIcons->isVisible() ? form->menus().PreviousIcons->text()
+                                                        : QStringLiteral("Default");
+    }
+
+    ProgramFolder folder;
+    SettingsStore store;
+    shell::SilentSound sound;
+    shell::NoHandOff handOff;
+    std::unique_ptr<shell::GameForm> form;
+};
+
+// The editor over the game's chooser, opened for `set`.
+std::unique_ptr<picturesets::PicEditForm> openEditor(Game& game, const QString& set) {
+    auto editor = std::make_unique<picturesets::PicEditForm>(game.form->picForm(), *game.form);
+    editor->setDefPics(QStringLiteral("Default Pictures"));
+    editor->setPicFile(set);
+    editor->FillList();
+    editor->show();
+    return editor;
+}
+
+QPushButton* button(QWidget* window, const char* name) {
+    return window->findChild<QPushButton*>(QString::fromLatin1(name));
+}
+
+}  // namespace
+
+class PictureMenuTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void choosingASetInTheChooserRepaintsTheBoardAndIsStored() {
+        Game game("");
+        QVERIFY(game.boardShowsBuiltIn());
+        QTimer::singleShot(0, &game.form->picForm(), [&] {
+            auto& list = game.form->picForm().picList();
+            list.setCurrentRow(list.findText("Birds"));
+            button(&game.form->picForm(), "OkButton")->click();
+        });
+        game.form->menus().SelectIcons->trigger();
+        QCOMPARE(game.form->PicFile(), QStringLiteral("Birds"));
+        QVERIFY(game.boardShows(Red));
+        QCOMPARE(game.stored(), std::string("Birds"));
+        QCOMPARE(game.menuCaption(), QStringLiteral("Birds"));
+        QVERIFY(!game.form->menus().DefaultIcons->isChecked());
+
+        game.form->menus().DefaultIcons->trigger();
+        QVERIFY(game.boardShowsBuiltIn());
+        QCOMPARE(game.stored(), std::string(""));
+    }
+
+    void savingTheCurrentSetRepaintsTheBoardAtOnce() {
+        Game game("Birds");
+        QVERIFY(game.boardShows(Red));
+        const QString green = game.folder.pictureFile("green.bmp", Green);
+        auto editor = openEditor(game, "Birds");
+        for (int position = 0; position < 12; ++position) {
+            ModalAnswers answers;
+            answers.chooseFile(green);
+            QTest::mouseDClick(editor->findChild<QWidget*>(QStringLiteral("Pic%1").arg(position)),
+                               Qt::LeftButton);
+            QVERIFY(answers.allUsed());
+        }
+        QVERIFY(game.boardShows(Red));
+        button(editor.get(), "OkButton")->click();
+        QVERIFY(game.boardShows(Green));
+        QCOMPARE(game.stored(), std::string("Birds"));
+        const QImage preview(game.folder.qpath() + "/preview.bmp");
+        QCOMPARE(preview.size(), QSize(178, 38));
+    }
+
+    void renamingAndDeletingTheCurrentSetCarryTheBoardAlong() {
+        Game game("Birds");
+        auto editor = openEditor(game, "Birds");
+        {
+            ModalAnswers answers;
+            answers.type("Parrots");
+            button(editor.get(), "NewButton1")->click();
+        }
+        QCOMPARE(game.form->PicFile(), QStringLiteral("Parrots"));
+        QCOMPARE(game.stored(), std::string("Parrots"));
+        QCOMPARE(game.menuCaption(), QStringLiteral("Parrots"));
+        QVERIFY(game.boardShows(Red));
+        {
+            ModalAnswers answers;
+            answers.press(QMessageBox::Yes);  // the desktop's trash question
+            button(editor.get(), "DeleteButton")->click();
+            QCOMPARE(answers.seen,
+                     QStringList{"message: Do you really want to move \"Parrots.zvs\" to the trash?"});
+        }
+        QVERIFY(!fs::exists(game.folder.path() / "Parrots.zvs"));
+        QCOMPARE(game.form->PicFile(), QString());
+        QCOMPARE(game.stored(), std::string(""));
+        QVERIFY(game.form->menus().DefaultIcons->isChecked());
+        QVERIFY(game.boardShowsBuiltIn());
+    }
+};
+
+PICTURESETS_QTEST_MAIN(PictureMenuTest)
+#include "PictureMenuTest.moc"
