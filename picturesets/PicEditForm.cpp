@@ -43,6 +43,22 @@ QPushButton* makeButton(QWidget* form, const QString& name, const QString& capti
     return button;
 }
 
+// The design's labels were measured in a smaller system font than a desktop's usual one: the
+// font shrinks until the text fits the label's place.
+void shrinkToFit(QLabel* label) {
+    QFont font = label->font();
+    const int flags = Qt::TextWordWrap | static_cast<int>(label->alignment());
+    while (font.pointSizeF() > 5) {
+        const QRect needed = QFontMetrics(font).boundingRect(QRect(QPoint(0, 0), label->size()),
+                                                             flags, label->text());
+        if (needed.width() <= label->width() && needed.height() <= label->height()) {
+            break;
+        }
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    }
+    label->setFont(font);
+}
+
 }  // namespace
 
 PicEditForm::PicEditForm(PicForm& chooser, GameWindowLink& link)
@@ -70,6 +86,7 @@ void PicEditForm::buildWindow() {
     m_label4->setWordWrap(true);
     m_label4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_label4->setGeometry(m_scale.rect(120, 300, 6375, 1215));
+    shrinkToFit(m_label4);
     // Qt drops a move without buttons at the first widget without tracking; the label and its
     // frame pass it on, so that the window sees the mouse over the help text.
     m_label4->setMouseTracking(true);
@@ -108,6 +125,7 @@ void PicEditForm::buildWindow() {
         label->setGeometry(item.place);
         label->setAlignment(item.alignment | Qt::AlignTop);
         label->setWordWrap(true);
+        shrinkToFit(label);
     }
 
     m_newButton[0] = makeButton(this, QStringLiteral("NewButton0"), QStringLiteral("New"),

@@ -35,8 +35,7 @@ std::string storeName() {
 
 // A started game window over its own settings, with Birds (all twelve red) in its folder.
 struct Game {
-    explicit Game(const std::string& picFile)
-        : store(SettingsStore::inFile(storeName(), "Zelvo")) {
+    explicit Game(const std::string& picFile) : store(SettingsStore::inFile(storeName(), "Zelvo")) {
         std::map<char, QColor> red;
         for (char letter = 'A'; letter <= 'L'; ++letter) {
             red[letter] = Red;
@@ -159,8 +158,9 @@ private slots:
             ModalAnswers answers;
             answers.press(QMessageBox::Yes);  // the desktop's trash question
             button(editor.get(), "DeleteButton")->click();
-            QCOMPARE(answers.seen,
-                     QStringList{"message: Do you really want to move \"Parrots.zvs\" to the trash?"});
+            QCOMPARE(
+                answers.seen,
+                QStringList{"message: Do you really want to move \"Parrots.zvs\" to the trash?"});
         }
         QVERIFY(!fs::exists(game.folder.path() / "Parrots.zvs"));
         QCOMPARE(game.form->PicFile(), QString());
