@@ -51,26 +51,29 @@ public:
     std::vector<std::string> calls;
 };
 
-// Answers the next message box with `button` and keeps its text, once it is shown.
+// Answers every message box that is shown while it lives: with `button` where the box has it,
+// otherwise with OK. Keeps the texts; `text` is the last one.
 class MessageAnswer {
 public:
     explicit MessageAnswer(QMessageBox::StandardButton button) {
         auto* timer = new QTimer(&m_owner);
         timer->setInterval(10);
-        QObject::connect(timer, &QTimer::timeout, &m_owner, [this, button, timer] {
+        QObject::connect(timer, &QTimer::timeout, &m_owner, [this, button] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr) {
+            if (box == nullptr || !box->isVisible()) {
                 return;
             }
-            timer->stop();
             text = box->text();
+            texts << text;
             title = box->windowTitle();
             defaultIsNo = box->defaultButton() == box->button(QMessageBox::No);
-            box->button(button)->click();
+            QAbstractButton* answer = box->button(button);
+            (answer != nullptr ? answer : box->button(QMessageBox::Ok))->click();
         });
         timer->start();
     }
     QString text;
+    QStringList texts;
     QString title;
     bool defaultIsNo = false;
 
@@ -296,6 +299,39 @@ private slots:
                      form.picForm().Pic(form.game().bombShape() - 1).cacheKey());
         QTRY_COMPARE(form.board().picture(bombTile).cacheKey(), bombPicture);
         QTRY_VERIFY(!form.operations().blinkTimer().isActive());
+
+        // Clicking it clears every tile of its shape, with the explosion and no points.
+        const int shape = form.game().bombShape();
+        window.sound.calls.clear();
+        QTest::mouseClick(&form.board(), Qt::LeftButton, {}, window.centre(bombTile));
+        QTRY_COMPARE(form.game().code(bombTile) == game::Bomb, false);
+        QCOMPARE(window.sound.calls.front(), std::string("play Explosion"));
+        QCOMPARE(window.counter(game::Counter::PlayScore), QStringLiteral("0"));
+        for (int tile = 0; tile < game::CellCount; ++tile) {
+            QVERIFY(form.game().code(tile) != shape);
+            QVERIFY(form.game().code(tile) != game::Bomb);
+        }
+    }
+
+    void clearingTheBoardDoublesTheScoreWithAMessage() {
+        Window window;
+        window.show();
+        game::Position position;
+        position.level = 3;
+        position.codes[game::cellIndex(0, 10)] = 2;
+        position.codes[game::cellIndex(0, 9)] = 2;
+        position.codes[game::cellIndex(0, 8)] = 2;
+        window.form->game().loadPosition(position);
+        window.pointAt(game::cellIndex(0, 10));
+        QTRY_COMPARE(window.form->game().markCount(), 3);
+        MessageAnswer answer(QMessageBox::No);
+        QTest::mouseClick(&window.form->board(), Qt::LeftButton, {},
+                          window.centre(game::cellIndex(0, 10)));
+        QTRY_VERIFY(window.form->game().gameOver());
+        QCOMPARE(answer.texts, (QStringList{"Double Score Bouns!\n\nYou cleared the board!",
+                                            "Game Over!\n\nYour final score is 8\n\n\n"
+                                            "Save your score on the web?"}));
+        QCOMPARE(window.counter(game::Counter::ScoreText), QStringLiteral("8"));
     }
 
     void theHiddenAnimationMenuLetsTilesFall() {
@@ -536,6 +572,28 @@ private slots:
         QCOMPARE(opened, std::vector<std::string>{"https://games.example.org"});
         QCOMPARE(form.game().markCount(), 0);
         QVERIFY(!form.board().isMarked(game::cellIndex(0, 10)));
+    }
+
+    void closingDuringAMoveEndsTheGameAfterTheMove() {
+        Window window;
+        window.show();
+        shell::GameForm& form = *window.form;
+        game::Position position = twoTileGame();
+        position.level = 5;
+        position.codes[game::cellIndex(2, 10)] = game::Bomb;
+        form.game().loadPosition(position);
+        QSignalSpy ended(&form, &shell::GameForm::shutDown);
+        // The blast pauses 0.1 s twice; the close arrives in the first pause.
+        QTimer::singleShot(30, &form, [&] {
+            QVERIFY(form.game().busy());
+            form.close();
+            QCOMPARE(ended.count(), 0);
+        });
+        MessageAnswer answer(QMessageBox::No);
+        QTest::mouseClick(&form.board(), Qt::LeftButton, {}, window.centre(game::cellIndex(2, 10)));
+        QCOMPARE(ended.count(), 1);
+        QVERIFY(!form.isVisible());
+        QVERIFY(!form.game().busy());
     }
 
     void closingPlaysExitAndEnds() {
