@@ -39,6 +39,10 @@ RulesForm::RulesForm(QWidget* owner, const picturesets::PictureWindow& pictures,
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
     setFixedSize(toPixels(6735, m_twips.perPixelX), toPixels(4560, m_twips.perPixelY));
+    // The design's places are made for a small dialog font.
+    QFont small = font();
+    small.setPointSizeF(8);
+    setFont(small);
 
     m_label1->setText(shownText(game::rulesText(game::AppTitle)));
     m_label1->setWordWrap(true);
@@ -58,11 +62,13 @@ RulesForm::RulesForm(QWidget* owner, const picturesets::PictureWindow& pictures,
     m_label3->setGeometry(design(3780, 3660, 1815, 795));
     m_closeButton->setGeometry(design(120, 4140, 915, 375));
     m_moreButton->setGeometry(design(5700, 4140, 915, 375));
-    QFont small = font();
-    small.setPointSizeF(8);
-    for (QLabel* label : {m_label2, m_label3}) {
-        label->setFont(small);
-    }
+
+    // The two sentences beside the pictures have little room under the toolkit's fonts.
+    QFont smaller = small;
+    smaller.setPointSizeF(7.5);
+    m_label2->setFont(smaller);
+    m_label3->setFont(smaller);
+    m_label3->resize(m_label3->width() + toPixels(60, m_twips.perPixelX), height() - m_label3->y());
 
     connect(m_closeButton, &QPushButton::clicked, this, &QDialog::close);
     connect(m_moreButton, &QPushButton::clicked, this,
