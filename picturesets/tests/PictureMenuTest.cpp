@@ -1,6 +1,7 @@
 // The picture windows with the real game window: the board follows choosing, saving, renaming
 // and deleting sets, and the "Pictures" menu and the stored choice follow the board.
 #include <QAction>
+#include <QApplication>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -166,6 +167,41 @@ private slots:
         QCOMPARE(game.form->PicFile(), QString());
         QCOMPARE(game.stored(), std::string(""));
         QVERIFY(game.form->menus().DefaultIcons->isChecked());
+        QVERIFY(game.boardShowsBuiltIn());
+    }
+
+    void theChooserFollowsWhatTheEditorDidAndOkReturnsTheBuiltIn() {
+        Game game("Birds");
+        game.folder.addSet("Fish.zvs", {{'A', Green}});
+        picturesets::PicForm& chooser = game.form->picForm();
+        QStringList editorList;
+        ModalAnswers answers;
+        answers.type("Whales").press(QMessageBox::Yes);  // New, then the trash question
+        QTimer::singleShot(0, &chooser, [&] {
+            chooser.picList().setCurrentRow(chooser.picList().findText("Fish"));
+            // The editor is modal over the chooser: drive it once it shows.
+            QTimer::singleShot(0, &chooser, [&] {
+                auto* editor =
+                    qobject_cast<picturesets::PicEditForm*>(QApplication::activeModalWidget());
+                QVERIFY(editor != nullptr);
+                QCOMPARE(editor->shownSet(), QStringLiteral("Fish"));
+                auto& list = *editor->findChild<picturesets::SetListBox*>("PicList");
+                button(editor, "NewButton0")->click();
+                list.setCurrentRow(list.findText("Birds"));
+                button(editor, "DeleteButton")->click();
+                button(editor, "CancelButton")->click();
+            });
+            button(&chooser, "EditButton")->click();
+            for (int row = 0; row < chooser.picList().count(); ++row) {
+                editorList.append(chooser.picList().item(row)->text());
+            }
+            button(&chooser, "OkButton")->click();
+        });
+        game.form->menus().SelectIcons->trigger();
+        QVERIFY(answers.allUsed());
+        QCOMPARE(editorList, (QStringList{"Default Pictures", "Fish", "Whales"}));
+        QCOMPARE(game.form->PicFile(), QString());
+        QCOMPARE(game.stored(), std::string(""));
         QVERIFY(game.boardShowsBuiltIn());
     }
 };
