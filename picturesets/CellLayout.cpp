@@ -3,6 +3,7 @@
 
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QScreen>
 
 #include "picturesets/PictureCell.h"
@@ -36,6 +37,14 @@ std::array<PictureCell*, PictureCount> makeCells(QWidget* form, const TwipScale&
         cells[static_cast<std::size_t>(position)] = cell;
     }
     return cells;
+}
+
+QPushButton* makeButton(QWidget* form, const QString& name, const QString& caption, QRect place) {
+    auto* button = new QPushButton(caption, form);
+    button->setObjectName(name);
+    button->setGeometry(place);
+    button->setAutoDefault(false);
+    return button;
 }
 
 }  // namespace picturesets

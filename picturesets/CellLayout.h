@@ -1,11 +1,14 @@
-// The twelve picture cells as both picture-set windows place them.
+// The places of both picture-set windows: their twelve picture cells and their buttons.
 #pragma once
 
+#include <QRect>
+#include <QString>
 #include <array>
 
 #include "picturesets/SetNames.h"
 #include "picturesets/TwipScale.h"
 
+class QPushButton;
 class QWidget;
 
 namespace picturesets {
@@ -18,5 +21,8 @@ TwipScale screenScale();
 // Positions 0 to 9 in rows of four, four and two from (1980, top), 540 twips apart; the wild
 // shape and the bomb in a frame of their own at (3060, top + 1080). Cells are 480 twips square.
 std::array<PictureCell*, PictureCount> makeCells(QWidget* form, const TwipScale& scale, double top);
+
+// A button at its design place; Enter goes to the window's default button, not the focused one.
+QPushButton* makeButton(QWidget* form, const QString& name, const QString& caption, QRect place);
 
 }  // namespace picturesets

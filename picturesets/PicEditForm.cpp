@@ -35,14 +35,6 @@ QString shown(const QString& text) {
     return lines;
 }
 
-QPushButton* makeButton(QWidget* form, const QString& name, const QString& caption, QRect place) {
-    auto* button = new QPushButton(caption, form);
-    button->setObjectName(name);
-    button->setGeometry(place);
-    button->setAutoDefault(false);
-    return button;
-}
-
 // The design's labels were measured in a smaller system font than a desktop's usual one: the
 // font shrinks until the text fits the label's place.
 void shrinkToFit(QLabel* label) {
@@ -264,7 +256,8 @@ void PicEditForm::showEnlargements(const QPixmap& picture) {
 }
 
 void PicEditForm::message(const QString& text) {
-    QMessageBox::information(this, appTitle(), shown(text));
+    QMessageBox box(QMessageBox::NoIcon, appTitle(), shown(text), QMessageBox::Ok, this);
+    box.exec();
 }
 
 void PicEditForm::errorMessage(int number, const QString& description) {

@@ -16,18 +16,6 @@
 
 namespace picturesets {
 
-namespace {
-
-QPushButton* makeButton(QWidget* form, const char* name, const QString& caption, QRect place) {
-    auto* button = new QPushButton(caption, form);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(place);
-    button->setAutoDefault(false);
-    return button;
-}
-
-}  // namespace
-
 PicForm::PicForm(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::MSWindowsFixedSizeDialogHint) {
@@ -40,12 +28,13 @@ PicForm::PicForm(QWidget* owner)
     m_picList = new SetListBox(this);
     m_picList->setGeometry(scale.rect(60, 60, 1755, 2010));
     m_cells = makeCells(this, scale, 60);
-    auto* more = makeButton(this, "MoreButton", QStringLiteral("Get More Shapes"),
+    auto* more = makeButton(this, QStringLiteral("MoreButton"), QStringLiteral("Get More Shapes"),
                             scale.rect(60, 2100, 1755, 375));
-    auto* edit =
-        makeButton(this, "EditButton", QStringLiteral("Editor"), scale.rect(1860, 2100, 735, 375));
-    auto* ok = makeButton(this, "OkButton", QStringLiteral("Ok"), scale.rect(2880, 2100, 675, 375));
-    auto* cancel = makeButton(this, "CancelButton", QStringLiteral("Cancel"),
+    auto* edit = makeButton(this, QStringLiteral("EditButton"), QStringLiteral("Editor"),
+                            scale.rect(1860, 2100, 735, 375));
+    auto* ok = makeButton(this, QStringLiteral("OkButton"), QStringLiteral("Ok"),
+                          scale.rect(2880, 2100, 675, 375));
+    auto* cancel = makeButton(this, QStringLiteral("CancelButton"), QStringLiteral("Cancel"),
                               scale.rect(3600, 2100, 675, 375));
     ok->setDefault(true);
 
