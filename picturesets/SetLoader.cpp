@@ -2,6 +2,7 @@
 #include "picturesets/SetLoader.h"
 
 #include <QDir>
+#include <QFile>
 
 #include "picturesets/PictureFile.h"
 #include "picturesets/SetFolder.h"
@@ -25,6 +26,9 @@ LoadedPictures loadSetPictures(const QString& setFile, const QString& scratchFol
                 if (auto picture = loadPicture(scratch.filePath(name))) {
                     pictures[static_cast<std::size_t>(*position)] = std::move(*picture);
                 }
+                // One extracted entry at a time: names that differ only in case would otherwise
+                // pile up hundreds of bounded entries in the scratch folder.
+                QFile::remove(scratch.filePath(name));
             }
             set.close();
         }
