@@ -401,7 +401,9 @@ void GameForm::updatePicturesMenu() {
     m_menus.PreviousIcons->setVisible(named);
     if (named) {
         m_menus.PreviousIcons->setChecked(true);
-        m_menus.PreviousIcons->setText(m_picFile);
+        // A set's name is shown as it is: "&" would otherwise mark a shortcut letter.
+        QString caption = m_picFile;
+        m_menus.PreviousIcons->setText(caption.replace(QLatin1Char('&'), QStringLiteral("&&")));
     }
 }
 

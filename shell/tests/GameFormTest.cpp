@@ -178,7 +178,7 @@ private slots:
                        {"ColorBack", "off"},
                        {"Shapes", "8"},
                        {"Best8", "77618"},
-                       {"PicFile", "Birds"},
+                       {"PicFile", "Birds & Bees"},
                        {"State", "2"}});
         shell::GameForm& form = *window.form;
         QVERIFY(!form.menus().PlaySounds->isChecked());
@@ -191,8 +191,8 @@ private slots:
         QVERIFY(!form.menus().DefaultIcons->isChecked());
         QVERIFY(form.menus().PreviousIcons->isVisible());
         QVERIFY(form.menus().PreviousIcons->isChecked());
-        QCOMPARE(form.menus().PreviousIcons->text(), QStringLiteral("Birds"));
-        QCOMPARE(form.picForm().PicFile(), QStringLiteral("Birds"));
+        QCOMPARE(form.menus().PreviousIcons->text(), QStringLiteral("Birds && Bees"));
+        QCOMPARE(form.picForm().PicFile(), QStringLiteral("Birds & Bees"));
         window.show();
         QTRY_VERIFY(form.isMaximized());
     }
