@@ -1,6 +1,7 @@
 // Loading set files: which entries fill which positions, and what a load leaves behind.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 
@@ -131,6 +132,30 @@ TEST(SetLoaderBoundTest, EntryAboveTheSizeBoundIsSkipped) {
     EXPECT_FALSE(pictures[0]);
     EXPECT_TRUE(pictures[1] && showsColour(*pictures[1], Blue));
     EXPECT_TRUE(fs::is_empty(scratch));
+}
+
+TEST(SetLoaderToolTest, SetMadeByTheZipToolLoads) {
+    ScratchFolder program;
+    ScratchFolder pictures;
+    const fs::path scratch = program.path() / "Temp";
+    fs::create_directories(scratch);
+    const char* kinds[] = {"ico", "bmp", "gif", "jpg"};
+    std::string names;
+    for (int position = 0; position < 12; ++position) {
+        const std::string name = std::string(1, char('A' + position)) + "." + kinds[position % 4];
+        writeFile(pictures.path() / name, pictureBytes(kinds[position % 4], Yellow));
+        names += " " + name;
+    }
+    const fs::path set = program.path() / "Tool.zvs";
+    const std::string command =
+        "cd '" + pictures.path().string() + "' && zip -q -9 '" + set.string() + "'" + names;
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const auto loaded = loadSetPictures(QString::fromStdString(set.string()),
+                                        QString::fromStdString(scratch.string()));
+    for (int position = 0; position < 12; ++position) {
+        ASSERT_TRUE(loaded[position]) << position;
+        EXPECT_TRUE(showsColour(*loaded[position], Yellow)) << position;
+    }
 }
 
 TEST(SetLoaderMissingTest, MissingSetGivesNoPicturesAndEmptiesTheScratchFolder) {
