@@ -1,0 +1,63 @@
+// Time from PlaySound without waiting to the device taking the sound's first samples.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioDiagnostics.h"
+#include "soundcontrol/SoundControl.h"
+#include "testing/TemporaryHome.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::filesystem::path programFolder() {
+    return std::filesystem::canonical("/proc/self/exe").parent_path();
+}
+
+// Manual time: from the call to the moment the device's count of taken bytes moves. The
+// sound of the iteration before is stopped and let go first, so only this one can move it.
+void FirstSamplesReachTheDevice(benchmark::State& state) {
+    chimebox::SoundControl control;
+    control.setAppTitle(u"Zelvo");
+    const std::filesystem::path file = programFolder() / "Blink.wav";
+    control.RegisterCurrentSound(u"Reset", std::u16string(file.u16string()));
+    control.PlaySound(u"Reset", true);  // opens the device
+    for (auto _ : state) {
+        control.StopSound(true);
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        const std::uint64_t before = audio::bytesTakenByDevice();
+        const auto start = Clock::now();
+        control.PlaySound(u"Reset", false);
+        while (audio::bytesTakenByDevice() == before) {
+            std::this_thread::yield();
+        }
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+}
+BENCHMARK(FirstSamplesReachTheDevice)
+    ->UseManualTime()
+    ->Iterations(100)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("max",
+                        [](const std::vector<double>& v) {
+                            return *std::max_element(v.begin(), v.end());
+                        })
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    testing_support::TemporaryHome home;
+    setenv("SDL_AUDIODRIVER",
+           std::getenv("SDL_AUDIODRIVER") ? std::getenv("SDL_AUDIODRIVER") : "dummy", 1);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
