@@ -32,7 +32,10 @@ QString text(std::string_view value) {
 }
 
 QFont timesFont(double points, bool bold, bool italic) {
-    QFont font(QStringLiteral("Times New Roman"));
+    // Metric-compatible stand-ins first, where the original face is not installed.
+    QFont font;
+    font.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"),
+                      QStringLiteral("Tinos"), QStringLiteral("Nimbus Roman")});
     font.setStyleHint(QFont::Serif);
     font.setPointSizeF(points);
     font.setBold(bold);
@@ -100,8 +103,7 @@ int Splash::fitTitleSize(QFont font, const QString& title, double labelWidthTwip
     return std::max(size - 1, MinimumTitleSize);
 }
 
-Splash::Splash(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+Splash::Splash(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint) {
     setWindowTitle(QString());
     setWindowIcon(libraryIcon());
     setModal(true);

@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <new>
 
 namespace audio {
 
@@ -208,13 +209,15 @@ void Player::closeDeviceNow() {
     }
 }
 
-void Player::queue(const std::uint8_t* data, std::size_t size) {
+bool Player::queue(const std::uint8_t* data, std::size_t size) {
     if (size == 0) {
-        return;
+        return true;
     }
-    if (SDL_QueueAudio(m_device.load(), data, static_cast<Uint32>(size)) == 0) {
-        m_bytesQueued += size;
+    if (SDL_QueueAudio(m_device.load(), data, static_cast<Uint32>(size)) != 0) {
+        return false;
     }
+    m_bytesQueued += size;
+    return true;
 }
 
 void Player::clearQueue() {
@@ -257,11 +260,19 @@ void Player::handle(Request& request) {
             break;
     }
     std::optional<Samples> samples;
+    // A sound that does not fit in memory is unplayable like any other.
+    const auto load = [this](const std::filesystem::path& file) -> std::optional<Samples> {
+        try {
+            return loadWaveFile(file, m_format);
+        } catch (const std::bad_alloc&) {
+            return std::nullopt;
+        }
+    };
     if (!request.file.empty()) {
-        samples = loadWaveFile(request.file, m_format);
+        samples = load(request.file);
     }
     if (!samples && request.useDefault) {
-        samples = loadWaveFile(defaultSound(), m_format);
+        samples = load(defaultSound());
     }
     if (!samples) {
         complete(request.completion, false);
@@ -289,7 +300,11 @@ void Player::service() {
                              static_cast<std::size_t>(LeadTime.count()) / 1000;
     if (source.loopData) {
         while (SDL_GetQueuedAudioSize(device) < lead) {
-            queue(source.loopData->data(), source.loopData->size());
+            if (!queue(source.loopData->data(), source.loopData->size())) {
+                // The queue takes no more: the loop ends rather than spinning.
+                finishSource(false);
+                break;
+            }
         }
         return;
     }

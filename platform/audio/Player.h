@@ -74,7 +74,7 @@ private:
     void handle(Request& request);
     void service();
     void finishSource(bool played);
-    void queue(const std::uint8_t* data, std::size_t size);
+    bool queue(const std::uint8_t* data, std::size_t size);
     void clearQueue();
     void complete(const std::shared_ptr<Completion>& completion, bool played);
 

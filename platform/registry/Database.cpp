@@ -111,6 +111,8 @@ private:
 
 std::optional<std::vector<std::string_view>> splitPath(std::string_view path) {
     std::vector<std::string_view> names;
+    constexpr std::size_t LongestName = 255;
+    constexpr std::size_t DeepestPath = 512;
     if (path.empty()) {
         return names;
     }
@@ -118,7 +120,7 @@ std::optional<std::vector<std::string_view>> splitPath(std::string_view path) {
     while (true) {
         const std::size_t end = path.find('\\', start);
         const std::string_view name = path.substr(start, end - start);
-        if (name.empty()) {
+        if (name.empty() || name.size() > LongestName || names.size() == DeepestPath) {
             return std::nullopt;
         }
         names.push_back(name);

@@ -57,7 +57,8 @@ private:
     std::map<const char*, sqlite3_stmt*> m_statements;
 };
 
-// Splits a backslash-separated path into its names; nullopt when a name is empty.
+// Splits a backslash-separated path into its names; nullopt when a name is empty or longer
+// than 255 bytes, or when the path is more than 512 keys deep.
 std::optional<std::vector<std::string_view>> splitPath(std::string_view path);
 // ASCII lower case: the form in which names are compared.
 std::string foldName(std::string_view name);

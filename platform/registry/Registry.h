@@ -35,7 +35,8 @@ inline constexpr std::uint32_t TypeBinary = 3;        // REG_BINARY
 inline constexpr std::uint32_t TypeDword = 4;         // REG_DWORD
 
 // Key paths are names separated by backslashes below the root; names compare without regard to
-// ASCII case and are kept as first written. An empty name inside a path is refused.
+// ASCII case and are kept as first written. An empty name inside a path, a name longer than
+// 255 bytes and a path more than 512 keys deep are refused.
 
 // Creates the key (and every missing key on its path) or opens it when it exists.
 Status createKey(Key root, std::string_view path, Key* result);

@@ -67,14 +67,21 @@ TEST_F(RegistryTest, CreateMakesEveryMissingKeyAndNamesIgnoreCase) {
         Success);
 }
 
-TEST_F(RegistryTest, PathsWithAnEmptyNameAreRefusedAndCreateNothing) {
-    for (const char* path : {"a\\\\b", "\\a", "a\\", "a\\b\\"}) {
+TEST_F(RegistryTest, UnusablePathsAreRefusedAndCreateNothing) {
+    std::string deep = "a";
+    for (int i = 0; i < 512; ++i) {
+        deep += "\\a";
+    }
+    const std::string tooLong = "a\\" + std::string(256, 'n');
+    for (const std::string& path : {std::string("a\\\\b"), std::string("\\a"), std::string("a\\"),
+                                    std::string("a\\b\\"), tooLong, deep}) {
         Key key = 0;
         EXPECT_EQ(createKey(CurrentUser, path, &key), InvalidParameter) << path;
         EXPECT_EQ(deleteKey(CurrentUser, path), InvalidParameter) << path;
     }
     EXPECT_EQ(KeyHandle::open(CurrentUser, "a").status(), FileNotFound);
     EXPECT_EQ(deleteKey(CurrentUser, ""), InvalidParameter);
+    EXPECT_EQ(KeyHandle::create(CurrentUser, "a\\" + std::string(255, 'n')).status(), Success);
 }
 
 struct ValueCase {
