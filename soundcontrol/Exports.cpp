@@ -33,6 +33,7 @@ ServerDescription description() {
     server.typeLibrary = chimebox::TypeLibraryId;
     server.typeLibraryName = std::string(chimebox::TypeLibraryName);
     server.typeLibraryVersion = std::string(chimebox::TypeLibraryVersion);
+    server.typeLibraryLocale = chimebox::TypeLibraryLocale;
     server.typeLibraryHelp = std::string(chimebox::TypeLibraryHelp);
     server.interfaces = {{chimebox::SoundControlInterfaceId, "_SoundControl"},
                          {chimebox::SoundControlEventsId, "__SoundControl"}};

@@ -18,6 +18,12 @@ namespace component {
 // Owns one control for the life of a host window. On creation the control gets either new
 // properties (nothing saved) or the saved ones; whenever one of its persisted properties
 // changes the container notes it, so that the host knows its window needs saving.
+//
+// A host registers the library once (registerLibrary with its absolute path), then:
+//   auto sound = ControlContainer::create("Chimebox.SoundControl", nullptr, &error);
+//   sound->object().put("AppTitle", Variant::fromUtf8("Zelvo"));
+//   sound->object().call("PlaySound", {Variant::fromUtf8("Start Up"), Variant::fromBool(false)});
+// and every call answers with an error record instead of throwing.
 class ControlContainer {
 public:
     // Null and the error when the control cannot be created or does not offer the lifecycle

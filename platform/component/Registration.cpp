@@ -2,6 +2,7 @@
 #include "platform/component/Registration.h"
 
 #include <array>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/registry/KeyHandle.h"
@@ -66,6 +67,9 @@ HResult registerServer(const ServerDescription& server) {
     const std::string library = server.library.string();
     const std::string cls = classKey(server.classId);
     const std::string typelib = Classes + "TypeLib\\" + libid + "\\" + server.typeLibraryVersion;
+    // The locale's key is its number in hexadecimal: 409 for 1033.
+    char localeKey[16];
+    std::snprintf(localeKey, sizeof localeKey, "%x", server.typeLibraryLocale);
 
     bool written =
         setString(Classes + server.progId, "", server.className) &&
@@ -76,7 +80,7 @@ HResult registerServer(const ServerDescription& server) {
         setString(cls + "\\Version", "", server.typeLibraryVersion) &&
         (!server.isControl || createKey(cls + "\\Control")) &&
         setString(typelib, "", server.typeLibraryHelp) &&
-        setString(typelib + "\\0\\linux64", "", library) &&
+        setString(typelib + "\\" + localeKey + "\\linux64", "", library) &&
         setString(typelib + "\\FLAGS", "", "0") &&
         setString(typelib + "\\HELPDIR", "", server.library.parent_path().string());
     for (const InterfaceDescription& interface : server.interfaces) {

@@ -26,6 +26,7 @@ struct ServerDescription {
     Guid typeLibrary;
     std::string typeLibraryName;
     std::string typeLibraryVersion;  // "major.minor"
+    unsigned typeLibraryLocale = 0;
     std::string typeLibraryHelp;
     std::vector<InterfaceDescription> interfaces;
 };

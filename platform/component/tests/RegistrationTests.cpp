@@ -25,6 +25,7 @@ ServerDescription server(const std::filesystem::path& library) {
     description.typeLibrary = LibraryId;
     description.typeLibraryName = "Test";
     description.typeLibraryVersion = "2.3";
+    description.typeLibraryLocale = 1033;
     description.typeLibraryHelp = "Test library";
     description.interfaces = {{InterfaceId, "_Thing"}};
     return description;
@@ -42,7 +43,7 @@ TEST(Registration, WritesEveryEntryAndRemovesExactlyThose) {
     const std::string cls = "Software\\Classes\\CLSID\\" + toString(ClassId);
     for (const std::string& key :
          {cls + "\\ProgID", cls + "\\Control", cls + "\\TypeLib", cls + "\\Version",
-          "Software\\Classes\\TypeLib\\" + toString(LibraryId) + "\\2.3\\0\\linux64",
+          "Software\\Classes\\TypeLib\\" + toString(LibraryId) + "\\2.3\\409\\linux64",
           "Software\\Classes\\Interface\\" + toString(InterfaceId) + "\\TypeLib"}) {
         EXPECT_TRUE(keyExists(key)) << key;
     }
