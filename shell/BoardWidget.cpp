@@ -149,7 +149,12 @@ void BoardWidget::updateTile(int tile) {
 void BoardWidget::holdRepaint(bool held) {
     m_held = held;
     if (!held && !m_heldRegion.isEmpty()) {
-        update(m_heldRegion);
+        // Painting through a clip of many rectangles is far slower than painting their bounds.
+        if (m_heldRegion.rectCount() > 8) {
+            update(m_heldRegion.boundingRect());
+        } else {
+            update(m_heldRegion);
+        }
         m_heldRegion = QRegion();
     }
 }

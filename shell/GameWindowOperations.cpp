@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QEventLoop>
-#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <chrono>
@@ -16,6 +15,7 @@
 #include "platform/settings/SettingsStore.h"
 #include "platform/shellopen/ShellOpen.h"
 #include "shell/BoardWidget.h"
+#include "shell/CounterBox.h"
 #include "shell/GameForm.h"
 #include "shell/GameSound.h"
 #include "shell/InputBlocker.h"

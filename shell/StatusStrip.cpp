@@ -3,22 +3,17 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 
 #include "game/Board.h"
+#include "shell/CounterBox.h"
 
 namespace shell {
 
 namespace {
 
-QLineEdit* makeCounter(QWidget* parent, const QString& designText) {
-    auto* box = new QLineEdit(designText, parent);
-    box->setReadOnly(true);
-    box->setAlignment(Qt::AlignCenter);
-    box->setFocusPolicy(Qt::NoFocus);  // nothing to type, and no cursor blinking
-    box->setTextMargins(0, 0, 0, 0);
-    return box;
+CounterBox* makeCounter(QWidget* parent, const QString& designText) {
+    return new CounterBox(designText, parent);
 }
 
 }  // namespace
@@ -81,7 +76,7 @@ void StatusStrip::placeHelpButton() {
     m_helpButton->move(left, m_helpButton->y());
 }
 
-QLineEdit* StatusStrip::counter(game::Counter counter) const {
+CounterBox* StatusStrip::counter(game::Counter counter) const {
     switch (counter) {
         case game::Counter::ShapesLeft:
             return m_shapesLeft;

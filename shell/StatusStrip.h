@@ -8,10 +8,11 @@
 
 class QComboBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 
 namespace shell {
+
+class CounterBox;
 
 // The `Frame` of the window's design. Its controls keep their design places in twips; only
 // `HelpButton` moves, so that it keeps the margin of `ResetButton` at the right end.
@@ -26,7 +27,7 @@ public:
 
     QPushButton* resetButton() const { return m_resetButton; }
     QComboBox* level() const { return m_level; }  // entries "3" to "10"
-    QLineEdit* counter(game::Counter counter) const;
+    CounterBox* counter(game::Counter counter) const;
     QPushButton* helpButton() const { return m_helpButton; }
 
 private:
@@ -36,13 +37,13 @@ private:
     QPushButton* m_resetButton;
     QLabel* m_shapesLabel;
     QComboBox* m_level;
-    QLineEdit* m_shapesLeft;
+    CounterBox* m_shapesLeft;
     QLabel* m_playLabel;
-    QLineEdit* m_playScore;
+    CounterBox* m_playScore;
     QLabel* m_scoreLabel;
-    QLineEdit* m_scoreText;
+    CounterBox* m_scoreText;
     QLabel* m_bestLabel;
-    QLineEdit* m_bestScore;
+    CounterBox* m_bestScore;
     QPushButton* m_helpButton;
 };
 

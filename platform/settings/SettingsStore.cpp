@@ -62,7 +62,15 @@ std::string SettingsStore::ReadSetting(std::string_view key, std::string_view fa
 }
 
 void SettingsStore::WriteSetting(std::string_view key, std::string_view value) {
-    m_store->settings.setValue(m_store->key(key), toQString(value));
+    const QString name = m_store->key(key);
+    const QString text = toQString(value);
+    // The same text again changes nothing; skipping it spares a locked rewrite of the file
+    // (every new deal stores the current picture set).
+    const QVariant stored = m_store->settings.value(name);
+    if (stored.isValid() && stored.typeId() == QMetaType::QString && stored.toString() == text) {
+        return;
+    }
+    m_store->settings.setValue(name, text);
     // Without an event loop nothing would write the change until the store goes away.
     if (QCoreApplication::instance() == nullptr) {
         m_store->settings.sync();
