@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <new>
 
 namespace audio {
@@ -179,8 +180,7 @@ bool Player::openDevice() {
     // The host keeps its own signal handling (Ctrl+C must still end a terminal program).
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        std::lock_guard guard(m_lock);
-        m_deviceFailed = true;
+        reportNoDevice();
         return false;
     }
     SDL_AudioSpec wanted{};
@@ -191,14 +191,20 @@ bool Player::openDevice() {
     // No changes allowed: SDL converts to whatever the hardware wants behind the device.
     const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     if (device == 0) {
+        reportNoDevice();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        std::lock_guard guard(m_lock);
-        m_deviceFailed = true;
         return false;
     }
     SDL_PauseAudioDevice(device, 0);
     m_device.store(device);
     return true;
+}
+
+// Sounds stay silent from now on; one line tells why, and nothing else changes for the host.
+void Player::reportNoDevice() {
+    std::fprintf(stderr, "audio: no sound device (%s); sounds are silent\n", SDL_GetError());
+    std::lock_guard guard(m_lock);
+    m_deviceFailed = true;
 }
 
 void Player::closeDeviceNow() {

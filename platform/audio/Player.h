@@ -70,6 +70,7 @@ private:
     void ensureWorker();
     void run();
     bool openDevice();
+    void reportNoDevice();
     void closeDeviceNow();
     void handle(Request& request);
     void service();

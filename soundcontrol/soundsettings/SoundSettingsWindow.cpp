@@ -1,6 +1,7 @@
 // The sound settings window: listing the scheme, choosing, previewing, clearing and restoring.
 #include "soundcontrol/soundsettings/SoundSettingsWindow.h"
 
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -189,6 +190,13 @@ void SoundSettingsWindow::browse() {
         QStringLiteral("Wave Files (*.wav);;All Files (*)"));
     if (!file.isEmpty()) {
         chooseFile(file);
+    }
+}
+
+void SoundSettingsWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        reload();
     }
 }
 

@@ -31,6 +31,10 @@ public:
     QString defaultText() const;
     QString statusText() const;
 
+protected:
+    // Coming back to the window shows what programs registered or changed meanwhile.
+    void changeEvent(QEvent* event) override;
+
 private:
     void browse();
     void showSelected();
