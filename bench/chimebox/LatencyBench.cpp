@@ -1,6 +1,7 @@
 // Time from PlaySound without waiting to the device taking the sound's first samples.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -27,6 +28,7 @@ void FirstSamplesReachTheDevice(benchmark::State& state) {
     const std::filesystem::path file = programFolder() / "Blink.wav";
     control.RegisterCurrentSound(u"Reset", std::u16string(file.u16string()));
     control.PlaySound(u"Reset", true);  // opens the device
+    double worst = 0;
     for (auto _ : state) {
         control.StopSound(true);
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
@@ -36,19 +38,16 @@ void FirstSamplesReachTheDevice(benchmark::State& state) {
         while (audio::bytesTakenByDevice() == before) {
             std::this_thread::yield();
         }
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        worst = std::max(worst, seconds);
+        state.SetIterationTime(seconds);
     }
+    state.counters["worst_ms"] = worst * 1000;
 }
 BENCHMARK(FirstSamplesReachTheDevice)
     ->UseManualTime()
     ->Iterations(100)
-    ->Unit(benchmark::kMillisecond)
-    ->ComputeStatistics("max",
-                        [](const std::vector<double>& v) {
-                            return *std::max_element(v.begin(), v.end());
-                        })
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true);
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
