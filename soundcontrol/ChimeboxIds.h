@@ -36,5 +36,6 @@ inline constexpr std::string_view TypeLibraryHelpFile = "Chimebox.chm";
 // The library's file name, and the file names of what lies beside it.
 inline constexpr std::string_view LibraryFileName = "libchimebox.so";
 inline constexpr std::string_view SoundSettingsProgram = "chimebox-soundsettings";
+inline constexpr std::string_view AboutBoxLibrary = "libchimebox-about.so";
 
 }  // namespace chimebox

@@ -1,11 +1,10 @@
 // The members that open windows: the system's sound settings and the about box.
-#include <QProcess>
-#include <QString>
 #include <filesystem>
 
+#include "soundcontrol/AboutBox.h"
 #include "soundcontrol/ChimeboxIds.h"
+#include "soundcontrol/ProcessStart.h"
 #include "soundcontrol/SoundControl.h"
-#include "soundcontrol/Splash.h"
 
 namespace chimebox {
 
@@ -17,13 +16,12 @@ Raised SoundControl::ShowSoundControlPanel() {
     // waited for. Only that absolute path is run, never a name looked up on the search path.
     const std::filesystem::path program =
         std::filesystem::path(LibraryFolder()) / std::string(SoundSettingsProgram);
-    if (LibraryFolder().empty() ||
-        !QProcess::startDetached(QString::fromStdString(program.string()), {})) {
+    if (LibraryFolder().empty() || !startDetached(program)) {
         return ControlError{FileNotFoundNumber, "Chimebox", "File not found"};
     }
     return std::nullopt;
 }
 
-void SoundControl::ShowAbout() { Splash::Display(); }
+void SoundControl::ShowAbout() { showAboutBox(LibraryFolder()); }
 
 }  // namespace chimebox

@@ -14,7 +14,6 @@
 #include <memory>
 
 #include "soundcontrol/ControlPicture.h"
-#include "soundcontrol/SoundControl.h"
 #include "soundcontrol/VersionInfo.h"
 
 namespace chimebox {
@@ -69,6 +68,11 @@ QIcon libraryIcon() {
 QString& Splash::LogFile() {
     static QString file;
     return file;
+}
+
+QString& Splash::LibraryFolder() {
+    static QString folder;
+    return folder;
 }
 
 void Splash::setOpener(Opener open) { opener() = std::move(open); }
@@ -129,7 +133,7 @@ Splash::Splash(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWindow
     m_closeButton->setDefault(true);
 
     connect(m_logButton, &QPushButton::clicked, this, [this] {
-        openWithBoxDisabled({text(LibraryFolder()), LogFile()}, 1);
+        openWithBoxDisabled({LibraryFolder(), LogFile()}, 1);
     });
     connect(m_webButton, &QPushButton::clicked, this,
             [this] { openWithBoxDisabled({text(HomePage)}, 5); });
@@ -265,9 +269,9 @@ void Splash::paintEvent(QPaintEvent* event) {
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-void Splash::Display() {
-    LogFile() =
-        text(LibraryFolder()) + QStringLiteral("/") + text(InternalName) + QStringLiteral(".log");
+void Splash::Display(const QString& libraryFolder) {
+    LibraryFolder() = libraryFolder;
+    LogFile() = libraryFolder + QStringLiteral("/") + text(InternalName) + QStringLiteral(".log");
     // A host without a Qt application of its own gets one for the time the box is shown,
     // provided there is a display to show it on.
     std::unique_ptr<QApplication> application;

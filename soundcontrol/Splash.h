@@ -23,14 +23,16 @@ public:
     explicit Splash(QWidget* owner = nullptr);
 
     // Fills the thread's box (loading it when needed) and shows it modally; returns when it
-    // has been closed, which unloads it.
-    static void Display();
+    // has been closed, which unloads it. The folder is the library's own: the Log button
+    // offers it and the log file in it.
+    static void Display(const QString& libraryFolder);
 
     // Fills every label and button; each step that fails is skipped, and the whole can be run
     // again with the same result.
     void FillAboutBox();
 
     static QString& LogFile();
+    static QString& LibraryFolder();
     static void setOpener(Opener opener);
 
     // The rules of the filling, on their own.

@@ -201,12 +201,12 @@ private slots:
                     box->findChild<QPushButton*>(QStringLiteral("CloseButton"))->isDefault();
                 QTest::keyClick(box, Qt::Key_Escape);
             });
-            Splash::Display();
+            Splash::Display(QStringLiteral("/opt/chimebox"));
             QCOMPARE(copies, 3);
             QCOMPARE(defaultIsClose, true);
             QCOMPARE(QApplication::activeModalWidget(), nullptr);
         }
-        QVERIFY(Splash::LogFile().endsWith(QStringLiteral("/chimebox.log")));
+        QCOMPARE(Splash::LogFile(), QStringLiteral("/opt/chimebox/chimebox.log"));
     }
 
 private:

@@ -1,0 +1,78 @@
+// Starting a program detached: a double fork with a pipe that reports a failed exec.
+#include "soundcontrol/ProcessStart.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace chimebox {
+
+namespace {
+
+// Closes a descriptor when the scope ends.
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor = -1) : m_descriptor(descriptor) {}
+    ~Descriptor() { reset(); }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return m_descriptor; }
+    void reset() {
+        if (m_descriptor >= 0) {
+            ::close(m_descriptor);
+            m_descriptor = -1;
+        }
+    }
+
+private:
+    int m_descriptor;
+};
+
+}  // namespace
+
+bool startDetached(const std::filesystem::path& program) {
+    if (!program.is_absolute()) {
+        return false;
+    }
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0) {
+        return false;
+    }
+    Descriptor reading(ends[0]);
+    Descriptor writing(ends[1]);
+    const pid_t child = fork();
+    if (child < 0) {
+        return false;
+    }
+    if (child == 0) {
+        // Only calls that are safe after fork in a process with threads: the grandchild runs
+        // the program, and its exec closes the pipe; a failure writes errno into it.
+        const pid_t grandchild = fork();
+        if (grandchild == 0) {
+            setsid();
+            char* const arguments[] = {const_cast<char*>(program.c_str()), nullptr};
+            execv(program.c_str(), arguments);
+            const int failure = errno;
+            [[maybe_unused]] const ssize_t written = write(ends[1], &failure, sizeof failure);
+            _exit(127);
+        }
+        _exit(grandchild < 0 ? 1 : 0);
+    }
+    writing.reset();
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        return false;
+    }
+    int failure = 0;
+    ssize_t got = 0;
+    do {
+        got = read(reading.get(), &failure, sizeof failure);
+    } while (got < 0 && errno == EINTR);
+    return got == 0;
+}
+
+}  // namespace chimebox

@@ -1,0 +1,13 @@
+// Starting a program on its own, not waited for, reporting whether it could be started.
+#pragma once
+
+#include <filesystem>
+
+namespace chimebox {
+
+// Runs the program at the absolute path with no arguments in a process of its own that is
+// not the caller's child (so nothing is left for the caller to reap). False when it could not
+// be executed.
+bool startDetached(const std::filesystem::path& program);
+
+}  // namespace chimebox
