@@ -1,4 +1,5 @@
 // A new deal: the shapes of the game, the board, the reserves, the bomb and the wild tiles.
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -58,14 +59,35 @@ void Game::placeWildTiles() {
     }
 }
 
-void Game::deal() {
+// The part of every deal before the board is filled: a fresh background and no highlight.
+void Game::beginDeal() {
     stopBlink();
-    if (m_window.isVisible()) m_window.playSound(sounds::Reset);
     m_window.paintBackground();
     m_numShapes = m_level;
     m_gameOver = false;
-    m_markCount = 1;
+    m_markCount = 1;  // so that the clear reaches every tile, counted or not
     clearMarks();
+}
+
+void Game::ensureTile(int tile) {
+    if (m_tileExists[tile]) return;
+    m_tileExists[tile] = true;
+    m_window.createTile(tile);
+}
+
+// The part of every deal after the board is filled: the level's stored best and the counters.
+void Game::finishDeal() {
+    m_highScore = leadingInteger(m_window.readSetting(bestKey(m_numShapes), settings::BestFallback))
+                      .value_or(0);
+    m_totalScore = 0;
+    m_playPoints = 0;
+    showScores();
+    m_window.setPictures();
+}
+
+void Game::deal() {
+    if (m_window.isVisible()) m_window.playSound(sounds::Reset);
+    beginDeal();
     shuffleShapes();
 
     m_shapesRemaining = 0;
@@ -76,23 +98,37 @@ void Game::deal() {
             ++m_shapesRemaining;
             const int shape = drawShape();
             const int tile = cellIndex(column, row);
-            if (!m_tileExists[tile]) {
-                m_tileExists[tile] = true;
-                m_window.createTile(tile);
-            }
+            ensureTile(tile);
             m_codes[tile] = shape;
         }
     }
     m_window.arrangeSlots();
     placeBomb();
     placeWildTiles();
+    finishDeal();
+}
 
-    m_highScore = leadingInteger(m_window.readSetting(bestKey(m_numShapes), settings::BestFallback))
-                      .value_or(0);
-    m_totalScore = 0;
-    m_playPoints = 0;
-    showScores();
-    m_window.setPictures();
+// Sets up the board as a deal would have left it, from a given position.
+void Game::loadPosition(const Position& position) {
+    m_level = std::clamp(position.level, MinLevel, MaxLevel);
+    beginDeal();
+    m_shapeOrder = position.shapeOrder;
+    m_codes = position.codes;
+    m_reserves = position.reserves;
+    m_shapesRemaining = 0;
+    m_bombSlot = -1;
+    m_bombShape = 0;
+    for (int tile = 0; tile < CellCount; ++tile) {
+        ensureTile(tile);
+        if (m_codes[tile] != Empty) ++m_shapesRemaining;
+        if (m_codes[tile] == Bomb && m_bombSlot < 0) m_bombSlot = tile;
+    }
+    for (const int reserve : m_reserves) m_shapesRemaining += reserve;
+    m_window.arrangeSlots();
+    for (int tile = 0; tile < CellCount; ++tile) {
+        if (m_codes[tile] == Empty) m_window.showBlank(tile);
+    }
+    finishDeal();
 }
 
 }  // namespace game

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "game/NumberFormat.h"
-#include "game/Settings.h"
 
 namespace game {
 
@@ -27,42 +26,6 @@ void Game::showScores() {
     m_window.setCounter(Counter::PlayScore, formatCount(m_playPoints, separator));
     m_window.setCounter(Counter::ScoreText, formatCount(m_totalScore, separator));
     m_window.setCounter(Counter::BestScore, formatCount(m_highScore, separator));
-}
-
-// Sets up the board as a deal would have left it, from a given position.
-void Game::loadPosition(const Position& position) {
-    stopBlink();
-    m_level = std::clamp(position.level, MinLevel, MaxLevel);
-    m_window.paintBackground();
-    m_numShapes = m_level;
-    m_gameOver = false;
-    m_markCount = 1;
-    clearMarks();
-    m_shapeOrder = position.shapeOrder;
-    m_codes = position.codes;
-    m_reserves = position.reserves;
-    m_shapesRemaining = 0;
-    m_bombSlot = -1;
-    m_bombShape = 0;
-    for (int tile = 0; tile < CellCount; ++tile) {
-        if (!m_tileExists[tile]) {
-            m_tileExists[tile] = true;
-            m_window.createTile(tile);
-        }
-        if (m_codes[tile] != Empty) ++m_shapesRemaining;
-        if (m_codes[tile] == Bomb && m_bombSlot < 0) m_bombSlot = tile;
-    }
-    for (const int reserve : m_reserves) m_shapesRemaining += reserve;
-    m_window.arrangeSlots();
-    for (int tile = 0; tile < CellCount; ++tile) {
-        if (m_codes[tile] == Empty) m_window.showBlank(tile);
-    }
-    m_highScore = leadingInteger(m_window.readSetting(bestKey(m_numShapes), settings::BestFallback))
-                      .value_or(0);
-    m_totalScore = 0;
-    m_playPoints = 0;
-    showScores();
-    m_window.setPictures();
 }
 
 }  // namespace game

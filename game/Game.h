@@ -67,6 +67,9 @@ public:
 
 private:
     // The deal.
+    void beginDeal();
+    void ensureTile(int tile);
+    void finishDeal();
     void shuffleShapes();
     int drawShape();
     int drawBelow(int n);

@@ -1,34 +1,15 @@
 // Reads board files and writes the state of a game in the same row format.
 #include "game/PositionText.h"
 
-#include <algorithm>
-#include <charconv>
 #include <sstream>
-#include <vector>
+
+#include "game/Words.h"
 
 namespace game {
 
 namespace {
 
 constexpr int MaxReserve = 1000;
-
-std::vector<std::string_view> splitWords(std::string_view line) {
-    std::vector<std::string_view> words;
-    std::size_t at = 0;
-    while (at < line.size()) {
-        while (at < line.size() && (line[at] == ' ' || line[at] == '\t')) ++at;
-        const std::size_t start = at;
-        while (at < line.size() && line[at] != ' ' && line[at] != '\t') ++at;
-        if (at > start) words.push_back(line.substr(start, at - start));
-    }
-    return words;
-}
-
-bool parseWhole(std::string_view word, int low, int high, int& value) {
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    return error == std::errc() && end == word.data() + word.size() && value >= low &&
-           value <= high;
-}
 
 int codeOf(char c) {
     if (c == '.') return Empty;
@@ -69,7 +50,8 @@ std::variant<Position, PositionError> parsePosition(std::string_view text, int l
             return PositionError{lineNumber, std::move(message)};
         };
         if (row == 0 && words[0] == "level") {
-            if (words.size() != 2 || !parseWhole(words[1], MinLevel, MaxLevel, position.level)) {
+            if (words.size() != 2 ||
+                !parseWholeNumber(words[1], MinLevel, MaxLevel, position.level)) {
                 return fail("level wants one number from 3 to 10");
             }
         } else if (row == 0 && words[0] == "order") {
@@ -77,7 +59,7 @@ std::variant<Position, PositionError> parsePosition(std::string_view text, int l
             std::array<bool, 10> seen{};
             bool ok = words.size() == 11;
             for (std::size_t i = 1; ok && i < words.size(); ++i) {
-                ok = parseWhole(words[i], 0, 9, order[i - 1]) && !seen[order[i - 1]];
+                ok = parseWholeNumber(words[i], 0, 9, order[i - 1]) && !seen[order[i - 1]];
                 if (ok) seen[order[i - 1]] = true;
             }
             if (!ok) return fail("order wants the ten numbers 0 to 9, each once");
@@ -85,7 +67,7 @@ std::variant<Position, PositionError> parsePosition(std::string_view text, int l
         } else if (row == 0 && words[0] == "reserves") {
             bool ok = words.size() == Columns + 1;
             for (std::size_t i = 1; ok && i < words.size(); ++i) {
-                ok = parseWhole(words[i], 0, MaxReserve, position.reserves[i - 1]);
+                ok = parseWholeNumber(words[i], 0, MaxReserve, position.reserves[i - 1]);
             }
             if (!ok) return fail("reserves wants 18 numbers from 0 to 1000");
         } else {

@@ -1,41 +1,19 @@
 // Parses and carries out one command line against the game.
 #include "terminal/Commands.h"
 
-#include <charconv>
 #include <ostream>
 #include <vector>
 
 #include "game/PositionText.h"
+#include "game/Words.h"
 
 namespace terminal {
-
-namespace {
-
-std::vector<std::string_view> words(std::string_view line) {
-    std::vector<std::string_view> found;
-    std::size_t at = 0;
-    while (at < line.size()) {
-        while (at < line.size() && (line[at] == ' ' || line[at] == '\t' || line[at] == '\r')) ++at;
-        const std::size_t start = at;
-        while (at < line.size() && line[at] != ' ' && line[at] != '\t' && line[at] != '\r') ++at;
-        if (at > start) found.push_back(line.substr(start, at - start));
-    }
-    return found;
-}
-
-bool whole(std::string_view word, int low, int high, int& value) {
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    return error == std::errc() && end == word.data() + word.size() && value >= low &&
-           value <= high;
-}
-
-}  // namespace
 
 CommandRunner::CommandRunner(game::Game& game, TextWindow& window, std::ostream& out)
     : m_game(game), m_window(window), m_out(out) {}
 
 CommandOutcome CommandRunner::run(std::string_view line) {
-    const auto args = words(line);
+    const auto args = game::splitWords(line);
     if (args.empty() || args[0].front() == '#') return {};
     const std::string_view name = args[0];
     const auto wantArguments = [&](std::size_t count) { return args.size() == count + 1; };
@@ -43,15 +21,16 @@ CommandOutcome CommandRunner::run(std::string_view line) {
     // The tile of "hover C R" and "click C R".
     int column = 0, row = 0;
     const auto tileArguments = [&]() {
-        return wantArguments(2) && whole(args[1], 0, game::Columns - 1, column) &&
-               whole(args[2], 0, game::Rows - 1, row);
+        return wantArguments(2) && game::parseWholeNumber(args[1], 0, game::Columns - 1, column) &&
+               game::parseWholeNumber(args[2], 0, game::Rows - 1, row);
     };
 
     if (name == "deal" && wantArguments(0)) {
         m_game.resetClicked();
     } else if (name == "level") {
         int level = 0;
-        if (!wantArguments(1) || !whole(args[1], game::MinLevel, game::MaxLevel, level)) {
+        if (!wantArguments(1) ||
+            !game::parseWholeNumber(args[1], game::MinLevel, game::MaxLevel, level)) {
             return {false, "level wants one number from 3 to 10"};
         }
         m_game.levelClicked(level);
