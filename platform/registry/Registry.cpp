@@ -78,42 +78,47 @@ Key addHandle(State& shared, Database::KeyId id) {
     return handle;
 }
 
+// Runs `operation(shared, keyId)` under the lock for a handle that is open; InvalidHandle for one
+// that was never handed out or is closed.
+template <typename Operation>
+Status withKey(Key key, Operation&& operation) {
+    State& shared = state();
+    std::lock_guard guard(shared.lock);
+    const auto id = resolve(shared, key);
+    if (!id) {
+        return InvalidHandle;
+    }
+    return operation(shared, *id);
+}
+
+// Opens or creates the key at `path` below `root` and hands out a handle to it.
+template <typename Lookup>
+Status handOutKey(Key root, Key* result, Lookup&& lookup) {
+    if (result == nullptr) {
+        return InvalidParameter;
+    }
+    return withKey(root, [&](State& shared, Database::KeyId start) {
+        Database::KeyId id = Database::RootId;
+        const Status status = lookup(database(shared), start, &id);
+        if (status == Success) {
+            *result = addHandle(shared, id);
+        }
+        return status;
+    });
+}
+
 }  // namespace
 
 Status createKey(Key root, std::string_view path, Key* result) {
-    if (result == nullptr) {
-        return InvalidParameter;
-    }
-    State& shared = state();
-    std::lock_guard guard(shared.lock);
-    const auto start = resolve(shared, root);
-    if (!start) {
-        return InvalidHandle;
-    }
-    Database::KeyId id = Database::RootId;
-    const Status status = database(shared).createKey(*start, path, &id);
-    if (status == Success) {
-        *result = addHandle(shared, id);
-    }
-    return status;
+    return handOutKey(root, result, [&](Database& db, Database::KeyId start, Database::KeyId* id) {
+        return db.createKey(start, path, id);
+    });
 }
 
 Status openKey(Key root, std::string_view path, std::uint32_t, std::uint32_t, Key* result) {
-    if (result == nullptr) {
-        return InvalidParameter;
-    }
-    State& shared = state();
-    std::lock_guard guard(shared.lock);
-    const auto start = resolve(shared, root);
-    if (!start) {
-        return InvalidHandle;
-    }
-    Database::KeyId id = Database::RootId;
-    const Status status = database(shared).openKey(*start, path, &id);
-    if (status == Success) {
-        *result = addHandle(shared, id);
-    }
-    return status;
+    return handOutKey(root, result, [&](Database& db, Database::KeyId start, Database::KeyId* id) {
+        return db.openKey(start, path, id);
+    });
 }
 
 Status setValue(Key key, std::string_view name, std::uint32_t type, const void* data,
@@ -121,13 +126,10 @@ Status setValue(Key key, std::string_view name, std::uint32_t type, const void* 
     if (data == nullptr && size != 0) {
         return InvalidParameter;
     }
-    State& shared = state();
-    std::lock_guard guard(shared.lock);
-    const auto id = resolve(shared, key);
-    if (!id) {
-        return InvalidHandle;
-    }
-    return database(shared).setValue(*id, name, type, static_cast<const std::uint8_t*>(data), size);
+    return withKey(key, [&](State& shared, Database::KeyId id) {
+        return database(shared).setValue(id, name, type, static_cast<const std::uint8_t*>(data),
+                                         size);
+    });
 }
 
 Status queryValue(Key key, std::string_view name, std::uint32_t* type, void* data,
@@ -135,15 +137,11 @@ Status queryValue(Key key, std::string_view name, std::uint32_t* type, void* dat
     if (data != nullptr && size == nullptr) {
         return InvalidParameter;
     }
-    State& shared = state();
-    std::lock_guard guard(shared.lock);
-    const auto id = resolve(shared, key);
-    if (!id) {
-        return InvalidHandle;
-    }
     std::uint32_t storedType = TypeNone;
     std::vector<std::uint8_t> bytes;
-    const Status status = database(shared).queryValue(*id, name, &storedType, &bytes);
+    const Status status = withKey(key, [&](State& shared, Database::KeyId id) {
+        return database(shared).queryValue(id, name, &storedType, &bytes);
+    });
     if (status != Success) {
         return status;
     }
@@ -178,26 +176,18 @@ Status closeKey(Key key) {
 }
 
 Status deleteKey(Key root, std::string_view path) {
-    State& shared = state();
-    std::lock_guard guard(shared.lock);
-    const auto start = resolve(shared, root);
-    if (!start) {
-        return InvalidHandle;
-    }
-    return database(shared).deleteKey(*start, path);
+    return withKey(root, [&](State& shared, Database::KeyId start) {
+        return database(shared).deleteKey(start, path);
+    });
 }
 
 Status enumerateSubkeys(Key key, std::vector<std::string>* names) {
     if (names == nullptr) {
         return InvalidParameter;
     }
-    State& shared = state();
-    std::lock_guard guard(shared.lock);
-    const auto id = resolve(shared, key);
-    if (!id) {
-        return InvalidHandle;
-    }
-    return database(shared).enumerateSubkeys(*id, names);
+    return withKey(key, [&](State& shared, Database::KeyId id) {
+        return database(shared).enumerateSubkeys(id, names);
+    });
 }
 
 std::filesystem::path databasePath() {
