@@ -68,7 +68,7 @@ void PicEditForm::buildWindow() {
     setWindowTitle(QStringLiteral("Select Your Pictures"));
     setModal(true);
     setMouseTracking(true);
-    setFixedSize(m_scale.size(6735, 4275));
+    setFixedSize(m_scale.size(6735, 4230));
 
     auto* help = new QGroupBox(QStringLiteral("Helpful Information"), this);
     help->setObjectName(QStringLiteral("Frame3"));

@@ -23,7 +23,7 @@ PicForm::PicForm(QWidget* owner)
     setWindowTitle(QStringLiteral("Select Your Pictures"));
     setModal(true);
     const TwipScale scale = screenScale();
-    setFixedSize(scale.size(4335, 2535));
+    setFixedSize(scale.size(4365, 2535));
 
     m_picList = new SetListBox(this);
     m_picList->setGeometry(scale.rect(60, 60, 1755, 2010));

@@ -89,6 +89,12 @@ private slots:
         QVERIFY(!button("OkButton")->isEnabled());
     }
 
+    void windowFollowsTheDesign() {
+        QCOMPARE(m_editor->windowTitle(), QStringLiteral("Select Your Pictures"));
+        // 6735 x 4230 twips at 15 twips per pixel.
+        QCOMPARE(m_editor->size(), QSize(449, 282));
+    }
+
     void openedForASetShowsIt() {
         open("fish");
         QCOMPARE(list().selectedText(), QStringLiteral("Fish"));

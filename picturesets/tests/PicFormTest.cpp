@@ -144,6 +144,8 @@ private slots:
 
     void cellsAndWindowFollowTheDesign() {
         QCOMPARE(m_form->windowTitle(), QStringLiteral("Select Your Pictures"));
+        // 4365 x 2535 twips at 15 twips per pixel.
+        QCOMPARE(m_form->size(), QSize(291, 169));
         const auto* cell = m_form->findChild<QWidget*>("Pic4");
         QCOMPARE(cell->geometry(), QRect(132, 40, 32, 32));
         const auto* bomb = m_form->findChild<QWidget*>("Pic11");
