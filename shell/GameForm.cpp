@@ -301,7 +301,9 @@ void GameForm::resizeHandling() {
     if (normal) {
         outer = keepRatio(outer, m_lastWidth, m_base);
     }
-    m_lastWidth = rounded(outer.width());
+    // The width the window really gets, in whole pixels: the next resize event compares its width
+    // with this one to tell a change of the height alone.
+    m_lastWidth = rounded(toPixels(outer.width(), m_twips.perPixelX) * m_twips.perPixelX);
     outer = atLeast(outer, m_base);
     QSize pixels = size();
     if (normal) {

@@ -408,6 +408,22 @@ private slots:
         QCOMPARE(window.stored("State"), std::string("0"));
     }
 
+    void draggingTheBottomEdgeStepByStepKeepsTheWidthFollowing() {
+        Window window;
+        window.show();
+        shell::GameForm& form = *window.form;
+        const QSize base = form.basePixels();
+        // Each step of the drag keeps the width the window got from the step before.
+        for (const double factor : {1.1, 1.2, 1.3}) {
+            form.resize(form.width(), qRound(base.height() * factor));
+            QTRY_VERIFY2(
+                qAbs(form.width() - qRound(base.width() * factor)) <= 1 &&
+                    qAbs(form.height() - qRound(base.height() * factor)) <= 1,
+                qPrintable(
+                    QStringLiteral("%1: %2x%3").arg(factor).arg(form.width()).arg(form.height())));
+        }
+    }
+
     void sizeCommands_data() {
         QTest::addColumn<int>("command");
         QTest::addColumn<int>("tile");
