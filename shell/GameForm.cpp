@@ -284,8 +284,18 @@ void GameForm::resizeEvent(QResizeEvent* event) {
 
 void GameForm::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && !m_base.isEmpty()) {
+    if (event->type() != QEvent::WindowStateChange || m_base.isEmpty()) {
+        return;
+    }
+    if (!isNormalState()) {
         resizeHandling();
+        return;
+    }
+    // Back in the normal state the window gets its normal size in a resize event of its own,
+    // which may come after this one: the size seen now can still be the maximised one, so it is
+    // neither brought to the ratio nor stored. Only the state is.
+    if (isVisible() && !m_loading) {
+        m_store.WriteSetting(game::settings::State.key, "0");
     }
 }
 

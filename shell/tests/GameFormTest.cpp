@@ -472,12 +472,23 @@ private slots:
         QCOMPARE(form.board().tileSize(), QSize(45, 45));
     }
 
-    void maximisingStoresOnlyTheState() {
+    void maximisingStoresOnlyTheStateAndRestoringGivesTheSizeBack() {
         Window window;
         window.show();
-        window.form->showMaximized();
-        QTRY_COMPARE(window.stored("State"), std::string("2"));
-        QCOMPARE(window.stored("Width"), std::string("<absent>"));
+        shell::GameForm& form = *window.form;
+        form.menus().SetSize40->trigger();
+        QTRY_COMPARE(form.board().tileSize(), QSize(40, 40));
+        const QSize normal = form.size();
+        const std::string width = window.stored("Width");
+        form.showMaximized();
+        QTRY_VERIFY(form.size() != normal);
+        QCOMPARE(window.stored("State"), std::string("2"));
+        QCOMPARE(window.stored("Width"), width);
+        form.showNormal();
+        QTRY_COMPARE(form.size(), normal);
+        QTRY_COMPARE(form.board().tileSize(), QSize(40, 40));
+        QCOMPARE(window.stored("State"), std::string("0"));
+        QCOMPARE(window.stored("Width"), width);
     }
 
     void optionsStoreTheirKeys() {
