@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextLayout>
 #include <QUrl>
 #include <cmath>
 #include <memory>
@@ -90,6 +91,17 @@ int Splash::commentLines(double widthRatio) {
     return std::clamp(lines, 1, 3);
 }
 
+double Splash::lineHeight(const QFont& font) {
+    // Measured as a label lays out its lines: each line's height is rounded up and the font's
+    // leading separates it from the next. The font's bare height is less, and a label sized by
+    // it would cut off the bottom of its last line.
+    QTextLayout layout(QStringLiteral("H"), font);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    return line.height() + std::max(0.0, static_cast<double>(line.leading()));
+}
+
 int Splash::fitTitleSize(QFont font, const QString& title, double labelWidthTwips,
                          double labelHeightTwips, double twipsPerPixelX, double twipsPerPixelY) {
     int size = MinimumTitleSize;
@@ -98,7 +110,7 @@ int Splash::fitTitleSize(QFont font, const QString& title, double labelWidthTwip
         font.setPointSize(size);
         const QFontMetricsF metrics(font);
         const double width = metrics.horizontalAdvance(title) * twipsPerPixelX;
-        const double height = metrics.height() * twipsPerPixelY;
+        const double height = lineHeight(font) * twipsPerPixelY;
         if (height > labelHeightTwips ||
             (width > labelWidthTwips && 2 * height > labelHeightTwips)) {
             break;
@@ -214,9 +226,7 @@ void Splash::FillAboutBox() {
     CopyFont(m_comment, this);
     const QFontMetricsF metrics(font());
     const double ratio = metrics.horizontalAdvance(m_comment->text()) / m_comment->width();
-    // The height of "H" is the height of one line of the font.
-    const double lineHeight = metrics.height() * twipsY;
-    const double height = commentLines(ratio) * lineHeight;
+    const double height = commentLines(ratio) * lineHeight(font()) * twipsY;
     place(m_comment, m_comment->x() * twipsX, ClientHeight - height - 20,
           m_comment->width() * twipsX, height);
 

@@ -38,6 +38,9 @@ public:
     // The rules of the filling, on their own.
     static QString versionLine(int major, int minor, int revision);
     static int commentLines(double widthRatio);
+    // The height that one line of a label's text takes in the font, in pixels: the line itself
+    // and the leading that the toolkit puts between wrapped lines.
+    static double lineHeight(const QFont& font);
     // The largest size from 15 points up at which the title fits its label (on one line, or
     // on two when it is too wide), less one, so never below 14.
     static int fitTitleSize(QFont font, const QString& title, double labelWidthTwips,

@@ -84,10 +84,29 @@ private slots:
         larger.setPointSize(fitted + 1);
         const QFontMetricsF metrics(larger);
         const double width = metrics.horizontalAdvance(title->text()) * twips;
-        const double height = metrics.height() * twips;
+        const double height = Splash::lineHeight(larger) * twips;
         const double labelWidth = title->width() * twips;
         const double labelHeight = title->height() * twips;
         QVERIFY(height > labelHeight || (width > labelWidth && 2 * height > labelHeight));
+    }
+
+    // The label holds its text as it is laid out, wrapped lines with the leading between them:
+    // nothing of the last line is cut off.
+    void labelHoldsItsWrappedText_data() {
+        QTest::addColumn<QString>("label");
+        QTest::newRow("title") << QStringLiteral("Title");
+        QTest::newRow("comment") << QStringLiteral("Comment");
+    }
+    void labelHoldsItsWrappedText() {
+        QFETCH(QString, label);
+        Splash box;
+        auto* shown = box.findChild<QLabel*>(label);
+        QVERIFY(shown != nullptr);
+        QCOMPARE(shown->wordWrap(), true);
+        const int needed = shown->heightForWidth(shown->width());
+        QVERIFY2(
+            needed <= shown->height(),
+            qPrintable(QStringLiteral("needs %1 pixels, has %2").arg(needed).arg(shown->height())));
     }
 
     void titleTooLongStaysAtFourteen() {
@@ -149,7 +168,7 @@ private slots:
         const QFontMetricsF metrics(comment->font());
         const int lines =
             Splash::commentLines(metrics.horizontalAdvance(comment->text()) / comment->width());
-        QVERIFY(std::abs(comment->height() - lines * metrics.height()) <= 1);
+        QVERIFY(std::abs(comment->height() - lines * Splash::lineHeight(comment->font())) <= 1);
     }
 
     void logButtonFollowsTheLogFile() {
