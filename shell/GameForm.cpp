@@ -19,6 +19,7 @@
 #include "game/Settings.h"
 #include "game/SoundEvents.h"
 #include "picturesets/PicForm.h"
+#include "picturesets/SetNames.h"
 #include "platform/folders/Folders.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/shellopen/ShellOpen.h"
@@ -204,6 +205,10 @@ bool GameForm::load(const QStringList& arguments) {
 
     m_picFile = QString::fromStdString(
         m_store.ReadSetting(game::settings::PicFile.key, game::settings::PicFile.fallback));
+    // A stored name that could not be a set name (a folder part, say) means the default pictures.
+    if (picturesets::hasForbiddenCharacter(m_picFile)) {
+        m_picFile.clear();
+    }
     m_picForm->setPicFile(m_picFile);
     updatePicturesMenu();
     m_handOff.answer(

@@ -132,6 +132,24 @@ private slots:
         QVERIFY(std::filesystem::is_empty(m_folder->scratch()));
     }
 
+    void aNameThatCouldNotBeASetNameLoadsTheBuiltInPictures_data() {
+        QTest::addColumn<QString>("picFile");
+        QTest::addColumn<bool>("absolute");
+        QTest::newRow("parent folder") << QStringLiteral("../Outside") << false;
+        QTest::newRow("absolute path") << QStringLiteral("/../Outside") << true;
+        QTest::newRow("backslash") << QStringLiteral("..\\Outside") << false;
+    }
+    void aNameThatCouldNotBeASetNameLoadsTheBuiltInPictures() {
+        QFETCH(QString, picFile);
+        QFETCH(bool, absolute);
+        if (absolute) picFile.prepend(m_folder->qpath());
+        m_folder->addSet("../Outside.zvs", {{'A', Red}});
+        m_form->setPicFile(picFile);
+        m_form->LoadPictures();
+        QVERIFY(isBuiltIn(m_form->Pic(0).toImage(), 0));
+        std::filesystem::remove(m_folder->path() / ".." / "Outside.zvs");
+    }
+
     void getMoreShapesOpensTheShapesPageAndStaysOpen() {
         const QString name = showList(*m_form, [&] {
             click(*m_form, "MoreButton");

@@ -198,9 +198,15 @@ private slots:
     }
 
     void badStoredValuesGiveSafeDefaults() {
-        Window window({{"Shapes", "42"}, {"Width", "1e30"}, {"Height", "-5"}, {"State", "x"}});
+        Window window({{"Shapes", "42"},
+                       {"Width", "1e30"},
+                       {"Height", "-5"},
+                       {"State", "x"},
+                       {"PicFile", "../../Elsewhere"}});
         QCOMPARE(window.form->game().numShapes(), 5);
         QCOMPARE(window.form->size(), window.form->basePixels());
+        QCOMPARE(window.form->PicFile(), QString());
+        QCOMPARE(window.form->picForm().PicFile(), QString());
     }
 
     void hoverClickAndGameOverWithTheMouse() {
