@@ -9,6 +9,8 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/folders/UserFolders.h"
+
 namespace terminal {
 
 namespace {
@@ -102,14 +104,7 @@ IniSettings::IniSettings(std::filesystem::path file, std::string group)
     : m_file(std::move(file)), m_group(std::move(group)) {}
 
 std::filesystem::path IniSettings::defaultFile() {
-    std::filesystem::path config;
-    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg != nullptr && *xdg == '/') {
-        config = xdg;
-    } else if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
-        config = std::filesystem::path(home) / ".config";
-    } else {
-        config = ".config";
-    }
+    const std::filesystem::path config = platform::folders::userConfigHome();
     return config / "Vantreo Software" / "Zelvo.conf";
 }
 

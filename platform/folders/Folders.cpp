@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "platform/folders/UserFolders.h"
+
 namespace platform::folders {
 
 namespace {
@@ -17,14 +19,7 @@ std::filesystem::path& chosenProgramFolder() {
     return folder;
 }
 
-std::filesystem::path userDataFolder() {
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome != nullptr && dataHome[0] == '/') {
-        return std::filesystem::path(dataHome) / "Zelvo";
-    }
-    const char* home = std::getenv("HOME");
-    return std::filesystem::path(home != nullptr ? home : "/tmp") / ".local" / "share" / "Zelvo";
-}
+std::filesystem::path userDataFolder() { return userDataHome() / "Zelvo"; }
 
 }  // namespace
 

@@ -142,6 +142,9 @@ std::string foldName(std::string_view name) {
 }
 
 Database::Database(const std::filesystem::path& file) : m_file(file) {
+    if (file.empty()) {
+        return;  // no home folder: SQLite would quietly use a private temporary database
+    }
     std::error_code ignored;
     if (file.has_parent_path()) {
         std::filesystem::create_directories(file.parent_path(), ignored);

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "platform/folders/UserFolders.h"
 #include "platform/registry/Database.h"
 
 namespace registry {
@@ -35,13 +36,10 @@ std::filesystem::path defaultPath(const State& shared) {
     if (const char* file = std::getenv("ZELVO_REGISTRY_FILE"); file != nullptr && *file != 0) {
         return file;
     }
-    std::filesystem::path config;
-    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg != nullptr && *xdg == '/') {
-        config = xdg;
-    } else if (const char* home = std::getenv("HOME"); home != nullptr && *home != 0) {
-        config = std::filesystem::path(home) / ".config";
-    } else {
-        config = "/tmp";
+    // Without any home folder the database is unusable: lookups give "" and writes fail.
+    const std::filesystem::path config = platform::folders::userConfigHome();
+    if (config.empty()) {
+        return {};
     }
     return config / "Vantreo Software" / "registry.sqlite";
 }
