@@ -11,7 +11,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <thread>
 
 #include "platform/audio/WaveWriter.h"
@@ -19,6 +18,7 @@
 #include "platform/component/ControlContainer.h"
 #include "platform/component/ObjectFactory.h"
 #include "soundcontrol/ChimeboxIds.h"
+#include "testing/FileText.h"
 
 extern char** environ;
 
@@ -29,10 +29,7 @@ using namespace std::chrono_literals;
 
 constexpr HResult MissingTitle = hresult(0x800403E8);
 
-std::string fileText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testing_support::fileText;
 
 std::vector<std::int16_t> pattern(int frames, int seed) {
     std::vector<std::int16_t> samples;

@@ -8,27 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/registry/Registry.h"
+#include "platform/registry/tests/RegistryFileTest.h"
 #include "soundcontrol/SoundOutput.h"
 
 namespace chimebox_testing {
 
-// Each test reads and writes its own registry file in the temporary config folder.
-class RegistryFileTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "." + info->name();
-        for (char& c : name) {
-            if (c == '/') {
-                c = '_';
-            }
-        }
-        registry::setDatabasePath(std::filesystem::path(std::getenv("XDG_CONFIG_HOME")) /
-                                  (name + ".sqlite"));
-    }
-    void TearDown() override { registry::setDatabasePath({}); }
-};
+using registry_testing::RegistryFileTest;
 
 // The platform calls that the playback members made, in order.
 class RecordingOutput final : public chimebox::SoundOutput {

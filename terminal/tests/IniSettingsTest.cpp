@@ -3,9 +3,9 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 
 #include "terminal/IniSettings.h"
+#include "testing/FileText.h"
 
 namespace terminal {
 namespace {
@@ -16,12 +16,7 @@ std::filesystem::path scratchFile(const std::string& name) {
     return folder / name;
 }
 
-std::string contents(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testing_support::fileText;
 
 TEST(IniSettings, WritesIntoItsGroupAndKeepsEverythingElse) {
     const auto file = scratchFile("keep.conf");
@@ -32,7 +27,7 @@ TEST(IniSettings, WritesIntoItsGroupAndKeepsEverythingElse) {
     EXPECT_EQ(settings.read("PicFile", ""), "");  // another group's key
     ASSERT_TRUE(settings.write("Best5", "77618"));
     ASSERT_TRUE(settings.write("Shapes", "8"));
-    EXPECT_EQ(contents(file),
+    EXPECT_EQ(fileText(file),
               "[General]\nPicFile=Other\n\n[Zelvo]\nBest5=77618\nColorBack=0\nShapes=8\n\n"
               "[Extra]\nKey=Value\n");
 }
@@ -42,7 +37,7 @@ TEST(IniSettings, CreatesTheFileAndItsFolder) {
     IniSettings settings(file, "Zelvo");
     EXPECT_EQ(settings.read("Shapes", "5"), "5");
     ASSERT_TRUE(settings.write("Shapes", "3"));
-    EXPECT_EQ(contents(file), "[Zelvo]\nShapes=3\n");
+    EXPECT_EQ(fileText(file), "[Zelvo]\nShapes=3\n");
 }
 
 TEST(IniSettings, QuotedValuesRoundTrip) {

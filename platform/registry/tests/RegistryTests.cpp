@@ -5,41 +5,23 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "platform/registry/Database.h"
 #include "platform/registry/KeyHandle.h"
 #include "platform/registry/Registry.h"
+#include "platform/registry/tests/RegistryFileTest.h"
+#include "testing/FileText.h"
 
 namespace {
 
 using namespace registry;
 
-std::string fileText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testing_support::fileText;
 
 // Each test works on its own registry file in the temporary config folder.
-class RegistryTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "." + info->name();
-        for (char& c : name) {
-            if (c == '/') {
-                c = '_';
-            }
-        }
-        m_file = std::filesystem::path(std::getenv("XDG_CONFIG_HOME")) / (name + ".sqlite");
-        setDatabasePath(m_file);
-    }
-    void TearDown() override { setDatabasePath({}); }
-
-    std::filesystem::path m_file;
-};
+using RegistryTest = registry_testing::RegistryFileTest;
 
 TEST_F(RegistryTest, CreateMakesEveryMissingKeyAndNamesIgnoreCase) {
     KeyHandle created = KeyHandle::create(CurrentUser, "AppEvents\\Schemes\\Apps\\Zelvo\\Reset");

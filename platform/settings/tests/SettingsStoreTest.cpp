@@ -4,21 +4,16 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "platform/settings/SettingsStore.h"
+#include "testing/FileText.h"
 
 namespace {
 
 using platform::settings::SettingsStore;
 
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testing_support::fileText;
 
 std::filesystem::path configHome() { return std::getenv("XDG_CONFIG_HOME"); }
 
@@ -32,7 +27,7 @@ TEST(SettingsStore, UserStoreIsThePlainIniFileOfTheCompanyAndApplication) {
         store.WriteSetting("Best5", "1234");
         EXPECT_TRUE(store.flush());
     }
-    const std::string text = readFile(expected);
+    const std::string text = fileText(expected);
     EXPECT_NE(text.find("[Zelvo]\n"), std::string::npos) << text;
     EXPECT_NE(text.find("PlaySound=0\n"), std::string::npos) << text;
     EXPECT_NE(text.find("PicFile=Birds\n"), std::string::npos) << text;
