@@ -1,6 +1,7 @@
 // The members that open windows: the system's sound settings and the about box.
 #include <filesystem>
 
+#include "platform/folders/GameFiles.h"
 #include "soundcontrol/AboutBox.h"
 #include "soundcontrol/ChimeboxIds.h"
 #include "soundcontrol/ProcessStart.h"
@@ -12,10 +13,11 @@ namespace chimebox {
 inline constexpr component::HResult FileNotFoundNumber = component::hresult(0x800A0035);
 
 Raised SoundControl::ShowSoundControlPanel() {
-    // Our sound settings program lies beside the library; it is started on its own and not
-    // waited for. Only that absolute path is run, never a name looked up on the search path.
+    // Our sound settings program lies beside the library in a build folder, among the programs
+    // of an installed prefix; it is started on its own and not waited for. Only that absolute
+    // path is run, never a name looked up on the search path.
     const std::filesystem::path program =
-        std::filesystem::path(LibraryFolder()) / std::string(SoundSettingsProgram);
+        platform::folders::libraryProgramFile(LibraryFolder(), SoundSettingsProgram);
     if (LibraryFolder().empty() || !startDetached(program)) {
         return ControlError{FileNotFoundNumber, "Chimebox", "File not found"};
     }
