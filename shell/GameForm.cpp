@@ -21,6 +21,7 @@
 #include "picturesets/PicForm.h"
 #include "picturesets/SetNames.h"
 #include "platform/folders/Folders.h"
+#include "platform/folders/GameFiles.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/shellopen/ShellOpen.h"
 #include "shell/BoardWidget.h"
@@ -176,10 +177,14 @@ bool GameForm::load(const QStringList& arguments) {
     m_sound.setEnabled(playSounds);
     m_sound.setAppTitle(std::string(game::AppTitle));
     for (const game::SoundEvent& event : game::SoundEvents) {
+        // The wave files lie beside the program in a build folder and in the data folder of an
+        // installed prefix, never in the user's program folder.
         const std::string file =
             event.defaultFile.empty()
                 ? std::string()
-                : (platform::folders::programFolder() / event.defaultFile).string();
+                : platform::folders::gameDataFile(platform::folders::programFile().parent_path(),
+                                                  event.defaultFile)
+                      .string();
         m_sound.registerDefaultSound(event.name, file);
     }
     m_sound.playSound(game::sounds::StartUp, false);

@@ -4,9 +4,12 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include "game/Identity.h"
+#include "platform/folders/Folders.h"
 #include "platform/settings/SettingsStore.h"
+#include "shell/ControlSound.h"
 #include "shell/GameForm.h"
 #include "shell/GameSound.h"
 #include "shell/InstanceHandOff.h"
@@ -35,9 +38,10 @@ int runZelvo(int argc, char** argv, const std::function<void(QWidget& window)>& 
     }
     QApplication application(argc, argv);
     platform::settings::SettingsStore store(game::CompanyName, game::AppTitle);
-    SilentSound sound;
+    const std::unique_ptr<GameSound> sound =
+        createGameSound(platform::folders::programFile().parent_path());
     NoHandOff handOff;
-    GameForm window(store, sound, handOff);
+    GameForm window(store, *sound, handOff);
     if (!window.load(QApplication::arguments().mid(1))) {
         return 0;
     }
