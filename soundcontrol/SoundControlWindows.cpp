@@ -24,6 +24,15 @@ Raised SoundControl::ShowSoundControlPanel() {
     return std::nullopt;
 }
 
-void SoundControl::ShowAbout() { showAboutBox(LibraryFolder()); }
+// A host whose application object cannot hold widgets: the box would abort it.
+inline constexpr component::HResult NoWidgetsApplicationNumber = component::interfaceError(1001);
+
+Raised SoundControl::ShowAbout() {
+    if (!showAboutBox(LibraryFolder())) {
+        return ControlError{NoWidgetsApplicationNumber, "SoundControl",
+                            "The about box needs a widgets application (QApplication) in its host"};
+    }
+    return std::nullopt;
+}
 
 }  // namespace chimebox
