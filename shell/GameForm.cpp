@@ -182,7 +182,7 @@ bool GameForm::load(const QStringList& arguments) {
         const std::string file =
             event.defaultFile.empty()
                 ? std::string()
-                : platform::folders::gameDataFile(platform::folders::programFile().parent_path(),
+                : platform::folders::gameDataFile(platform::folders::programFileFolder(),
                                                   event.defaultFile)
                       .string();
         m_sound.registerDefaultSound(event.name, file);

@@ -39,7 +39,7 @@ int runZelvo(int argc, char** argv, const std::function<void(QWidget& window)>& 
     QApplication application(argc, argv);
     platform::settings::SettingsStore store(game::CompanyName, game::AppTitle);
     const std::unique_ptr<GameSound> sound =
-        createGameSound(platform::folders::programFile().parent_path());
+        createGameSound(platform::folders::programFileFolder());
     NoHandOff handOff;
     GameForm window(store, *sound, handOff);
     if (!window.load(QApplication::arguments().mid(1))) {
