@@ -2,9 +2,9 @@
 #include <filesystem>
 
 #include "platform/folders/GameFiles.h"
+#include "platform/process/ProcessStart.h"
 #include "soundcontrol/AboutBox.h"
 #include "soundcontrol/ChimeboxIds.h"
-#include "soundcontrol/ProcessStart.h"
 #include "soundcontrol/SoundControl.h"
 
 namespace chimebox {
@@ -18,7 +18,7 @@ Raised SoundControl::ShowSoundControlPanel() {
     // path is run, never a name looked up on the search path.
     const std::filesystem::path program =
         platform::folders::libraryProgramFile(LibraryFolder(), SoundSettingsProgram);
-    if (LibraryFolder().empty() || !startDetached(program)) {
+    if (LibraryFolder().empty() || !platform::process::startDetached(program)) {
         return ControlError{FileNotFoundNumber, "Chimebox", "File not found"};
     }
     return std::nullopt;
