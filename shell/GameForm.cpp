@@ -2,6 +2,7 @@
 #include "shell/GameForm.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -11,6 +12,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <cmath>
 
 #include "game/Game.h"
@@ -24,7 +26,6 @@
 #include "platform/settings/SettingsStore.h"
 #include "platform/shellopen/ShellOpen.h"
 #include "shell/BoardWidget.h"
-#include "shell/CommandLine.h"
 #include "shell/GameSound.h"
 #include "shell/GameWindowOperations.h"
 #include "shell/Gradient.h"
@@ -36,6 +37,10 @@
 namespace shell {
 
 namespace {
+
+// How long the window system may take to hand the focus over before the window asks for
+// attention instead.
+constexpr int FocusAnswerMilliseconds = 300;
 
 Twips screenTwips() {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -91,6 +96,10 @@ void GameForm::gameEvent(Event&& event) {
     ++m_gameEventDepth;
     event();
     --m_gameEventDepth;
+    // What reached the window from outside during the move is done now that it has ended.
+    if (m_gameEventDepth == 0 && m_pendingHandOff && !m_applyingHandOff) {
+        applyHandedOffSets();
+    }
     if (m_gameEventDepth == 0 && m_closePending) {
         m_closePending = false;
         close();
@@ -140,7 +149,7 @@ void GameForm::connectMenus() {
     connect(m_menus.WebLink, &QAction::triggered, this, &GameForm::webLinkClicked);
 }
 
-bool GameForm::load(const QStringList& arguments) {
+void GameForm::load() {
     m_loading = true;
     m_game->setLoading(true);
 
@@ -159,15 +168,6 @@ bool GameForm::load(const QStringList& arguments) {
 
     platform::folders::createTempFolder();
     m_picDialog.setInitialFolder(QString::fromStdString(platform::folders::PersonalPath()));
-
-    // The hand-off between instances: nothing is answered until the settings are restored, and
-    // a second instance hands its picture set over and ends here.
-    m_handOff.stopAnswering();
-    const QString commandLineSet =
-        pictureSetFromCommandLine(arguments, platform::folders::programFolder());
-    if (m_handOff.handToRunningInstance(commandLineSet.toStdString())) {
-        return false;
-    }
 
     const bool playSounds =
         game::leadingNumber(m_store.ReadSetting(game::settings::PlaySound.key,
@@ -212,7 +212,7 @@ bool GameForm::load(const QStringList& arguments) {
     m_picForm->setPicFile(m_picFile);
     updatePicturesMenu();
     m_handOff.answer(
-        [this](const std::string& setName) { applyHandedOffSet(QString::fromStdString(setName)); });
+        [this](const std::string& setName) { handedOff(QString::fromStdString(setName)); });
     m_picForm->LoadPictures();
 
     const int level = game::storedLevel(
@@ -223,7 +223,6 @@ bool GameForm::load(const QStringList& arguments) {
 
     m_loading = false;
     m_game->setLoading(false);
-    return true;
 }
 
 // Height, then width, then the window state, each followed by the resize handling. A stored
@@ -425,11 +424,49 @@ void GameForm::updatePicturesMenu() {
 }
 
 // A set handed over by a second instance becomes the current set, as a choice in the chooser.
-void GameForm::applyHandedOffSet(const QString& setName) {
-    m_picFile = setName;
-    m_picForm->setPicFile(setName);
-    m_picForm->LoadPictures();
-    SetPictures(nullptr);
+// Never in the middle of a move (its pauses run events) nor of another hand-off (which runs
+// events too): then only the last name waits for their end.
+void GameForm::handedOff(const QString& setName) {
+    m_pendingHandOff = setName;
+    if (m_gameEventDepth == 0 && !m_applyingHandOff) {
+        applyHandedOffSets();
+    }
+}
+
+void GameForm::applyHandedOffSets() {
+    m_applyingHandOff = true;
+    while (m_pendingHandOff && m_gameEventDepth == 0) {
+        const QString setName = *m_pendingHandOff;
+        m_pendingHandOff.reset();
+        comeToTheFront();
+        QCoreApplication::processEvents();
+        if (m_pendingHandOff || m_shutDown) {
+            continue;  // a newer name came meanwhile, or the game is ending
+        }
+        m_picFile = setName;
+        m_picForm->setPicFile(setName);
+        m_picForm->LoadPictures();
+        SetPictures(nullptr);
+    }
+    m_applyingHandOff = false;
+}
+
+// Raises and activates the window; a window system that refuses to hand the focus to a program
+// the player is not using gets the request for attention that it allows instead.
+void GameForm::comeToTheFront() {
+    if (windowState() & Qt::WindowMinimized) {
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    }
+    if (!isVisible()) {
+        return;
+    }
+    raise();
+    activateWindow();
+    QTimer::singleShot(FocusAnswerMilliseconds, this, [this] {
+        if (!isActiveWindow()) {
+            QApplication::alert(this);
+        }
+    });
 }
 
 QString GameForm::choosePictureFile(QWidget* owner) {

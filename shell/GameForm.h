@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 #include "picturesets/GameWindowLink.h"
 #include "shell/BoardGeometry.h"
@@ -43,9 +44,9 @@ public:
     GameForm(platform::settings::SettingsStore& store, GameSound& sound, InstanceHandOff& handOff);
     ~GameForm() override;
 
-    // The start-up sequence up to the first deal. False when another instance took the
-    // command line's picture set: this one then ends without showing its window.
-    bool load(const QStringList& arguments);
+    // The start-up sequence up to the first deal, from the restored sound switch on: the hand-off
+    // to a running instance (handedToRunningInstance) has come before the window was built.
+    void load();
     // Shows the window centred on the screen (maximised when so restored).
     void showCentred();
 
@@ -98,7 +99,9 @@ private:
     bool isNormalState() const;
     void updateSizeMenu(const TileSize& size);
     void updatePicturesMenu();
-    void applyHandedOffSet(const QString& setName);
+    void handedOff(const QString& setName);
+    void applyHandedOffSets();
+    void comeToTheFront();
     QString siteAddress() const;
 
     void showRules();
@@ -141,6 +144,10 @@ private:
 
     int m_gameEventDepth = 0;     // a move with its pauses may be running below this
     bool m_closePending = false;  // the window was closed during a move; it closes after it
+    // The last set handed over while a move ran or another hand-off was applied; it is applied
+    // when that ends.
+    std::optional<QString> m_pendingHandOff;
+    bool m_applyingHandOff = false;
     bool m_shutDown = false;
 };
 

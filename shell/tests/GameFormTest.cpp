@@ -95,7 +95,7 @@ struct Window {
             store.WriteSetting(key, value);
         }
         form = std::make_unique<shell::GameForm>(store, sound, handOff);
-        loaded = form->load({});
+        form->load();
     }
     void show() {
         form->showCentred();
@@ -115,7 +115,6 @@ struct Window {
     RecordingSound sound;
     shell::NoHandOff handOff;
     std::unique_ptr<shell::GameForm> form;
-    bool loaded = false;
 };
 
 // Column 0 holds shape 1 over shape 1 at its bottom, column 1 a single shape 2: one move of
@@ -137,7 +136,6 @@ class GameFormTest : public QObject {
 private slots:
     void startsWithTheDefaultsWhenNothingIsStored() {
         Window window;
-        QVERIFY(window.loaded);
         shell::GameForm& form = *window.form;
         QCOMPARE(form.size(), form.basePixels());
         QCOMPARE(form.windowTitle(), QStringLiteral("Zelvo - v1.3"));
