@@ -97,6 +97,10 @@ void GameForm::gameEvent(Event&& event) {
     event();
     --m_gameEventDepth;
     // What reached the window from outside during the move is done now that it has ended.
+    if (m_gameEventDepth == 0 && m_resizePending) {
+        m_resizePending = false;
+        resizeHandling();
+    }
     if (m_gameEventDepth == 0 && m_pendingHandOff && !m_applyingHandOff) {
         applyHandedOffSets();
     }
@@ -307,6 +311,12 @@ void GameForm::changeEvent(QEvent* event) {
 // find the size already kept and the layout already done, and change nothing.
 void GameForm::resizeHandling() {
     if ((windowState() & Qt::WindowMinimized) || m_inResize) {
+        return;
+    }
+    // A size the window system gives during a move is laid out when the move has ended: the
+    // move still works on the tiles where they are.
+    if (m_gameEventDepth > 0) {
+        m_resizePending = true;
         return;
     }
     m_inResize = true;

@@ -148,6 +148,7 @@ private:
     // when that ends.
     std::optional<QString> m_pendingHandOff;
     bool m_applyingHandOff = false;
+    bool m_resizePending = false;  // the window changed size during a move
     bool m_shutDown = false;
 };
 

@@ -627,6 +627,36 @@ private slots:
         QVERIFY(!form.game().busy());
     }
 
+    void aResizeDuringAMoveIsLaidOutWhenTheMoveEnds() {
+        Window window;
+        window.show();
+        shell::GameForm& form = *window.form;
+        game::Position position = twoTileGame();
+        position.level = 5;
+        position.codes[game::cellIndex(2, 10)] = game::Bomb;
+        form.game().loadPosition(position);
+        const QSize base = form.basePixels();
+        bool resizedDuringTheMove = false;
+        bool laidOutDuringTheMove = false;
+        QTimer watch;
+        watch.setInterval(1);
+        connect(&watch, &QTimer::timeout, [&] {
+            laidOutDuringTheMove |= form.game().busy() && form.board().tileSize() != QSize(32, 32);
+        });
+        watch.start();
+        // The blast pauses 0.1 s twice; the window system's new size comes in the first pause.
+        QTimer::singleShot(30, &form, [&] {
+            resizedDuringTheMove = form.game().busy();
+            form.resize(qRound(base.width() * 1.25), qRound(base.height() * 1.25));
+        });
+        MessageAnswer answer(QMessageBox::No);
+        QTest::mouseClick(&form.board(), Qt::LeftButton, {}, window.centre(game::cellIndex(2, 10)));
+        watch.stop();
+        QVERIFY(resizedDuringTheMove);
+        QVERIFY(!laidOutDuringTheMove);
+        QCOMPARE(form.board().tileSize(), QSize(40, 40));
+    }
+
     void closingPlaysExitAndEnds() {
         Window window;
         window.show();
