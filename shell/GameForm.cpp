@@ -41,6 +41,8 @@ namespace {
 // How long the window system may take to hand the focus over before the window asks for
 // attention instead.
 constexpr int FocusAnswerMilliseconds = 300;
+// How often a hand-off that waits for a modal window looks whether it has closed.
+constexpr int ModalRetryMilliseconds = 100;
 
 Twips screenTwips() {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -76,6 +78,9 @@ GameForm::GameForm(platform::settings::SettingsStore& store, GameSound& sound,
       m_picForm(new picturesets::PicForm(this)),
       m_input(new InputBlocker(this)) {
     setObjectName(QStringLiteral("GameForm"));
+    m_handOffRetry.setSingleShot(true);
+    m_handOffRetry.setInterval(ModalRetryMilliseconds);
+    connect(&m_handOffRetry, &QTimer::timeout, this, &GameForm::applyPendingHandOff);
     setCentralWidget(m_client);
     m_picForm->setLink(this);
     m_operations = std::make_unique<GameWindowOperations>(*this, *m_board, *m_strip, *m_input,
@@ -101,8 +106,8 @@ void GameForm::gameEvent(Event&& event) {
         m_resizePending = false;
         resizeHandling();
     }
-    if (m_gameEventDepth == 0 && m_pendingHandOff && !m_applyingHandOff) {
-        applyHandedOffSets();
+    if (m_gameEventDepth == 0) {
+        applyPendingHandOff();
     }
     if (m_gameEventDepth == 0 && m_closePending) {
         m_closePending = false;
@@ -438,9 +443,20 @@ void GameForm::updatePicturesMenu() {
 // events too): then only the last name waits for their end.
 void GameForm::handedOff(const QString& setName) {
     m_pendingHandOff = setName;
-    if (m_gameEventDepth == 0 && !m_applyingHandOff) {
-        applyHandedOffSets();
+    applyPendingHandOff();
+}
+
+// An open chooser, editor or message box works with the current set and its name as they were
+// when it opened, so a hand-off waits for it to close as well.
+void GameForm::applyPendingHandOff() {
+    if (!m_pendingHandOff || m_gameEventDepth > 0 || m_applyingHandOff) {
+        return;
     }
+    if (QApplication::activeModalWidget() != nullptr) {
+        m_handOffRetry.start();
+        return;
+    }
+    applyHandedOffSets();
 }
 
 void GameForm::applyHandedOffSets() {

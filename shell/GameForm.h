@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <memory>
 #include <optional>
 
@@ -100,6 +101,7 @@ private:
     void updateSizeMenu(const TileSize& size);
     void updatePicturesMenu();
     void handedOff(const QString& setName);
+    void applyPendingHandOff();
     void applyHandedOffSets();
     void comeToTheFront();
     QString siteAddress() const;
@@ -148,6 +150,7 @@ private:
     // when that ends.
     std::optional<QString> m_pendingHandOff;
     bool m_applyingHandOff = false;
+    QTimer m_handOffRetry;
     bool m_resizePending = false;  // the window changed size during a move
     bool m_shutDown = false;
 };

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "game/Game.h"
+#include "picturesets/PicForm.h"
 #include "picturesets/tests/PictureFixture.h"
 #include "platform/archive/tests/ZipFixture.h"
 #include "platform/handoff/HandOffClient.h"
@@ -315,6 +316,27 @@ private slots:
         QVERIFY(!changedDuringTheMove);
         // Applied as the move ended, before anything else ran.
         QCOMPARE(running.form.PicFile(), QStringLiteral("Birds"));
+        QVERIFY(running.showsTheSet());
+        QCOMPARE(running.stored("PicFile"), std::string("Birds"));
+    }
+
+    // The chooser works with the current set as it was when it opened.
+    void aHandOffWhileTheChooserIsOpenWaitsForItToClose() {
+        RunningGame running;
+        running.start();
+        writeSet(program() / "Birds.zvs");
+        bool appliedWhileOpen = true;
+        QTimer::singleShot(50, [&] {
+            QVERIFY(running.form.picForm().isModal() && running.form.picForm().isVisible());
+            QCOMPARE(handoff::sendHandOff(socketFile(), "Birds", 500ms),
+                     handoff::SendResult::Delivered);
+            QTest::qWait(300);
+            appliedWhileOpen = !running.form.PicFile().isEmpty();
+            running.form.picForm().reject();
+        });
+        running.form.menus().SelectIcons->trigger();
+        QVERIFY(!appliedWhileOpen);
+        QTRY_COMPARE(running.form.PicFile(), QStringLiteral("Birds"));
         QVERIFY(running.showsTheSet());
         QCOMPARE(running.stored("PicFile"), std::string("Birds"));
     }
