@@ -232,6 +232,8 @@ void GameForm::load() {
 
     m_loading = false;
     m_game->setLoading(false);
+    // A set handed over while the rest of start-up ran events is shown and stored now.
+    applyPendingHandOff();
 }
 
 // Height, then width, then the window state, each followed by the resize handling. A stored
@@ -447,9 +449,10 @@ void GameForm::handedOff(const QString& setName) {
 }
 
 // An open chooser, editor or message box works with the current set and its name as they were
-// when it opened, so a hand-off waits for it to close as well.
+// when it opened, so a hand-off waits for it to close as well; and for the end of start-up,
+// which stores no setting.
 void GameForm::applyPendingHandOff() {
-    if (!m_pendingHandOff || m_gameEventDepth > 0 || m_applyingHandOff) {
+    if (!m_pendingHandOff || m_loading || m_gameEventDepth > 0 || m_applyingHandOff) {
         return;
     }
     if (QApplication::activeModalWidget() != nullptr) {
