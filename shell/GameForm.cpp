@@ -2,6 +2,7 @@
 #include "shell/GameForm.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -11,6 +12,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <cmath>
 
 #include "game/Game.h"
@@ -25,7 +27,6 @@
 #include "platform/settings/SettingsStore.h"
 #include "platform/shellopen/ShellOpen.h"
 #include "shell/BoardWidget.h"
-#include "shell/CommandLine.h"
 #include "shell/GameSound.h"
 #include "shell/GameWindowOperations.h"
 #include "shell/Gradient.h"
@@ -37,6 +38,12 @@
 namespace shell {
 
 namespace {
+
+// How long the window system may take to hand the focus over before the window asks for
+// attention instead.
+constexpr int FocusAnswerMilliseconds = 300;
+// How often a hand-off that waits for a modal window looks whether it has closed.
+constexpr int ModalRetryMilliseconds = 100;
 
 Twips screenTwips() {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -72,6 +79,9 @@ GameForm::GameForm(platform::settings::SettingsStore& store, GameSound& sound,
       m_picForm(new picturesets::PicForm(this)),
       m_input(new InputBlocker(this)) {
     setObjectName(QStringLiteral("GameForm"));
+    m_handOffRetry.setSingleShot(true);
+    m_handOffRetry.setInterval(ModalRetryMilliseconds);
+    connect(&m_handOffRetry, &QTimer::timeout, this, &GameForm::applyPendingHandOff);
     setCentralWidget(m_client);
     m_picForm->setLink(this);
     m_operations = std::make_unique<GameWindowOperations>(*this, *m_board, *m_strip, *m_input,
@@ -92,6 +102,14 @@ void GameForm::gameEvent(Event&& event) {
     ++m_gameEventDepth;
     event();
     --m_gameEventDepth;
+    // What reached the window from outside during the move is done now that it has ended.
+    if (m_gameEventDepth == 0 && m_resizePending) {
+        m_resizePending = false;
+        resizeHandling();
+    }
+    if (m_gameEventDepth == 0) {
+        applyPendingHandOff();
+    }
     if (m_gameEventDepth == 0 && m_closePending) {
         m_closePending = false;
         close();
@@ -141,7 +159,7 @@ void GameForm::connectMenus() {
     connect(m_menus.WebLink, &QAction::triggered, this, &GameForm::webLinkClicked);
 }
 
-bool GameForm::load(const QStringList& arguments) {
+void GameForm::load() {
     m_loading = true;
     m_game->setLoading(true);
 
@@ -160,15 +178,6 @@ bool GameForm::load(const QStringList& arguments) {
 
     platform::folders::createTempFolder();
     m_picDialog.setInitialFolder(QString::fromStdString(platform::folders::PersonalPath()));
-
-    // The hand-off between instances: nothing is answered until the settings are restored, and
-    // a second instance hands its picture set over and ends here.
-    m_handOff.stopAnswering();
-    const QString commandLineSet =
-        pictureSetFromCommandLine(arguments, platform::folders::programFolder());
-    if (m_handOff.handToRunningInstance(commandLineSet.toStdString())) {
-        return false;
-    }
 
     const bool playSounds =
         game::leadingNumber(m_store.ReadSetting(game::settings::PlaySound.key,
@@ -217,7 +226,7 @@ bool GameForm::load(const QStringList& arguments) {
     m_picForm->setPicFile(m_picFile);
     updatePicturesMenu();
     m_handOff.answer(
-        [this](const std::string& setName) { applyHandedOffSet(QString::fromStdString(setName)); });
+        [this](const std::string& setName) { handedOff(QString::fromStdString(setName)); });
     m_picForm->LoadPictures();
 
     const int level = game::storedLevel(
@@ -228,7 +237,8 @@ bool GameForm::load(const QStringList& arguments) {
 
     m_loading = false;
     m_game->setLoading(false);
-    return true;
+    // A set handed over while the rest of start-up ran events is shown and stored now.
+    applyPendingHandOff();
 }
 
 // Height, then width, then the window state, each followed by the resize handling. A stored
@@ -313,6 +323,12 @@ void GameForm::changeEvent(QEvent* event) {
 // find the size already kept and the layout already done, and change nothing.
 void GameForm::resizeHandling() {
     if ((windowState() & Qt::WindowMinimized) || m_inResize) {
+        return;
+    }
+    // A size the window system gives during a move is laid out when the move has ended: the
+    // move still works on the tiles where they are.
+    if (m_gameEventDepth > 0) {
+        m_resizePending = true;
         return;
     }
     m_inResize = true;
@@ -430,11 +446,61 @@ void GameForm::updatePicturesMenu() {
 }
 
 // A set handed over by a second instance becomes the current set, as a choice in the chooser.
-void GameForm::applyHandedOffSet(const QString& setName) {
-    m_picFile = setName;
-    m_picForm->setPicFile(setName);
-    m_picForm->LoadPictures();
-    SetPictures(nullptr);
+// Never in the middle of a move (its pauses run events) nor of another hand-off (which runs
+// events too): then only the last name waits for their end.
+void GameForm::handedOff(const QString& setName) {
+    m_pendingHandOff = setName;
+    applyPendingHandOff();
+}
+
+// An open chooser, editor or message box works with the current set and its name as they were
+// when it opened, so a hand-off waits for it to close as well; and for the end of start-up,
+// which stores no setting.
+void GameForm::applyPendingHandOff() {
+    if (!m_pendingHandOff || m_loading || m_gameEventDepth > 0 || m_applyingHandOff) {
+        return;
+    }
+    if (QApplication::activeModalWidget() != nullptr) {
+        m_handOffRetry.start();
+        return;
+    }
+    applyHandedOffSets();
+}
+
+void GameForm::applyHandedOffSets() {
+    m_applyingHandOff = true;
+    while (m_pendingHandOff && m_gameEventDepth == 0) {
+        const QString setName = *m_pendingHandOff;
+        m_pendingHandOff.reset();
+        comeToTheFront();
+        QCoreApplication::processEvents();
+        if (m_pendingHandOff || m_shutDown) {
+            continue;  // a newer name came meanwhile, or the game is ending
+        }
+        m_picFile = setName;
+        m_picForm->setPicFile(setName);
+        m_picForm->LoadPictures();
+        SetPictures(nullptr);
+    }
+    m_applyingHandOff = false;
+}
+
+// Raises and activates the window; a window system that refuses to hand the focus to a program
+// the player is not using gets the request for attention that it allows instead.
+void GameForm::comeToTheFront() {
+    if (windowState() & Qt::WindowMinimized) {
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    }
+    if (!isVisible()) {
+        return;
+    }
+    raise();
+    activateWindow();
+    QTimer::singleShot(FocusAnswerMilliseconds, this, [this] {
+        if (!isActiveWindow()) {
+            QApplication::alert(this);
+        }
+    });
 }
 
 QString GameForm::choosePictureFile(QWidget* owner) {

@@ -22,7 +22,7 @@ using Clock = std::chrono::steady_clock;
 struct Window {
     Window() : store(platform::settings::SettingsStore::inFile(configFile(), "Zelvo")) {
         form = std::make_unique<shell::GameForm>(store, sound, handOff);
-        form->load({});
+        form->load();
         form->showCentred();
         settle();
     }

@@ -95,7 +95,7 @@ struct Window {
             store.WriteSetting(key, value);
         }
         form = std::make_unique<shell::GameForm>(store, sound, handOff);
-        loaded = form->load({});
+        form->load();
     }
     void show() {
         form->showCentred();
@@ -115,7 +115,6 @@ struct Window {
     RecordingSound sound;
     shell::NoHandOff handOff;
     std::unique_ptr<shell::GameForm> form;
-    bool loaded = false;
 };
 
 // Column 0 holds shape 1 over shape 1 at its bottom, column 1 a single shape 2: one move of
@@ -137,7 +136,6 @@ class GameFormTest : public QObject {
 private slots:
     void startsWithTheDefaultsWhenNothingIsStored() {
         Window window;
-        QVERIFY(window.loaded);
         shell::GameForm& form = *window.form;
         QCOMPARE(form.size(), form.basePixels());
         QCOMPARE(form.windowTitle(), QStringLiteral("Zelvo - v1.3"));
@@ -627,6 +625,36 @@ private slots:
         QCOMPARE(ended.count(), 1);
         QVERIFY(!form.isVisible());
         QVERIFY(!form.game().busy());
+    }
+
+    void aResizeDuringAMoveIsLaidOutWhenTheMoveEnds() {
+        Window window;
+        window.show();
+        shell::GameForm& form = *window.form;
+        game::Position position = twoTileGame();
+        position.level = 5;
+        position.codes[game::cellIndex(2, 10)] = game::Bomb;
+        form.game().loadPosition(position);
+        const QSize base = form.basePixels();
+        bool resizedDuringTheMove = false;
+        bool laidOutDuringTheMove = false;
+        QTimer watch;
+        watch.setInterval(1);
+        connect(&watch, &QTimer::timeout, [&] {
+            laidOutDuringTheMove |= form.game().busy() && form.board().tileSize() != QSize(32, 32);
+        });
+        watch.start();
+        // The blast pauses 0.1 s twice; the window system's new size comes in the first pause.
+        QTimer::singleShot(30, &form, [&] {
+            resizedDuringTheMove = form.game().busy();
+            form.resize(qRound(base.width() * 1.25), qRound(base.height() * 1.25));
+        });
+        MessageAnswer answer(QMessageBox::No);
+        QTest::mouseClick(&form.board(), Qt::LeftButton, {}, window.centre(game::cellIndex(2, 10)));
+        watch.stop();
+        QVERIFY(resizedDuringTheMove);
+        QVERIFY(!laidOutDuringTheMove);
+        QCOMPARE(form.board().tileSize(), QSize(40, 40));
     }
 
     void closingPlaysExitAndEnds() {

@@ -18,7 +18,9 @@ int channelValue(QRgb pixel, int channel) {
     return channel == 0 ? qRed(pixel) : channel == 1 ? qGreen(pixel) : qBlue(pixel);
 }
 
-void writeFile(const fs::path& path) { std::ofstream(path) << "set"; }
+void writeFile(const fs::path& path, const std::string& text = "set") {
+    std::ofstream(path) << text;
+}
 
 }  // namespace
 
@@ -160,7 +162,80 @@ private slots:
         QVERIFY(fs::exists(program() / "Home.zvs"));
     }
 
+    // An older set of the same name (compared without regard to case) stays restorable: in the
+    // trash when its contents differ, simply replaced when they are the same.
+    void commandLineKeepsThePlayersSet_data() {
+        QTest::addColumn<QString>("older");
+        QTest::addColumn<QString>("olderContents");
+        QTest::addColumn<bool>("trashed");
+        QTest::newRow("same name, other contents") << "Birds.zvs"
+                                                   << "edited set" << true;
+        QTest::newRow("other case, other contents") << "birds.ZVS"
+                                                    << "edited set" << true;
+        QTest::newRow("same name, same contents") << "Birds.zvs"
+                                                  << "downloaded set" << false;
+        QTest::newRow("other case, same contents") << "BIRDS.zvs"
+                                                   << "downloaded set" << false;
+    }
+    void commandLineKeepsThePlayersSet() {
+        QFETCH(QString, older);
+        QFETCH(QString, olderContents);
+        QFETCH(bool, trashed);
+        const fs::path folder = program() / "keeps";
+        const fs::path downloads = home() / "keeps-downloads";
+        const fs::path trash =
+            fs::path(qEnvironmentVariable("XDG_DATA_HOME").toStdString()) / "Trash" / "files";
+        fs::remove_all(folder);
+        fs::remove_all(downloads);
+        fs::remove_all(trash);
+        fs::create_directories(folder);
+        fs::create_directories(downloads);
+        writeFile(folder / older.toStdString(), olderContents.toStdString());
+        writeFile(downloads / "Birds.zvs", "downloaded set");
+
+        QCOMPARE(shell::pictureSetFromCommandLine(
+                     {QString::fromStdString((downloads / "Birds.zvs").string())}, folder),
+                 QStringLiteral("Birds"));
+        QCOMPARE(fileText(folder / "Birds.zvs"), std::string("downloaded set"));
+        QVERIFY(!fs::exists(downloads / "Birds.zvs"));
+        // One file of the name, and no partial copy, is left in the program folder.
+        QCOMPARE(entries(folder), QStringList{"Birds.zvs"});
+        if (trashed) {
+            QCOMPARE(entries(trash), QStringList{older});
+            QCOMPARE(fileText(trash / older.toStdString()), olderContents.toStdString());
+        } else {
+            QVERIFY(entries(trash).isEmpty());
+        }
+    }
+
+    void aNameTakenByAFolderLeavesEverythingAsItWas() {
+        const fs::path folder = program() / "taken";
+        const fs::path downloads = home() / "taken-downloads";
+        fs::create_directories(folder / "Cats.zvs");
+        fs::create_directories(downloads);
+        writeFile(downloads / "Cats.zvs", "downloaded set");
+        QCOMPARE(shell::pictureSetFromCommandLine(
+                     {QString::fromStdString((downloads / "Cats.zvs").string())}, folder),
+                 QString());
+        QVERIFY(fs::is_directory(folder / "Cats.zvs"));
+        QCOMPARE(fileText(downloads / "Cats.zvs"), std::string("downloaded set"));
+        QCOMPARE(entries(folder), QStringList{"Cats.zvs"});
+    }
+
 private:
+    static QStringList entries(const fs::path& folder) {
+        QStringList names;
+        std::error_code error;
+        for (const auto& entry : fs::directory_iterator(folder, error)) {
+            names << QString::fromStdString(entry.path().filename().string());
+        }
+        names.sort();
+        return names;
+    }
+    static std::string fileText(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
     static fs::path home() { return fs::path(qEnvironmentVariable("HOME").toStdString()); }
     static fs::path program() { return platform::folders::programFolder(); }
 };
