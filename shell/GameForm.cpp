@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <cmath>
 
 #include "game/Game.h"
@@ -248,11 +249,32 @@ void GameForm::restoreWindowSize() {
                                      screenPixels.width() * m_twips.perPixelX);
     resize(toPixels(width, m_twips.perPixelX), this->height());
     resizeHandling();
+    // A size stored on a bigger screen is reduced to this one's free area, ratio kept: the
+    // window would otherwise open with its title bar, menus and status strip out of reach.
+    const QSize fitted = fitWithin(QSizeF(size()), QSizeF(availableOuterPixels())).toSize();
+    if (fitted.width() < this->width()) {
+        resize(fitted.width(), this->height());
+        resizeHandling();
+    }
     const auto state = game::leadingInteger(
         m_store.ReadSetting(game::settings::State.key, game::settings::State.fallback));
     if (state.value_or(0) == 2) {
         setWindowState(Qt::WindowMaximized);
     }
+}
+
+// The screen's free area less the window manager's frame around the window: the frame is known
+// once the window has been shown, before that a title bar's height is kept free.
+QSize GameForm::availableOuterPixels() const {
+    const QScreen* screen = this->screen();
+    if (screen == nullptr) {
+        return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+    }
+    QSize frame = frameGeometry().size() - size();
+    if (frame.width() <= 0 && frame.height() <= 0) {
+        frame = QSize(0, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this));
+    }
+    return screen->availableGeometry().size() - frame;
 }
 
 void GameForm::showCentred() {
@@ -262,8 +284,8 @@ void GameForm::showCentred() {
     }
     if (const QScreen* screen = this->screen()) {
         const QRect area = screen->availableGeometry();
-        move(area.left() + (area.width() - width()) / 2,
-             area.top() + (area.height() - height()) / 2);
+        move(area.left() + std::max(0, (area.width() - frameGeometry().width()) / 2),
+             area.top() + std::max(0, (area.height() - frameGeometry().height()) / 2));
     }
     show();
 }
@@ -367,8 +389,10 @@ void GameForm::ArrangeSlots() {
     if (!m_board->tileExists(1)) {
         return;
     }
+    const QSizeF outer(m_layoutOuter.width() * m_twips.perPixelX,
+                       m_layoutOuter.height() * m_twips.perPixelY);
     const TileSize size =
-        tileSizeFor(m_layoutOuter.width() * m_twips.perPixelX, m_base.width(), m_twips);
+        tileSizeFor(tileWidthBasis(outer, m_base, m_twips), m_base.width(), m_twips);
     m_tileSize = size;
     m_menus.PicSize->setText(sizeCaption(size));
     updateSizeMenu(size);
@@ -447,8 +471,8 @@ void GameForm::openSitePage(const QString& path) {
 }
 
 QString GameForm::siteAddress() const {
-    return QString::fromStdString(
-        m_store.ReadSetting(game::settings::SiteAddress.key, game::settings::SiteAddress.fallback));
+    return QString::fromStdString(game::siteBase(m_store.ReadSetting(
+        game::settings::SiteAddress.key, game::settings::SiteAddress.fallback)));
 }
 
 void GameForm::showRules() {

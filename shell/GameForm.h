@@ -94,6 +94,7 @@ private:
     void gameEvent(Event&& event);
 
     void restoreWindowSize();
+    QSize availableOuterPixels() const;
     void layOutClient(QSize outer);
     bool isNormalState() const;
     void updateSizeMenu(const TileSize& size);
