@@ -8,12 +8,6 @@
 
 namespace shell {
 
-double rounded(double value) { return std::nearbyint(value); }
-
-int toPixels(double twips, double twipsPerPixel) {
-    return static_cast<int>(rounded(twips / twipsPerPixel));
-}
-
 QSizeF baseWindowSize(double chromeWidth, double chromeHeight) {
     return {rounded(chromeWidth + BoardWidthInTiles * SlotWidth),
             rounded(chromeHeight + BoardHeightInTiles * SlotHeight + FrameHeight)};

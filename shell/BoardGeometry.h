@@ -5,17 +5,13 @@
 #include <QSize>
 #include <QString>
 
+#include "platform/twips/Twips.h"
+
 namespace shell {
 
-// Twips per pixel of the screen, 1440 / logical dots per inch: 15 at 96 dpi.
-struct Twips {
-    double perPixelX = 15;
-    double perPixelY = 15;
-};
-
-// Nearest whole number, halves to the even neighbour.
-double rounded(double value);
-int toPixels(double twips, double twipsPerPixel);
+using platform::twips::rounded;
+using platform::twips::toPixels;
+using platform::twips::Twips;
 
 // The design of the game window, in twips.
 inline constexpr double SlotWidth = 480;

@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -38,17 +37,6 @@ namespace shell {
 
 namespace {
 
-Twips screenTwips() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    Twips twips;
-    if (screen != nullptr && screen->logicalDotsPerInchX() > 0 &&
-        screen->logicalDotsPerInchY() > 0) {
-        twips.perPixelX = 1440.0 / screen->logicalDotsPerInchX();
-        twips.perPixelY = 1440.0 / screen->logicalDotsPerInchY();
-    }
-    return twips;
-}
-
 std::string checkText(bool checked) {
     return std::string(checked ? game::settings::CheckedOn : game::settings::CheckedOff);
 }
@@ -64,7 +52,7 @@ GameForm::GameForm(platform::settings::SettingsStore& store, GameSound& sound,
     : m_store(store),
       m_sound(sound),
       m_handOff(handOff),
-      m_twips(screenTwips()),
+      m_twips(Twips::ofScreen()),
       m_client(new QWidget(this)),
       m_board(new BoardWidget(m_client)),
       m_strip(new StatusStrip(m_twips, m_client)),

@@ -86,8 +86,7 @@ void StatusStrip::arrange() {
 }
 
 QRect StatusStrip::design(double left, double top, double width, double height) const {
-    return {toPixels(left, m_twips.perPixelX), toPixels(top, m_twips.perPixelY),
-            toPixels(width, m_twips.perPixelX), toPixels(height, m_twips.perPixelY)};
+    return m_twips.rect(left, top, width, height);
 }
 
 int StatusStrip::designHeight() const { return toPixels(FrameHeight, m_twips.perPixelY); }
