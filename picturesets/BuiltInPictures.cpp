@@ -1,15 +1,17 @@
 // Loading the built-in pictures from the program's resources.
 #include "picturesets/BuiltInPictures.h"
 
-#include "tools/pictures/BuiltInPictureFiles.h"
-
 namespace picturesets {
+
+QString builtInPictureFile(int position) {
+    return QStringLiteral(":/pictures/") + QChar(u'A' + position) + QStringLiteral(".png");
+}
 
 QPixmap builtInPicture(int position) {
     if (position < 0 || position >= PictureCount) {
         return {};
     }
-    return QPixmap(pictures::builtInPictureFile(position));
+    return QPixmap(builtInPictureFile(position));
 }
 
 }  // namespace picturesets

@@ -9,7 +9,7 @@
 #include <QWidget>
 
 #include "bench/window/FirstPaint.h"
-#include "tools/pictures/BuiltInPictureFiles.h"
+#include "picturesets/BuiltInPictures.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
     layout->setSpacing(0);
     QPixmap pictures[10];
     for (int i = 0; i < 10; ++i) {
-        pictures[i] = QPixmap(pictures::builtInPictureFile(i));
+        pictures[i] = QPixmap(picturesets::builtInPictureFile(i));
     }
     for (int column = 0; column < 18; ++column) {
         for (int row = 0; row < 11; ++row) {

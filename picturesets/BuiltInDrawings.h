@@ -3,13 +3,13 @@
 
 #include <QImage>
 
-namespace pictures {
+namespace picturesets {
 
-inline constexpr int PictureSize = 32;
-inline constexpr int BuiltInCount = 12;
+// The size the pictures are designed at, and compiled into the program at.
+inline constexpr int BuiltInPictureSize = 32;
 
 // Position 0 to 9 are the shapes, each with its own outline and colour, so that a player who
 // cannot tell the colours apart still tells the shapes apart; 10 is the wild shape, 11 the bomb.
 QImage drawBuiltInPicture(int position);
 
-}  // namespace pictures
+}  // namespace picturesets

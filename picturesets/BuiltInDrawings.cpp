@@ -1,5 +1,5 @@
 // The drawings of the built-in pictures, made with paths only (no fonts), 32 x 32 with alpha.
-#include "tools/pictures/BuiltInPictures.h"
+#include "picturesets/BuiltInDrawings.h"
 
 #include <QConicalGradient>
 #include <QPainter>
@@ -9,11 +9,11 @@
 #include <cmath>
 #include <numbers>
 
-namespace pictures {
+namespace picturesets {
 
 namespace {
 
-constexpr double Centre = PictureSize / 2.0;
+constexpr double Centre = BuiltInPictureSize / 2.0;
 
 QPolygonF regularPolygon(int corners, double radius, double startDegrees) {
     QPolygonF polygon;
@@ -181,7 +181,7 @@ void drawBomb(QPainter& painter) {
 }  // namespace
 
 QImage drawBuiltInPicture(int position) {
-    QImage image(PictureSize, PictureSize, QImage::Format_ARGB32_Premultiplied);
+    QImage image(BuiltInPictureSize, BuiltInPictureSize, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -197,4 +197,4 @@ QImage drawBuiltInPicture(int position) {
     return image;
 }
 
-}  // namespace pictures
+}  // namespace picturesets
