@@ -180,11 +180,15 @@ void drawBomb(QPainter& painter) {
 
 }  // namespace
 
-QImage drawBuiltInPicture(int position) {
-    QImage image(BuiltInPictureSize, BuiltInPictureSize, QImage::Format_ARGB32_Premultiplied);
+QImage drawBuiltInPicture(int position, QSize pixels) {
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    if (pixels != QSize(BuiltInPictureSize, BuiltInPictureSize)) {
+        painter.scale(pixels.width() / double(BuiltInPictureSize),
+                      pixels.height() / double(BuiltInPictureSize));
+    }
     if (position >= 0 && position < 10) {
         const Colour& colour = ShapeColours[position];
         fillShaded(painter, shapeOutline(position), QColor(colour.red, colour.green, colour.blue));

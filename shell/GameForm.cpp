@@ -403,9 +403,19 @@ void GameForm::PaintBackground() {
         m_board->clearBackground();
         return;
     }
-    const double widthTwips = rounded(m_layoutOuter.width() * m_twips.perPixelX);
-    m_board->setBackground(paintGradient(QSize(m_layoutOuter.width(), m_board->height()),
-                                         widthTwips, rounded(m_twips.perPixelX), choice));
+    // Built once per board size and colouring; a deal with a colouring seen before only repaints.
+    const QSize area(m_layoutOuter.width(), m_board->height());
+    if (area != m_gradientArea) {
+        m_gradients = {};
+        m_gradientArea = area;
+    }
+    auto& gradient = m_gradients[static_cast<std::size_t>(choice.channel * 2 + choice.direction)];
+    if (!gradient) {
+        const double widthTwips = rounded(m_layoutOuter.width() * m_twips.perPixelX);
+        gradient =
+            std::make_shared<const Gradient>(area, widthTwips, rounded(m_twips.perPixelX), choice);
+    }
+    m_board->setBackground(gradient);
 }
 
 void GameForm::SetPictures(const picturesets::PictureWindow* pictureForm) {

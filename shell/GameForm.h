@@ -5,11 +5,13 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <memory>
 
 #include "picturesets/GameWindowLink.h"
 #include "shell/BoardGeometry.h"
 #include "shell/GameMenus.h"
+#include "shell/Gradient.h"
 #include "shell/PicDialog.h"
 
 namespace game {
@@ -139,6 +141,9 @@ private:
     Qt::WindowStates m_layoutState;
     bool m_laidOut = false;
     TileSize m_tileSize;
+    // The six colourings of the background for the board area they were built for.
+    std::array<std::shared_ptr<const Gradient>, 6> m_gradients;
+    QSize m_gradientArea;
 
     int m_gameEventDepth = 0;     // a move with its pauses may be running below this
     bool m_closePending = false;  // the window was closed during a move; it closes after it

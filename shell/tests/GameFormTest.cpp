@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <atomic>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -145,7 +146,7 @@ private slots:
         QCOMPARE(form.versionText(), QStringLiteral("1.3"));
         QVERIFY(form.menus().PlaySounds->isChecked());
         QVERIFY(form.menus().ColorBack->isChecked());
-        QVERIFY(!form.board().background().isNull());
+        QVERIFY(form.board().hasBackground());
         QVERIFY(form.menus().DefaultIcons->isChecked());
         QVERIFY(!form.menus().PreviousIcons->isVisible());
         QVERIFY(!form.menus().AnimMenu->menuAction()->isVisible());
@@ -185,7 +186,7 @@ private slots:
         QVERIFY(!form.menus().PlaySounds->isChecked());
         QCOMPARE(window.sound.calls.front(), std::string("disabled"));
         QVERIFY(!form.menus().ColorBack->isChecked());
-        QVERIFY(form.board().background().isNull());
+        QVERIFY(!form.board().hasBackground());
         QCOMPARE(form.game().numShapes(), 8);
         QCOMPARE(window.counter(game::Counter::ShapesLeft), QStringLiteral("342"));
         QCOMPARE(window.counter(game::Counter::BestScore), QStringLiteral("77,618"));
@@ -548,6 +549,22 @@ private slots:
         QVERIFY(form.board().rect().contains(window.centre(game::cellIndex(17, 10))));
     }
 
+    // A deal paints a new colouring but builds no new background for a colouring it has: the
+    // six of one board size are built once.
+    void dealsReuseTheBackgroundsOfTheirSize() {
+        Window window;
+        window.show();
+        shell::GameForm& form = *window.form;
+        std::set<const shell::Gradient*> built;
+        for (int deal = 0; deal < 40; ++deal) {
+            form.game().resetClicked();
+            QVERIFY(form.board().hasBackground());
+            built.insert(form.board().background());
+        }
+        QVERIFY2(built.size() <= 6, qPrintable(QString::number(built.size())));
+        QVERIFY(built.size() > 1);
+    }
+
     void optionsStoreTheirKeys() {
         Window window;
         window.show();
@@ -562,12 +579,12 @@ private slots:
 
         menus.ColorBack->trigger();
         QCOMPARE(window.stored("ColorBack"), std::string("0"));
-        QVERIFY(form.board().background().isNull());
+        QVERIFY(!form.board().hasBackground());
         form.statusStrip().resetButton()->click();
-        QVERIFY(form.board().background().isNull());
+        QVERIFY(!form.board().hasBackground());
         menus.ColorBack->trigger();
         QCOMPARE(window.stored("ColorBack"), std::string("-1"));
-        QVERIFY(!form.board().background().isNull());
+        QVERIFY(form.board().hasBackground());
 
         menus.Anim[2]->trigger();
         QCOMPARE(window.stored("AnimSpeed"), std::string("2"));

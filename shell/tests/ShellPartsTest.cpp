@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QObject>
+#include <QPainter>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTest>
@@ -11,6 +12,7 @@
 
 #include "game/WindowOperations.h"
 #include "shell/BoardGeometry.h"
+#include "shell/BoardWidget.h"
 #include "shell/CommandLine.h"
 #include "shell/CounterBox.h"
 #include "shell/Gradient.h"
@@ -209,6 +211,36 @@ private slots:
         QVERIFY(inkColumns > shown.width() / 3);
     }
 
+    // The mark's border grows with the tile, so that it stays visible on large tiles.
+    void theMarkGrowsWithTheTile_data() {
+        QTest::addColumn<int>("tile");
+        QTest::addColumn<int>("border");
+        QTest::newRow("32: one pixel") << 32 << 1;
+        QTest::newRow("40: one pixel") << 40 << 1;
+        QTest::newRow("48: two pixels") << 48 << 2;
+        QTest::newRow("104: three pixels") << 104 << 3;
+        QTest::newRow("128: four pixels") << 128 << 4;
+    }
+    void theMarkGrowsWithTheTile() {
+        QFETCH(int, tile);
+        QFETCH(int, border);
+        shell::BoardWidget board;
+        board.resize(tile * 3, tile * 3);
+        board.setTileSize(QSize(tile, tile));
+        board.setMark(0, true);
+        const QImage shown = board.grab().toImage();
+        const QRect place = board.tileRect(0);
+        const QPoint middle(place.center().x(), place.top());
+        for (int depth = 0; depth < border; ++depth) {
+            QCOMPARE(shown.pixel(middle + QPoint(0, depth)), qRgb(0, 0, 0));
+            QCOMPARE(shown.pixel(place.left() + depth, place.center().y()), qRgb(0, 0, 0));
+            QCOMPARE(shown.pixel(place.right() - depth, place.center().y()), qRgb(0, 0, 0));
+            QCOMPARE(shown.pixel(place.center().x(), place.bottom() - depth), qRgb(0, 0, 0));
+        }
+        QVERIFY(shown.pixel(middle + QPoint(0, border)) != qRgb(0, 0, 0));
+        QVERIFY(shown.pixel(place.left() + border, place.center().y()) != qRgb(0, 0, 0));
+    }
+
     void gradient_data() {
         QTest::addColumn<int>("channel");
         QTest::addColumn<int>("direction");
@@ -220,7 +252,11 @@ private slots:
         QFETCH(int, channel);
         QFETCH(int, direction);
         const QSize area(600, 360);
-        const QImage image = shell::paintGradient(area, 600 * 15, 15, {channel, direction});
+        QImage image(area, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        shell::Gradient(area, 600 * 15, 15, {channel, direction}).paint(painter, image.rect());
+        painter.end();
         QCOMPARE(image.size(), area);
         const int top = direction == 1 ? 0 : area.height() - 1;
         const int bottom = direction == 1 ? area.height() - 1 : 0;
