@@ -7,12 +7,12 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QStyle>
 #include <cmath>
 
 #include "game/Game.h"
@@ -45,17 +45,6 @@ constexpr int FocusAnswerMilliseconds = 300;
 // How often a hand-off that waits for a modal window looks whether it has closed.
 constexpr int ModalRetryMilliseconds = 100;
 
-Twips screenTwips() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    Twips twips;
-    if (screen != nullptr && screen->logicalDotsPerInchX() > 0 &&
-        screen->logicalDotsPerInchY() > 0) {
-        twips.perPixelX = 1440.0 / screen->logicalDotsPerInchX();
-        twips.perPixelY = 1440.0 / screen->logicalDotsPerInchY();
-    }
-    return twips;
-}
-
 std::string checkText(bool checked) {
     return std::string(checked ? game::settings::CheckedOn : game::settings::CheckedOff);
 }
@@ -71,7 +60,7 @@ GameForm::GameForm(platform::settings::SettingsStore& store, GameSound& sound,
     : m_store(store),
       m_sound(sound),
       m_handOff(handOff),
-      m_twips(screenTwips()),
+      m_twips(Twips::ofScreen()),
       m_client(new QWidget(this)),
       m_board(new BoardWidget(m_client)),
       m_strip(new StatusStrip(m_twips, m_client)),
@@ -263,11 +252,32 @@ void GameForm::restoreWindowSize() {
                                      screenPixels.width() * m_twips.perPixelX);
     resize(toPixels(width, m_twips.perPixelX), this->height());
     resizeHandling();
+    // A size stored on a bigger screen is reduced to this one's free area, ratio kept: the
+    // window would otherwise open with its title bar, menus and status strip out of reach.
+    const QSize fitted = fitWithin(QSizeF(size()), QSizeF(availableOuterPixels())).toSize();
+    if (fitted.width() < this->width()) {
+        resize(fitted.width(), this->height());
+        resizeHandling();
+    }
     const auto state = game::leadingInteger(
         m_store.ReadSetting(game::settings::State.key, game::settings::State.fallback));
     if (state.value_or(0) == 2) {
         setWindowState(Qt::WindowMaximized);
     }
+}
+
+// The screen's free area less the window manager's frame around the window: the frame is known
+// once the window has been shown, before that a title bar's height is kept free.
+QSize GameForm::availableOuterPixels() const {
+    const QScreen* screen = this->screen();
+    if (screen == nullptr) {
+        return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+    }
+    QSize frame = frameGeometry().size() - size();
+    if (frame.width() <= 0 && frame.height() <= 0) {
+        frame = QSize(0, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this));
+    }
+    return screen->availableGeometry().size() - frame;
 }
 
 void GameForm::showCentred() {
@@ -277,8 +287,8 @@ void GameForm::showCentred() {
     }
     if (const QScreen* screen = this->screen()) {
         const QRect area = screen->availableGeometry();
-        move(area.left() + (area.width() - width()) / 2,
-             area.top() + (area.height() - height()) / 2);
+        move(area.left() + std::max(0, (area.width() - frameGeometry().width()) / 2),
+             area.top() + std::max(0, (area.height() - frameGeometry().height()) / 2));
     }
     show();
 }
@@ -388,8 +398,10 @@ void GameForm::ArrangeSlots() {
     if (!m_board->tileExists(1)) {
         return;
     }
+    const QSizeF outer(m_layoutOuter.width() * m_twips.perPixelX,
+                       m_layoutOuter.height() * m_twips.perPixelY);
     const TileSize size =
-        tileSizeFor(m_layoutOuter.width() * m_twips.perPixelX, m_base.width(), m_twips);
+        tileSizeFor(tileWidthBasis(outer, m_base, m_twips), m_base.width(), m_twips);
     m_tileSize = size;
     m_menus.PicSize->setText(sizeCaption(size));
     updateSizeMenu(size);
@@ -412,9 +424,19 @@ void GameForm::PaintBackground() {
         m_board->clearBackground();
         return;
     }
-    const double widthTwips = rounded(m_layoutOuter.width() * m_twips.perPixelX);
-    m_board->setBackground(paintGradient(QSize(m_layoutOuter.width(), m_board->height()),
-                                         widthTwips, rounded(m_twips.perPixelX), choice));
+    // Built once per board size and colouring; a deal with a colouring seen before only repaints.
+    const QSize area(m_layoutOuter.width(), m_board->height());
+    if (area != m_gradientArea) {
+        m_gradients = {};
+        m_gradientArea = area;
+    }
+    auto& gradient = m_gradients[static_cast<std::size_t>(choice.channel * 2 + choice.direction)];
+    if (!gradient) {
+        const double widthTwips = rounded(m_layoutOuter.width() * m_twips.perPixelX);
+        gradient =
+            std::make_shared<const Gradient>(area, widthTwips, rounded(m_twips.perPixelX), choice);
+    }
+    m_board->setBackground(gradient);
 }
 
 void GameForm::SetPictures(const picturesets::PictureWindow* pictureForm) {
@@ -518,8 +540,8 @@ void GameForm::openSitePage(const QString& path) {
 }
 
 QString GameForm::siteAddress() const {
-    return QString::fromStdString(
-        m_store.ReadSetting(game::settings::SiteAddress.key, game::settings::SiteAddress.fallback));
+    return QString::fromStdString(game::siteBase(m_store.ReadSetting(
+        game::settings::SiteAddress.key, game::settings::SiteAddress.fallback)));
 }
 
 void GameForm::showRules() {

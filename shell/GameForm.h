@@ -6,12 +6,14 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <array>
 #include <memory>
 #include <optional>
 
 #include "picturesets/GameWindowLink.h"
 #include "shell/BoardGeometry.h"
 #include "shell/GameMenus.h"
+#include "shell/Gradient.h"
 #include "shell/PicDialog.h"
 
 namespace game {
@@ -96,6 +98,7 @@ private:
     void gameEvent(Event&& event);
 
     void restoreWindowSize();
+    QSize availableOuterPixels() const;
     void layOutClient(QSize outer);
     bool isNormalState() const;
     void updateSizeMenu(const TileSize& size);
@@ -143,6 +146,9 @@ private:
     Qt::WindowStates m_layoutState;
     bool m_laidOut = false;
     TileSize m_tileSize;
+    // The six colourings of the background for the board area they were built for.
+    std::array<std::shared_ptr<const Gradient>, 6> m_gradients;
+    QSize m_gradientArea;
 
     int m_gameEventDepth = 0;     // a move with its pauses may be running below this
     bool m_closePending = false;  // the window was closed during a move; it closes after it
