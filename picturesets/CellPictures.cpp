@@ -16,6 +16,11 @@ void showBuiltIn(CellPictures& pictures) {
 
 void loadIntoCells(CellPictures& pictures, const QString& setName) {
     showBuiltIn(pictures);
+    // A name from the settings or another instance that could not name a set file (a folder
+    // part, say) never reaches a path: it gives the built-in pictures.
+    if (!canNameASet(setName)) {
+        return;
+    }
     const QString folder = QString::fromStdString(platform::folders::programFolder().string());
     const QString scratch = QString::fromStdString(platform::folders::TempPath().string());
     const LoadedPictures loaded = loadSetPictures(setFilePath(folder, setName), scratch);

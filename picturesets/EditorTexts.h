@@ -16,6 +16,7 @@ inline constexpr char RenamePrompt[] = "Enter the new name for this set of shape
 inline constexpr char RenameTitle[] = "Rename Shapes";
 inline constexpr char ForbiddenCharacters[] =
     "The name can not contain any of\rthe following characters.\r\r:  \\  /  *  ?  <  >  |";
+inline constexpr char LeadingFullStop[] = "The name can not start with a full stop.";
 inline constexpr char NameInUse[] = "That name is already in use by another set of shapes.";
 inline constexpr char NameTooLong[] =
     "Although this is a valid name for this set of shapes, it is too long for the list box and "

@@ -282,6 +282,12 @@ void PicEditForm::newOrRename(int index) {
             message(QString::fromLatin1(texts::ForbiddenCharacters));
             continue;
         }
+        // The file of such a name is hidden: it would drop out of both lists, beyond the reach
+        // of Rename and Delete.
+        if (name.startsWith(u'.')) {
+            message(QString::fromLatin1(texts::LeadingFullStop));
+            continue;
+        }
         if (setExists(programFolder(), name) || name.compare(m_defPics, Qt::CaseInsensitive) == 0) {
             message(QString::fromLatin1(texts::NameInUse));
             continue;
@@ -300,6 +306,10 @@ void PicEditForm::newOrRename(int index) {
 bool PicEditForm::createOrRename(int index, const QString& name) {
     const QString path = QDir(programFolder()).filePath(name + SetFileEnding);
     bool renamedCurrent = false;
+    // Pictures replaced while no set was shown have no set to go to yet: the new set takes them.
+    const bool carryReplacements = index == 0 && m_shownSet.isEmpty() && m_okButton->isEnabled();
+    const Replacements carriedTags = m_tags;
+    const CellPictures carriedPictures = m_pic;
     if (index == 0) {
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
@@ -325,12 +335,26 @@ bool PicEditForm::createOrRename(int index, const QString& name) {
         }
     }
     m_picList->setCurrentRow(m_picList->addSorted(name));  // runs the click behaviour
+    if (carryReplacements) {
+        carryInto(carriedTags, carriedPictures);
+    }
     if (renamedCurrent) {
         // Stores the new name and shows it in the "Pictures" menu; the cells hold the set as
         // its file now is.
         m_link.SetPictures(this);
     }
     return true;
+}
+
+void PicEditForm::carryInto(const Replacements& tags, const CellPictures& pictures) {
+    for (std::size_t position = 0; position < tags.size(); ++position) {
+        if (tags[position].kind != Replacement::Kind::None) {
+            m_tags[position] = tags[position];
+            m_pic[position] = pictures[position];
+        }
+    }
+    showCells();
+    m_okButton->setEnabled(true);
 }
 
 void PicEditForm::deleteSet() {

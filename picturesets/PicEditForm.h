@@ -65,6 +65,8 @@ private:
     void showEnlargements(const QPixmap& picture);
     void newOrRename(int index);
     bool createOrRename(int index, const QString& name);
+    // Puts pending replacements into the shown set's cells, unsaved.
+    void carryInto(const Replacements& tags, const CellPictures& pictures);
     void deleteSet();
     void showCells();
     void message(const QString& text);

@@ -126,6 +126,26 @@ private slots:
         QVERIFY(isBuiltIn(m_editor->Pic(0).toImage(), 0));
     }
 
+    void namesStartingWithAFullStopAreRefused_data() {
+        QTest::addColumn<bool>("rename");
+        QTest::newRow("new") << false;
+        QTest::newRow("rename") << true;
+    }
+    void namesStartingWithAFullStopAreRefused() {
+        QFETCH(bool, rename);
+        open("Birds");
+        ModalAnswers answers;
+        answers.type(" .hidden").press(QMessageBox::Ok).cancelInput();
+        button(rename ? "NewButton1" : "NewButton0")->click();
+        const QString box = rename ? RenameBox : NewBox;
+        QCOMPARE(answers.seen, (QStringList{box + (rename ? "Birds" : ""),
+                                            "message: The name can not start with a full stop.",
+                                            box + ".hidden"}));
+        QVERIFY(!fs::exists(m_folder->path() / ".hidden.zvs"));
+        QVERIFY(fs::exists(m_folder->path() / "Birds.zvs"));
+        QCOMPARE(entries(list()), (QStringList{"Birds", "Fish"}));
+    }
+
     void emptyOrCancelledNamesChangeNothing_data() {
         QTest::addColumn<bool>("rename");
         QTest::addColumn<QString>("answer");  // "" cancels the box
@@ -404,6 +424,48 @@ private slots:
         QVERIFY(!fs::exists(m_folder->path() / ".zvs"));
         QCOMPARE(entries(list()), (QStringList{"Birds", "Fish"}));
         QVERIFY(m_game.repaints.empty());
+    }
+
+    void newKeepsPicturesReplacedWithoutAShownSet_data() {
+        QTest::addColumn<bool>("afterDelete");
+        QTest::newRow("opened for the built-in set") << false;
+        QTest::newRow("after a delete") << true;
+    }
+    void newKeepsPicturesReplacedWithoutAShownSet() {
+        QFETCH(bool, afterDelete);
+        if (afterDelete) {
+            open("Fish");
+            m_trashAnswer = true;
+            button("DeleteButton")->click();
+        } else {
+            open("Default Pictures");
+        }
+        QCOMPARE(m_editor->shownSet(), QString());
+        m_game.chosenFiles.push_back(m_folder->pictureFile("y.bmp", Yellow));
+        m_game.chosenFiles.push_back(m_folder->pictureFile("g.jpg", Green, QSize(80, 80)));
+        doubleClickCell(0);
+        doubleClickCell(3);
+        ModalAnswers answers;
+        answers.type("Mine");
+        button("NewButton0")->click();
+        QCOMPARE(answers.seen, QStringList{NewBox});
+        QCOMPARE(m_editor->shownSet(), QStringLiteral("Mine"));
+        QVERIFY(button("OkButton")->isEnabled());
+        QVERIFY(shows(m_editor->Pic(0).toImage(), Yellow));
+        QVERIFY(shows(m_editor->Pic(3).toImage(), Green));
+        QVERIFY(isBuiltIn(m_editor->Pic(1).toImage(), 1));
+
+        button("OkButton")->click();
+        QCOMPARE(zipNames(m_folder->path() / "Mine.zvs"),
+                 (std::vector<std::string>{"A.bmp", "D.bmp"}));
+        QVERIFY(!button("OkButton")->isEnabled());
+        PicForm reader;
+        reader.setPicFile("Mine");
+        reader.LoadPictures();
+        QVERIFY(shows(reader.Pic(0).toImage(), Yellow));
+        QVERIFY(shows(reader.Pic(3).toImage(), Green));
+        QCOMPARE(reader.Pic(3).size(), QSize(96, 96));
+        QVERIFY(isBuiltIn(reader.Pic(1).toImage(), 1));
     }
 
     void enlargementsFollowTheMouse() {

@@ -132,21 +132,39 @@ private slots:
         QVERIFY(std::filesystem::is_empty(m_folder->scratch()));
     }
 
-    void aNameThatCouldNotBeASetNameLoadsTheBuiltInPictures_data() {
+    void aNameLoadsWhenItCanNameAFileHere_data() {
         QTest::addColumn<QString>("picFile");
-        QTest::addColumn<bool>("absolute");
-        QTest::newRow("parent folder") << QStringLiteral("../Outside") << false;
-        QTest::newRow("absolute path") << QStringLiteral("/../Outside") << true;
-        QTest::newRow("backslash") << QStringLiteral("..\\Outside") << false;
+        QTest::addColumn<bool>("absolute");  // picFile follows the program folder's path
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("characters the editor refuses") << QStringLiteral("St*r") << false << true;
+        QTest::newRow("colon, question mark, bar") << QStringLiteral("a:b?|c") << false << true;
+        QTest::newRow("backslash is no folder part here")
+            << QStringLiteral("Out\\side") << false << true;
+        QTest::newRow("parent folder") << QStringLiteral("../Outside") << false << false;
+        QTest::newRow("absolute path") << QStringLiteral("/../Outside") << true << false;
+        QTest::newRow("dot") << QStringLiteral(".") << false << false;
+        QTest::newRow("dot dot") << QStringLiteral("..") << false << false;
     }
-    void aNameThatCouldNotBeASetNameLoadsTheBuiltInPictures() {
+    void aNameLoadsWhenItCanNameAFileHere() {
         QFETCH(QString, picFile);
         QFETCH(bool, absolute);
-        if (absolute) picFile.prepend(m_folder->qpath());
+        QFETCH(bool, loads);
         m_folder->addSet("../Outside.zvs", {{'A', Red}});
+        m_folder->addSet("..zvs", {{'A', Red}});   // what "." would name
+        m_folder->addSet("...zvs", {{'A', Red}});  // what ".." would name
+        if (loads) {
+            m_folder->addSet(picFile.toStdString() + ".zvs", {{'A', Red}});
+        }
+        if (absolute) picFile.prepend(m_folder->qpath());
         m_form->setPicFile(picFile);
         m_form->LoadPictures();
-        QVERIFY(isBuiltIn(m_form->Pic(0).toImage(), 0));
+        QCOMPARE(shows(m_form->Pic(0).toImage(), Red), loads);
+        QCOMPARE(isBuiltIn(m_form->Pic(0).toImage(), 0), !loads);
+        if (loads) {
+            m_form->FillList();
+            QCOMPARE(m_form->picList().selectedText(), picFile);
+            QVERIFY(shows(m_form->Pic(0).toImage(), Red));
+        }
         std::filesystem::remove(m_folder->path() / ".." / "Outside.zvs");
     }
 
