@@ -99,6 +99,8 @@ void PicForm::listClicked() {
 
 QString PicForm::ShowList() {
     FillList();
+    // The arrow keys browse the sets at once.
+    m_picList->setFocus();
     exec();
     return m_picFile;
 }

@@ -1,6 +1,8 @@
 // The chooser: its list, the preview, Ok, Cancel, double-click and more shapes.
+#include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -166,6 +168,30 @@ private slots:
             QVERIFY(shows(m_form->Pic(0).toImage(), Red));
         }
         std::filesystem::remove(m_folder->path() / ".." / "Outside.zvs");
+    }
+
+    void theListHasTheFocusAndNoHorizontalScrollBar() {
+        m_folder->addSet("A name far too wide for the list of sets.zvs", {{'A', Green}});
+        m_form->setPicFile("Birds");
+        QWidget* focused = nullptr;
+        bool scrollBar = true;
+        QString afterDown;
+        // The focus left on a button last time does not stay there.
+        showList(*m_form, [&] {
+            m_form->findChild<QPushButton*>("MoreButton")->setFocus();
+            click(*m_form, "CancelButton");
+        });
+        showList(*m_form, [&] {
+            QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+            focused = QApplication::focusWidget();
+            scrollBar = m_form->picList().horizontalScrollBar()->isVisible();
+            QTest::keyClick(focused, Qt::Key_Down);
+            afterDown = m_form->picList().selectedText();
+            click(*m_form, "CancelButton");
+        });
+        QCOMPARE(focused, &m_form->picList());
+        QVERIFY(!scrollBar);
+        QCOMPARE(afterDown, QStringLiteral("Default Pictures"));
     }
 
     void getMoreShapesOpensTheShapesPageAndStaysOpen() {
