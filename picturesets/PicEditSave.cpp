@@ -31,16 +31,16 @@ void PicEditForm::replacePicture(int position) {
         preparePicture(chosen, m_scale.dotsPerInchX(), m_scale.dotsPerInchY(),
                        m_scale.size(3 * CellTwips, 3 * CellTwips));
     if (!prepared) {
-        m_tags[cell] = Replacement{};
+        m_replacements[cell] = Replacement{};
         setEnabled(true);
         message(QString::fromLatin1(texts::UnreadablePicture)
                     .arg(QDir::toNativeSeparators(QFileInfo(chosen).absoluteFilePath())));
         return;
     }
     m_pic[cell] = QPixmap::fromImage(prepared->shown);
-    m_tags[cell] = prepared->replacement;
+    m_replacements[cell] = prepared->replacement;
     m_cells[cell]->setPicture(m_pic[cell]);
-    m_okButton->setEnabled(true);
+    m_saveButton->setEnabled(true);
     showEnlargements(m_pic[cell]);
     setEnabled(true);
 }
@@ -52,11 +52,12 @@ void PicEditForm::Save() {
     }
     const QString folder = programFolder();
     const QString scratch = QString::fromStdString(platform::folders::TempPath().string());
-    if (const auto error = saveReplacements(setFilePath(folder, m_shownSet), scratch, m_tags)) {
+    if (const auto error =
+            saveReplacements(setFilePath(folder, m_shownSet), scratch, m_replacements)) {
         errorMessage(error->number, QString::fromStdString(error->description));
         return;
     }
-    m_okButton->setEnabled(false);
+    m_saveButton->setEnabled(false);
     if (m_link.PicFile().compare(m_shownSet, Qt::CaseInsensitive) == 0) {
         m_link.SetPictures(this);
     }

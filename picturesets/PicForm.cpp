@@ -125,7 +125,7 @@ void PicForm::openEditor() {
     {
         PicEditForm editor(*this, *m_link);
         editor.setPicFile(m_picList->selectedText());
-        editor.setDefPics(QString::fromLatin1(BuiltInName));
+        editor.setBuiltInName(QString::fromLatin1(BuiltInName));
         editor.ShowList();
     }
     FillList();

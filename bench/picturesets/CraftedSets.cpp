@@ -100,10 +100,9 @@ bool writeInflatingSet(const std::string& path) {
     for (int variant = 0; count < 200; ++variant) {
         for (char letter = 'A'; letter <= 'L' && count < 200; ++letter, ++count) {
             const char first = variant % 2 == 0 ? letter : static_cast<char>(letter + 32);
-            const std::string name = std::string(1, first) + "." + endings[(variant / 2) % 8] +
-                                     (variant >= 16 ? std::string(1, char('0' + variant - 16)) +
-                                                          ".bmp"
-                                                    : std::string());
+            const std::string name =
+                std::string(1, first) + "." + endings[(variant / 2) % 8] +
+                (variant >= 16 ? std::string(1, char('0' + variant - 16)) + ".bmp" : std::string());
             const auto offset = static_cast<std::uint32_t>(file.size());
             std::string local = "PK\x03\x04";
             appendLittleEndian(local, 20, 2);  // version needed

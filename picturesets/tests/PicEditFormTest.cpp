@@ -67,7 +67,7 @@ private slots:
         m_chooser->setPicFile("Birds");
         m_chooser->FillList();
         m_editor = std::make_unique<PicEditForm>(*m_chooser, m_game);
-        m_editor->setDefPics("Default Pictures");
+        m_editor->setBuiltInName("Default Pictures");
         m_editor->setTrashDialogs({[this](const std::string&) { return m_trashAnswer; },
                                    [this](const std::string& text) {
                                        m_trashReports.append(QString::fromStdString(text));

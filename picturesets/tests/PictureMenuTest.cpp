@@ -88,7 +88,7 @@ struct Game {
 // The editor over the game's chooser, opened for `set`.
 std::unique_ptr<picturesets::PicEditForm> openEditor(Game& game, const QString& set) {
     auto editor = std::make_unique<picturesets::PicEditForm>(game.form->picForm(), *game.form);
-    editor->setDefPics(QStringLiteral("Default Pictures"));
+    editor->setBuiltInName(QStringLiteral("Default Pictures"));
     editor->setPicFile(set);
     editor->FillList();
     editor->show();
