@@ -192,8 +192,11 @@ private slots:
     void aSetFileFromAnotherFolderIsMovedAndShown() {
         RunningGame running;
         running.start();
+        running.form.showMinimized();
         const QString file = downloaded("Birds.zvs");
         QCOMPARE(runProgram({file}), 0);
+        // The running game comes back to the front.
+        QTRY_VERIFY(!(running.form.windowState() & Qt::WindowMinimized));
         QVERIFY(!fs::exists(file.toStdString()));
         QVERIFY(fs::exists(program() / "Birds.zvs"));
         QTRY_COMPARE(running.form.PicFile(), QStringLiteral("Birds"));
