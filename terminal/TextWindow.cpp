@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <ctime>
 #include <iostream>
+#include <sstream>
 #include <thread>
 
 #include "game/Board.h"
@@ -81,8 +82,19 @@ void TextWindow::writeSetting(std::string_view key, std::string_view value) {
     m_settings.WriteSetting(key, value);
     if (!m_settings.flush() && !m_writeWarned) {
         m_writeWarned = true;
-        std::cerr << "zelvo-text: cannot store " << key << '=' << value << " in the settings file "
-                  << m_settings.file() << " (it cannot be read or written); it is left as it was\n";
+        std::ostringstream warning;
+        if (m_settings.file().empty()) {
+            warning << "no home folder is known, so settings such as " << key << " are not stored";
+        } else {
+            warning << "cannot store " << key << '=' << value << " in the settings file "
+                    << m_settings.file() << " (it cannot be read or written); it is left as it was";
+        }
+        // On the player's screen a line on standard error would be drawn over at once.
+        if (m_presenter) {
+            m_presenter->notice(warning.str());
+        } else {
+            std::cerr << "zelvo-text: " << warning.str() << '\n';
+        }
     }
     if (!m_presenter) m_out << "setting: " << key << '=' << value << '\n';
 }

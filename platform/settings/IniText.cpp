@@ -141,8 +141,7 @@ bool writableKey(std::string_view key) {
 }
 
 bool writableSection(std::string_view section) {
-    return !section.empty() && section == trimmed(section) &&
-           section.find_first_of("]\n\r") == std::string_view::npos;
+    return section == trimmed(section) && section.find_first_of("]\n\r") == std::string_view::npos;
 }
 
 }  // namespace
@@ -151,7 +150,7 @@ std::vector<IniEntry> readIniText(std::string_view text) {
     std::vector<IniEntry> entries;
     std::string section(GeneralSection);
     while (!text.empty()) {
-        const std::size_t end = std::min(text.find('\n'), text.size());
+        const std::size_t end = std::min(text.find_first_of("\n\r"), text.size());
         const std::string_view line = trimmed(text.substr(0, end));
         text.remove_prefix(std::min(end + 1, text.size()));
         if (line.empty() || line.front() == ';' || line.front() == '#') continue;
@@ -245,14 +244,16 @@ std::string writeIniText(const std::vector<IniEntry>& entries) {
     std::string text;
     for (const std::string_view section : sections) {
         if (!writableSection(section)) continue;
+        std::string lines;
+        for (const IniEntry& entry : entries) {
+            if (entry.section != section || !writableKey(entry.key)) continue;
+            lines += entry.key + '=' + iniValueText(entry.value) + '\n';
+        }
+        if (lines.empty()) continue;
         if (!text.empty()) text += '\n';
         text += '[';
         text += section;
-        text += "]\n";
-        for (const IniEntry& entry : entries) {
-            if (entry.section != section || !writableKey(entry.key)) continue;
-            text += entry.key + '=' + iniValueText(entry.value) + '\n';
-        }
+        text += "]\n" + lines;
     }
     return text;
 }

@@ -15,7 +15,8 @@ struct IniEntry {
     std::string value;
 };
 
-// Every entry of an INI text, in file order. Each line stands on its own: a quote left open
+// Every entry of an INI text, in file order. Each line (ended by a line feed or a carriage
+// return) stands on its own: a quote left open
 // ends with its line, so that a hand edit of one line never swallows the lines after it. Lines
 // starting with ';' or '#' are comments, as is the rest of a line after an unquoted ';'. Values
 // follow the escapes and quotes that QSettings writes ("\n", "\"", a leading "@@" for "@");

@@ -1,6 +1,8 @@
 // The lines of a settings file: what each kind of line reads as, and values that round-trip.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -48,6 +50,7 @@ const LinesCase LinesCases[] = {
     {"SectionsAndGeneral", "Top=1\n[Other]\nX=2\n[Zelvo\nY=3\r\n",
      "General/Top=<1>\nOther/X=<2>\nZelvo/Y=<3>\n"},
     {"EmptyAndBlankValues", "[Zelvo]\nA=\nB=   \nC=\"\"\n", "Zelvo/A=<>\nZelvo/B=<>\nZelvo/C=<>\n"},
+    {"CarriageReturnsEndLines", "[]\nK=1\rA=x\r\nB=y\n", "/K=<1>\n/A=<x>\n/B=<y>\n"},
     {"UnendedEscapes", "[Zelvo]\nA=x\\\nB=\\x\n", "Zelvo/A=<x>\nZelvo/B=<>\n"},
 };
 
@@ -81,6 +84,34 @@ TEST(IniText, EveryValueReadsBackAsWritten) {
         entries.push_back({"Zelvo", "Key" + std::to_string(i), values[i]});
     }
     EXPECT_EQ(shown(readIniText(writeIniText(entries))), shown(entries));
+}
+
+// Whatever a hand edit leaves in the file, a write keeps every entry that was read.
+TEST(IniText, AWriteKeepsEveryEntryOfAnyText) {
+    const unsigned seed = 20261230;
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    const std::string alphabet = "[]=;#\"\\xX0123abc \t\r\n@()Invalid,\xc3\xa9";
+    const auto entryText = [](const IniEntry& entry) {
+        return entry.section + '\x01' + entry.key + '\x01' + entry.value;
+    };
+    for (int round = 0; round < 20000; ++round) {
+        std::string text;
+        const int length = static_cast<int>(random() % 60);
+        for (int i = 0; i < length; ++i) {
+            text += random() % 20 == 0 ? static_cast<char>(random() % 256)
+                                       : alphabet[random() % alphabet.size()];
+        }
+        std::vector<std::string> read;
+        std::vector<std::string> reread;
+        for (const IniEntry& entry : readIniText(text)) read.push_back(entryText(entry));
+        const std::string written = writeIniText(readIniText(text));
+        for (const IniEntry& entry : readIniText(written)) reread.push_back(entryText(entry));
+        std::sort(read.begin(), read.end());
+        std::sort(reread.begin(), reread.end());
+        ASSERT_EQ(read, reread) << text;
+        ASSERT_EQ(writeIniText(readIniText(written)), written) << text;
+    }
 }
 
 TEST(IniText, WritesSectionsInTheirOrderWithGeneralFirst) {
