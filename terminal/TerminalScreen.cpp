@@ -35,6 +35,13 @@ constexpr int BoardWidth = 1 + 3 * game::Columns;
 // The title, a blank line, the rows, a blank line and at least one line of counters.
 constexpr int BoardHeight = 2 + game::Rows + 2;
 
+// Every line of the screen starts one column in.
+std::string indented(const std::string& text) {
+    std::string line = " ";
+    line += text;
+    return line;
+}
+
 constexpr const char* ClearScreen = "\x1b[H\x1b[2J";
 constexpr const char* Reset = "\x1b[0m";
 
@@ -78,8 +85,8 @@ std::string TerminalScreen::tileText(int column, int row) const {
 
 std::vector<std::string> TerminalScreen::boardLines(int width) const {
     std::vector<std::string> lines;
-    lines.push_back(
-        " " + styled("1", std::string(game::AppTitle) + " - v" + std::string(game::VersionText)));
+    lines.push_back(indented(
+        styled("1", std::string(game::AppTitle) + " - v" + std::string(game::VersionText))));
     lines.emplace_back();
     for (int row = 0; row < game::Rows; ++row) {
         std::string line = " ";
@@ -93,7 +100,7 @@ std::vector<std::string> TerminalScreen::boardLines(int width) const {
         "Play " + count(m_game.playPoints()), "Score " + count(m_game.totalScore()),
         "Best " + count(m_game.highScore())};
     if (m_game.gameOver()) counters.emplace_back("GAME OVER");
-    for (const auto& line : fitParts(counters, width - 1, 3)) lines.push_back(" " + line);
+    for (const auto& line : fitParts(counters, width - 1, 3)) lines.push_back(indented(line));
     return lines;
 }
 
@@ -122,7 +129,7 @@ void TerminalScreen::redraw() {
     const auto addWrapped = [&](const std::string& text, const char* attributes) {
         below.emplace_back();
         for (const auto& line : wrapText(text, size.columns - 1)) {
-            below.push_back(" " + (attributes ? styled(attributes, line) : line));
+            below.push_back(indented(attributes ? styled(attributes, line) : line));
         }
     };
     if (!m_notice.empty()) addWrapped(m_notice, nullptr);
@@ -140,7 +147,7 @@ void TerminalScreen::redraw() {
     }
     if (lines.size() + below.size() + 1 + keys.size() <= static_cast<std::size_t>(size.rows)) {
         lines.emplace_back();
-        for (const auto& line : keys) lines.push_back(" " + styled("2", line));
+        for (const auto& line : keys) lines.push_back(indented(styled("2", line)));
     }
     lines.insert(lines.end(), below.begin(), below.end());
     drawPage(lines);
@@ -246,12 +253,12 @@ void TerminalScreen::showRules() {
         if (first >= text.size()) break;
         std::vector<std::string> page;
         for (std::size_t i = first; i < text.size() && i < first + pageRows; ++i) {
-            page.push_back(" " + text[i]);
+            page.push_back(indented(text[i]));
         }
         const bool last = first + pageRows >= text.size();
         page.emplace_back();
-        page.push_back(" " + styled("2", last ? "press any key for the board"
-                                              : "any key: more, q: back to the board"));
+        page.push_back(indented(styled(
+            "2", last ? "press any key for the board" : "any key: more, q: back to the board")));
         drawPage(page);
         const Input input = readKey(-1);
         if (input.key == Key::Resize || input.key == Key::None) continue;
