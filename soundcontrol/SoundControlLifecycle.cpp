@@ -3,7 +3,10 @@
 
 #include <filesystem>
 
+#include "platform/audio/Audio.h"
 #include "platform/component/Variant.h"
+#include "platform/folders/GameFiles.h"
+#include "soundcontrol/ChimeboxIds.h"
 #include "soundcontrol/SoundControl.h"
 
 namespace chimebox {
@@ -38,6 +41,12 @@ const std::string& LibraryFolder() { return libraryFolderOfThread(); }
 void SoundControl::Initialize() {
     Resize(m_width, m_height);
     libraryFolderOfThread() = folderOfThisLibrary();
+    // The default sound lies beside the library in a build folder, in the data folder of an
+    // installed prefix.
+    if (!LibraryFolder().empty()) {
+        audio::setDefaultSound(
+            platform::folders::libraryDataFile(LibraryFolder(), DefaultSoundFile));
+    }
 }
 
 void SoundControl::Resize(std::int32_t, std::int32_t) {

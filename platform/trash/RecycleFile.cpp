@@ -49,19 +49,27 @@ bool RecycleFile(const std::string& path, const Dialogs& dialogs) {
     if (!dialogs.confirm || !dialogs.confirm(path)) {
         return false;
     }
+    if (!moveToTrash(path)) {
+        if (dialogs.report) {
+            dialogs.report("Cannot move \"" + name.toStdString() + "\" to the trash.");
+        }
+        return false;
+    }
+    return true;
+}
+
+bool moveToTrash(const std::string& path) {
+    const QString file = QString::fromStdString(path);
+    if (!present(file)) {
+        return false;
+    }
     // Without the data folder Qt builds a trash folder in the working folder and reports
     // success, leaving the file where the file manager never looks.
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (!data.isEmpty()) {
         QDir().mkpath(data);
     }
-    if (!QFile::moveToTrash(file)) {
-        if (dialogs.report) {
-            dialogs.report("Cannot move \"" + name.toStdString() + "\" to the trash.");
-        }
-        return false;
-    }
-    return !present(file);
+    return QFile::moveToTrash(file) && !present(file);
 }
 
 }  // namespace trash
