@@ -209,7 +209,7 @@ void GameForm::load() {
     m_picFile = QString::fromStdString(
         m_store.ReadSetting(game::settings::PicFile.key, game::settings::PicFile.fallback));
     // A stored name that could not be a set name (a folder part, say) means the default pictures.
-    if (picturesets::hasForbiddenCharacter(m_picFile)) {
+    if (!picturesets::canNameASet(m_picFile)) {
         m_picFile.clear();
     }
     m_picForm->setPicFile(m_picFile);
