@@ -9,8 +9,8 @@
 #include "picturesets/CellPictures.h"
 #include "picturesets/PictureWindow.h"
 #include "picturesets/SetSaver.h"
-#include "picturesets/TwipScale.h"
 #include "platform/trash/RecycleFile.h"
+#include "platform/twips/Twips.h"
 
 class QLabel;
 class QPushButton;
@@ -76,7 +76,7 @@ private:
     PicForm& m_chooser;
     GameWindowLink& m_link;
     trash::Dialogs m_trashDialogs;
-    TwipScale m_scale;
+    platform::twips::Twips m_scale;
 
     QString m_picFile;
     QString m_builtInName;

@@ -22,7 +22,7 @@ PicForm::PicForm(QWidget* owner)
     setObjectName(QStringLiteral("PicForm"));
     setWindowTitle(QStringLiteral("Select Your Pictures"));
     setModal(true);
-    const TwipScale scale = screenScale();
+    const platform::twips::Twips scale = screenScale();
     setFixedSize(scale.size(4365, 2535));
 
     m_picList = new SetListBox(this);

@@ -46,7 +46,7 @@ struct Game {
         folder.addSet(redSet, red);
         store.WriteSetting("PicFile", picFile);
         form = std::make_unique<shell::GameForm>(store, sound, handOff);
-        form->load({});
+        form->load();
         form->showCentred();
     }
     // True when every occupied tile shows a picture of that colour.

@@ -87,6 +87,20 @@ bool RecycleFile(const std::string& path, const Dialogs& dialogs) {
     if (!dialogs.confirm || !dialogs.confirm(path)) {
         return false;
     }
+    if (!moveToTrash(path)) {
+        if (dialogs.report) {
+            dialogs.report("Cannot move \"" + name.toStdString() + "\" to the trash.");
+        }
+        return false;
+    }
+    return true;
+}
+
+bool moveToTrash(const std::string& path) {
+    const QString file = QString::fromStdString(path);
+    if (!present(file)) {
+        return false;
+    }
     // Without the data folder Qt builds a trash folder in the working folder and reports
     // success, leaving the file where the file manager never looks.
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
@@ -96,9 +110,6 @@ bool RecycleFile(const std::string& path, const Dialogs& dialogs) {
     const QString original = QFileInfo(file).absoluteFilePath();
     QString inTrash;
     if (!QFile::moveToTrash(file, &inTrash)) {
-        if (dialogs.report) {
-            dialogs.report("Cannot move \"" + name.toStdString() + "\" to the trash.");
-        }
         return false;
     }
     encodeOriginalPath(inTrash, original);
