@@ -20,7 +20,7 @@ void Game::levelClicked(int level) {
 
 int Game::drawBelow(int n) {
     // Int(random * n); the clamp keeps a window whose random source returns 1.0 inside the range.
-    const int draw = static_cast<int>(std::floor(m_window.random() * n));
+    const int draw = static_cast<int>(std::floor(nextRandom() * n));
     return draw < 0 ? 0 : (draw >= n ? n - 1 : draw);
 }
 
@@ -62,6 +62,7 @@ void Game::placeWildTiles() {
 // The part of every deal before the board is filled: a fresh background and no highlight.
 void Game::beginDeal() {
     stopBlink();
+    forgetHistory();
     m_window.paintBackground();
     m_numShapes = m_level;
     m_gameOver = false;
@@ -77,8 +78,10 @@ void Game::ensureTile(int tile) {
 
 // The part of every deal after the board is filled: the level's stored best and the counters.
 void Game::finishDeal() {
-    m_highScore = leadingInteger(m_window.readSetting(bestKey(m_numShapes), settings::BestFallback))
-                      .value_or(0);
+    m_storedBest =
+        leadingInteger(m_window.readSetting(bestKey(m_numShapes), settings::BestFallback))
+            .value_or(0);
+    m_highScore = m_storedBest;
     m_totalScore = 0;
     m_playPoints = 0;
     showScores();

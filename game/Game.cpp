@@ -20,7 +20,7 @@ void Game::setMark(int tile, bool marked) {
 }
 
 void Game::showScores() {
-    if (m_totalScore > m_highScore) m_highScore = m_totalScore;
+    if (m_totalScore > m_highScore && !m_practice) m_highScore = m_totalScore;
     const std::string separator = m_window.thousandsSeparator();
     m_window.setCounter(Counter::ShapesLeft, formatCount(m_shapesRemaining, separator));
     m_window.setCounter(Counter::PlayScore, formatCount(m_playPoints, separator));

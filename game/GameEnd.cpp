@@ -3,6 +3,7 @@
 #include "game/Identity.h"
 #include "game/NumberFormat.h"
 #include "game/ScoreAddress.h"
+#include "game/ScoreTable.h"
 #include "game/Settings.h"
 #include "game/SoundEvents.h"
 
@@ -19,16 +20,40 @@ void Game::applyClearedBonus() {
 void Game::checkGameOver() {
     for (int tile = 0; tile < CellCount; ++tile) {
         if (m_codes[tile] == Bomb) return;
-        if (markGroup(tile, true) != 0) return;
+        if (hasPartner(tile)) return;
     }
     m_window.enableInput(true);
     m_gameOver = true;
+    if (m_practice) {
+        announcePracticeEnd();
+        return;
+    }
     m_window.writeSetting(bestKey(m_numShapes), std::to_string(m_highScore));
     m_window.playSound(sounds::GameOver);
-    const std::string text = "Game Over!\r\rYour final score is " +
-                             formatCount(m_totalScore, m_window.thousandsSeparator()) +
-                             "\r\r\rSave your score on the web?";
-    if (m_window.askYesNo(text)) submitScore();
+    if (m_window.askYesNo(finalScoreText() + "\r\r\rSave your score on the web?")) submitScore();
+    enterScoreTable();
+}
+
+std::string Game::finalScoreText() const {
+    return "Game Over!\r\rYour final score is " +
+           formatCount(m_totalScore, m_window.thousandsSeparator());
+}
+
+// A practice game ends with its score and the reason why nothing of it is kept.
+void Game::announcePracticeEnd() {
+    m_window.playSound(sounds::GameOver);
+    m_window.message(finalScoreText() +
+                     "\r\r\rThis was a practice game: a move was taken back, so no best score "
+                     "is stored and the score cannot be saved on the web.");
+}
+
+void Game::enterScoreTable() {
+    const ScoreEntry entry{m_totalScore, scoreTime(m_window.now()), m_moves};
+    if (const auto rank = game::enterScoreTable(m_window, m_numShapes, entry)) {
+        m_window.message("Your score is number " + std::to_string(*rank) +
+                         " in the table of best scores for " + std::to_string(m_numShapes) +
+                         " shapes.");
+    }
 }
 
 void Game::submitScore() {

@@ -15,6 +15,7 @@ constexpr double AnimationStepWait = 0.01;
 void Game::clickTile(int tile) {
     if (m_marking || m_gameOver) return;
     stopBlink();
+    const Snapshot before = snapshot();
     m_window.enableInput(false);
     m_busy = true;
 
@@ -24,11 +25,16 @@ void Game::clickTile(int tile) {
         m_window.pause(BlastPause);
     }
     const int removed = removeMarkedTiles(isBlast);
+    if (removed > 0) {
+        m_undo.push_back(before);
+        m_redo.clear();
+        ++m_moves;
+    }
     if (isBlast) m_window.pause(BlastPause);
     m_window.doEvents();
 
     for (int column = 0; column < Columns; ++column) {
-        dropColumn(column, isBlast);
+        dropColumn(column);
         if (isBlast) m_window.pause(ColumnPause);
         refillColumn(column, isBlast);
     }
@@ -60,7 +66,7 @@ int Game::removeMarkedTiles(bool isBlast) {
 }
 
 // Packs one column to the bottom in one pass; the tiles keep their order.
-void Game::dropColumn(int column, bool) {
+void Game::dropColumn(int column) {
     int hole = Rows - 1;
     while (hole >= 0 && m_codes[cellIndex(column, hole)] != Empty) --hole;
     if (hole < 0) return;

@@ -37,6 +37,8 @@ public:
     virtual void setPictures() = 0;  // redraw every occupied tile from its code
     virtual void paintBackground() = 0;
     virtual void setCounter(Counter counter, const std::string& text) = 0;
+    // The status strip tells whether this game is a practice game (a move was taken back).
+    virtual void showPractice(bool practice) = 0;
 
     // The falling-tile image, for the optional fall animation. Tops are in twips.
     virtual int tileTop(int tile) = 0;
@@ -64,6 +66,9 @@ public:
     virtual bool askYesNo(const std::string& text) = 0;  // No is the default answer
     virtual std::string readSetting(std::string_view key, std::string_view fallback) = 0;
     virtual void writeSetting(std::string_view key, std::string_view value) = 0;
+    // The score table's own group of the settings store, beside the group of the settings.
+    virtual std::string readScoreSetting(std::string_view key, std::string_view fallback) = 0;
+    virtual void writeScoreSetting(std::string_view key, std::string_view value) = 0;
     virtual void openAddress(const std::string& address) = 0;
     virtual double random() = 0;  // uniform in [0, 1)
     virtual LocalDateTime now() = 0;

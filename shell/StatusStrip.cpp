@@ -31,7 +31,8 @@ StatusStrip::StatusStrip(const Twips& twips, QWidget* parent)
       m_scoreText(makeCounter(this, QStringLiteral("999,999"))),
       m_bestLabel(new QLabel(QStringLiteral("Best"), this)),
       m_bestScore(makeCounter(this, QStringLiteral("999,999"))),
-      m_helpButton(new QPushButton(QStringLiteral("Rules"), this)) {
+      m_helpButton(new QPushButton(QStringLiteral("Rules"), this)),
+      m_practiceNote(new QLabel(QStringLiteral("Practice"), this)) {
     setObjectName(QStringLiteral("Frame"));
     QFont small = font();
     small.setPointSizeF(8);
@@ -58,6 +59,11 @@ StatusStrip::StatusStrip(const Twips& twips, QWidget* parent)
     m_bestLabel->setGeometry(design(6240, 105, 435, 195));
     m_bestScore->setGeometry(design(6600, 45, 795, 285));
     m_helpButton->setGeometry(design(7560, 45, 795, 315));
+    m_practiceNote->setObjectName(QStringLiteral("PracticeNote"));
+    m_practiceNote->setToolTip(
+        QStringLiteral("A move was taken back: this game stores no best score."));
+    m_practiceNote->setGeometry(design(2880, 105, 525, 195));
+    m_practiceNote->hide();
     for (QLabel* label : {m_shapesLabel, m_playLabel, m_scoreLabel, m_bestLabel}) {
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
@@ -75,6 +81,8 @@ void StatusStrip::placeHelpButton() {
     const int left = width() - (m_resetButton->x() + m_helpButton->width());
     m_helpButton->move(left, m_helpButton->y());
 }
+
+void StatusStrip::showPractice(bool practice) { m_practiceNote->setVisible(practice); }
 
 CounterBox* StatusStrip::counter(game::Counter counter) const {
     switch (counter) {

@@ -29,6 +29,9 @@ public:
     QComboBox* level() const { return m_level; }  // entries "3" to "10"
     CounterBox* counter(game::Counter counter) const;
     QPushButton* helpButton() const { return m_helpButton; }
+    // The note of a practice game, between the tiles left and the points of the last move.
+    void showPractice(bool practice);
+    QLabel* practiceNote() const { return m_practiceNote; }
 
 private:
     QRect design(double left, double top, double width, double height) const;
@@ -45,6 +48,7 @@ private:
     QLabel* m_bestLabel;
     CounterBox* m_bestScore;
     QPushButton* m_helpButton;
+    QLabel* m_practiceNote;
 };
 
 }  // namespace shell

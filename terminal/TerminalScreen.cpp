@@ -107,10 +107,11 @@ void TerminalScreen::redraw() {
     out += "\r\n Shapes " + std::to_string(m_game.level()) + "   Left " +
            count(m_game.shapesRemaining()) + "   Play " + count(m_game.playPoints()) + "   Score " +
            count(m_game.totalScore()) + "   Best " + count(m_game.highScore()) +
-           (m_game.gameOver() ? "   GAME OVER" : "") + "\r\n\r\n";
+           (m_game.practice() ? "   PRACTICE" : "") + (m_game.gameOver() ? "   GAME OVER" : "") +
+           "\r\n\r\n";
     out +=
         " \x1b[2marrows move   space/enter remove   n new deal   3-9, 0 shapes (0 = 10)\r\n"
-        "   r rules   : command   q quit\x1b[0m\r\n";
+        "   u undo   U redo   r rules   : command   q quit\x1b[0m\r\n";
     if (!m_notice.empty()) out += "\r\n " + m_notice + "\r\n";
     if (!m_panel.empty()) out += "\r\n " + m_panel + "\r\n";
     std::fputs(out.c_str(), stdout);
@@ -223,6 +224,10 @@ void TerminalScreen::handleCharacter(char c, bool& quit) {
         hoverCursor();
     } else if (c == 'b') {
         m_game.hoverBackground();
+    } else if (c == 'u') {
+        m_game.undo();
+    } else if (c == 'U') {
+        m_game.redo();
     } else if (c == 'r' || c == 'R' || c == '?') {
         showMessage(game::rulesText(game::AppTitle) + "\r\r" + std::string(game::WildRule) + "\r" +
                     std::string(game::BombRule));

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "game/Board.h"
+#include "game/ScoreTable.h"
 
 namespace terminal {
 
@@ -24,7 +25,10 @@ std::string escapeReturns(const std::string& text) {
 }
 
 TextWindow::TextWindow(IniSettings& settings, std::ostream& out, std::uint64_t seed)
-    : m_settings(settings), m_out(out), m_random(seed) {}
+    : m_settings(settings),
+      m_scoreSettings(settings.file(), std::string(game::ScoreGroup)),
+      m_out(out),
+      m_random(seed) {}
 
 // Tiles of 32 pixels at 15 twips a pixel, as in the window's base size.
 int TextWindow::tileTop(int tile) { return (game::rowOf(tile) * 32) * 15; }
@@ -81,6 +85,27 @@ void TextWindow::writeSetting(std::string_view key, std::string_view value) {
         std::cerr << "zelvo-text: cannot write the settings file " << m_settings.file() << '\n';
     }
     if (!m_presenter) m_out << "setting: " << key << '=' << value << '\n';
+}
+
+std::string TextWindow::readScoreSetting(std::string_view key, std::string_view fallback) {
+    return m_scoreSettings.read(key, fallback);
+}
+
+// The table's entries carry the time of day, so a script sees the message of the table instead.
+void TextWindow::writeScoreSetting(std::string_view key, std::string_view value) {
+    if (!m_scoreSettings.write(key, value) && !m_writeWarned) {
+        m_writeWarned = true;
+        std::cerr << "zelvo-text: cannot write the settings file " << m_scoreSettings.file()
+                  << '\n';
+    }
+}
+
+void TextWindow::showPractice(bool practice) {
+    if (m_presenter) {
+        if (practice) m_presenter->notice("practice game: a move was taken back");
+        return;
+    }
+    m_out << "practice: " << (practice ? "yes" : "no") << '\n';
 }
 
 void TextWindow::openAddress(const std::string& address) {

@@ -19,6 +19,7 @@ public:
     void setPictures() override { ++operations; }
     void paintBackground() override { ++operations; }
     void setCounter(game::Counter, const std::string&) override { ++operations; }
+    void showPractice(bool) override { ++operations; }
     int tileTop(int tile) override { return game::rowOf(tile) * 480; }
     int twipsPerPixelY() override { return 15; }
     void animationTake(int, int) override { ++operations; }
@@ -39,6 +40,10 @@ public:
         return std::string(fallback);
     }
     void writeSetting(std::string_view, std::string_view) override { ++operations; }
+    std::string readScoreSetting(std::string_view, std::string_view fallback) override {
+        return std::string(fallback);
+    }
+    void writeScoreSetting(std::string_view, std::string_view) override { ++operations; }
     void openAddress(const std::string&) override { ++operations; }
     double random() override { return std::uniform_real_distribution<double>(0, 1)(source); }
     game::LocalDateTime now() override { return {}; }

@@ -239,8 +239,12 @@ private slots:
         MessageAnswer answer(QMessageBox::Yes);
         QTest::mouseClick(&board, Qt::LeftButton, {}, window.centre(top));
         QTRY_VERIFY(form.game().gameOver());
-        QCOMPARE(answer.text, QStringLiteral("Game Over!\n\nYour final score is 1\n\n\n"
-                                             "Save your score on the web?"));
+        QTRY_COMPARE(answer.texts.size(), 2);
+        QCOMPARE(answer.texts[0], QStringLiteral("Game Over!\n\nYour final score is 1\n\n\n"
+                                                 "Save your score on the web?"));
+        QCOMPARE(
+            answer.texts[1],
+            QStringLiteral("Your score is number 1 in the table of best scores for 3 shapes."));
         QCOMPARE(answer.title, QStringLiteral("Zelvo"));
         QVERIFY(answer.defaultIsNo);
         QCOMPARE(window.counter(game::Counter::PlayScore), QStringLiteral("1"));
@@ -336,7 +340,9 @@ private slots:
         QTRY_VERIFY(window.form->game().gameOver());
         QCOMPARE(answer.texts, (QStringList{"Double Score Bouns!\n\nYou cleared the board!",
                                             "Game Over!\n\nYour final score is 8\n\n\n"
-                                            "Save your score on the web?"}));
+                                            "Save your score on the web?",
+                                            "Your score is number 1 in the table of best scores "
+                                            "for 3 shapes."}));
         QCOMPARE(window.counter(game::Counter::ScoreText), QStringLiteral("8"));
     }
 
