@@ -16,6 +16,7 @@
 #include "game/Game.h"
 #include "game/Identity.h"
 #include "game/RulesText.h"
+#include "game/ScoreTable.h"
 #include "game/Settings.h"
 #include "game/SoundEvents.h"
 #include "picturesets/PicForm.h"
@@ -23,6 +24,7 @@
 #include "platform/folders/Folders.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/shellopen/ShellOpen.h"
+#include "shell/BestScoresForm.h"
 #include "shell/BoardWidget.h"
 #include "shell/CommandLine.h"
 #include "shell/GameSound.h"
@@ -67,7 +69,7 @@ GameForm::GameForm(platform::settings::SettingsStore& store, GameSound& sound,
       m_client(new QWidget(this)),
       m_board(new BoardWidget(m_client)),
       m_strip(new StatusStrip(m_twips, m_client)),
-      m_menus(buildGameMenus(menuBar())),
+      m_menus(buildGameMenus(menuBar(), this)),
       m_picForm(new picturesets::PicForm(this)),
       m_input(new InputBlocker(this)) {
     setObjectName(QStringLiteral("GameForm"));
@@ -78,6 +80,12 @@ GameForm::GameForm(platform::settings::SettingsStore& store, GameSound& sound,
     m_game = std::make_unique<game::Game>(*m_operations);
     connectControls();
     connectMenus();
+    // The board first, then the strip's controls from left to right.
+    QWidget::setTabOrder(m_board, m_strip->resetButton());
+    QWidget::setTabOrder(m_strip->resetButton(), m_strip->level());
+    QWidget::setTabOrder(m_strip->level(), m_strip->helpButton());
+    m_board->setFocus();
+    updateUndoMenu();
 }
 
 GameForm::~GameForm() {
@@ -91,6 +99,7 @@ void GameForm::gameEvent(Event&& event) {
     ++m_gameEventDepth;
     event();
     --m_gameEventDepth;
+    updateUndoMenu();
     if (m_gameEventDepth == 0 && m_closePending) {
         m_closePending = false;
         close();
@@ -138,6 +147,20 @@ void GameForm::connectMenus() {
         close();
     });
     connect(m_menus.WebLink, &QAction::triggered, this, &GameForm::webLinkClicked);
+    connect(m_menus.Undo, &QAction::triggered, this,
+            [this] { gameEvent([&] { m_game->undo(); }); });
+    connect(m_menus.Redo, &QAction::triggered, this,
+            [this] { gameEvent([&] { m_game->redo(); }); });
+    connect(m_menus.BestScores, &QAction::triggered, this, &GameForm::showBestScores);
+    connect(m_menus.NewDeal, &QAction::triggered, this,
+            [this] { gameEvent([&] { m_game->resetClicked(); }); });
+    connect(m_menus.Rules, &QAction::triggered, this, &GameForm::showRules);
+}
+
+// Taking back is possible between moves only; the menu follows after every game event.
+void GameForm::updateUndoMenu() {
+    m_menus.Undo->setEnabled(m_game->canUndo());
+    m_menus.Redo->setEnabled(m_game->canRedo());
 }
 
 bool GameForm::load(const QStringList& arguments) {
@@ -269,6 +292,8 @@ void GameForm::showCentred() {
 }
 
 RulesForm* GameForm::rulesForm() const { return m_rules.data(); }
+
+BestScoresForm* GameForm::bestScoresForm() const { return m_bestScores.data(); }
 
 QSize GameForm::basePixels() const {
     return {toPixels(m_base.width(), m_twips.perPixelX),
@@ -463,6 +488,21 @@ void GameForm::showRules() {
     m_rules->show();
 }
 
+// The table of the level in play first; the window's own list shows the others.
+void GameForm::showBestScores() {
+    if (m_bestScores) {
+        m_bestScores->showLevel(m_game->level());
+        m_bestScores->raise();
+        m_bestScores->activateWindow();
+        return;
+    }
+    m_bestScores = new BestScoresForm(
+        this, [this](int level) { return game::readScoreTable(*m_operations, level); },
+        m_game->level());
+    m_bestScores->move(geometry().center() - m_bestScores->rect().center());
+    m_bestScores->show();
+}
+
 void GameForm::setSize(double factor) {
     updateSizeMenu(m_tileSize);  // the check mark follows the size, not the click
     showNormal();
@@ -546,6 +586,9 @@ void GameForm::closeEvent(QCloseEvent* event) {
         QCoreApplication::processEvents();
         if (m_rules) {
             m_rules->close();
+        }
+        if (m_bestScores) {
+            m_bestScores->close();
         }
         m_picForm->hide();
         emit shutDown();

@@ -25,6 +25,7 @@ class SettingsStore;
 
 namespace shell {
 
+class BestScoresForm;
 class BoardWidget;
 class GameSound;
 class GameWindowOperations;
@@ -76,6 +77,7 @@ public:
     QSizeF baseSize() const { return m_base; }  // MinWidth x MinHeight, twips
     QSize basePixels() const;
     RulesForm* rulesForm() const;
+    BestScoresForm* bestScoresForm() const;
     QString versionText() const { return m_versionText; }
 
 signals:
@@ -102,6 +104,8 @@ private:
     QString siteAddress() const;
 
     void showRules();
+    void showBestScores();
+    void updateUndoMenu();
     void setSize(double factor);
     void customSize();
     void playSoundsClicked(bool checked);
@@ -126,6 +130,7 @@ private:
     std::unique_ptr<GameWindowOperations> m_operations;
     std::unique_ptr<game::Game> m_game;
     QPointer<RulesForm> m_rules;
+    QPointer<BestScoresForm> m_bestScores;
 
     bool m_loading = false;
     QString m_picFile;
