@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,7 +48,16 @@ public:
     bool practice() const { return m_practice; }
     int moves() const { return m_moves; }  // moves of this game that removed a tile
 
-    // Set up by the window before the first deal.
+    // The start-up, in this order; the front end does its own steps in between. The first sets
+    // Loading and returns whether sounds are on (the stored "PlaySound"); once the front end has
+    // switched its sounds, the second plays "Start Up"; the last selects the stored level (or
+    // `level`), deals the first game silently (or sets up `start`) and clears Loading.
+    bool beginStartUp();
+    void playStartUpSound();
+    void finishStartUp(std::optional<int> level = std::nullopt,
+                       const std::optional<Position>& start = std::nullopt);
+
+    // Set up by the window.
     void setLevel(int level);  // selects the Level entry; deals nothing
     void setLoading(bool loading) { m_loading = loading; }
     void setAnimationSpeed(int speed);  // 0 Blink (no animation), 1 Fast, 2 Medium, 3 Slow

@@ -165,7 +165,6 @@ void GameForm::updateUndoMenu() {
 
 bool GameForm::load(const QStringList& arguments) {
     m_loading = true;
-    m_game->setLoading(true);
 
     // The base size from the design: the board of 18.44 x 11.4 design tiles, the status strip
     // and what the window adds around its client area (the menu bar).
@@ -192,9 +191,7 @@ bool GameForm::load(const QStringList& arguments) {
         return false;
     }
 
-    const bool playSounds =
-        game::leadingNumber(m_store.ReadSetting(game::settings::PlaySound.key,
-                                                game::settings::PlaySound.fallback)) != 0;
+    const bool playSounds = m_game->beginStartUp();
     m_menus.PlaySounds->setChecked(playSounds);
     m_sound.setEnabled(playSounds);
     m_sound.setAppTitle(std::string(game::AppTitle));
@@ -205,7 +202,7 @@ bool GameForm::load(const QStringList& arguments) {
                 : (platform::folders::programFolder() / event.defaultFile).string();
         m_sound.registerDefaultSound(event.name, file);
     }
-    m_sound.playSound(game::sounds::StartUp, false);
+    m_game->playStartUpSound();
 
     QString caption = QStringLiteral("%1 - v%2.%3")
                           .arg(qText(game::AppTitle))
@@ -215,15 +212,12 @@ bool GameForm::load(const QStringList& arguments) {
         caption += QStringLiteral(" r%1").arg(game::VersionRevision);
     }
     setWindowTitle(caption);
-    m_versionText = QStringLiteral("%1.%2").arg(game::VersionMajor).arg(game::VersionMinor);
 
     restoreWindowSize();
     resizeHandling();
     m_operations->seedFromClock();
 
-    m_menus.ColorBack->setChecked(
-        game::leadingNumber(m_store.ReadSetting(game::settings::ColorBack.key,
-                                                game::settings::ColorBack.fallback)) != 0);
+    m_menus.ColorBack->setChecked(game::readFlag(*m_operations, game::settings::ColorBack));
     PaintBackground();
 
     m_picFile = QString::fromStdString(
@@ -238,14 +232,10 @@ bool GameForm::load(const QStringList& arguments) {
         [this](const std::string& setName) { applyHandedOffSet(QString::fromStdString(setName)); });
     m_picForm->LoadPictures();
 
-    const int level = game::storedLevel(
-        m_store.ReadSetting(game::settings::Shapes.key, game::settings::Shapes.fallback));
-    m_strip->level()->setCurrentIndex(level - game::MinLevel);
-    m_game->setLevel(level);
-    m_game->deal();
+    m_game->finishStartUp();
+    m_strip->level()->setCurrentIndex(m_game->level() - game::MinLevel);
 
     m_loading = false;
-    m_game->setLoading(false);
     return true;
 }
 

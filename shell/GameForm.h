@@ -62,7 +62,6 @@ public:
     void PaintBackground();
     bool Loading() const { return m_loading; }
     picturesets::PicForm& picForm() { return *m_picForm; }
-    PicDialog& picDialog() { return m_picDialog; }
     const Twips& twips() const { return m_twips; }
 
     // The resize handling: keeps the proportions, lays out the board and stores the size.
@@ -78,7 +77,6 @@ public:
     QSize basePixels() const;
     RulesForm* rulesForm() const;
     BestScoresForm* bestScoresForm() const;
-    QString versionText() const { return m_versionText; }
 
 signals:
     // The shut-down sequence has run; the program ends.
@@ -134,7 +132,6 @@ private:
 
     bool m_loading = false;
     QString m_picFile;
-    QString m_versionText;
     int m_menuBarHeight = 0;
     QSizeF m_base;            // MinWidth x MinHeight
     double m_lastWidth = 0;   // LastWidth

@@ -145,7 +145,6 @@ private slots:
         shell::GameForm& form = *window.form;
         QCOMPARE(form.size(), form.basePixels());
         QCOMPARE(form.windowTitle(), QStringLiteral("Zelvo - v1.3"));
-        QCOMPARE(form.versionText(), QStringLiteral("1.3"));
         QVERIFY(form.menus().PlaySounds->isChecked());
         QVERIFY(form.menus().ColorBack->isChecked());
         QVERIFY(!form.board().background().isNull());
