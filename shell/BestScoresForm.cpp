@@ -38,8 +38,17 @@ BestScoresForm::BestScoresForm(QWidget* owner, TableReader readTable, int level)
         {QStringLiteral("Score"), QStringLiteral("Date and Time"), QStringLiteral("Moves")});
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_table->horizontalHeader()->setStretchLastSection(true);
+    QHeaderView* columns = m_table->horizontalHeader();
+    columns->setSectionResizeMode(QHeaderView::ResizeToContents);
+    columns->setSectionResizeMode(1, QHeaderView::Stretch);
+    // All ten rows in sight, without a scroll bar.
+    QHeaderView* rows = m_table->verticalHeader();
+    rows->setDefaultSectionSize(fontMetrics().height() + 8);
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_table->setMinimumHeight(columns->sizeHint().height() +
+                              game::ScoreTableSize * rows->defaultSectionSize() +
+                              2 * m_table->frameWidth());
 
     auto* top = new QHBoxLayout;
     top->addWidget(shapesLabel);
@@ -56,7 +65,7 @@ BestScoresForm::BestScoresForm(QWidget* owner, TableReader readTable, int level)
     setTabOrder(m_level, m_table);
     setTabOrder(m_table, m_closeButton);
     m_closeButton->setDefault(true);
-    resize(380, 360);
+    resize(420, sizeHint().height());
 
     connect(m_level, &QComboBox::currentIndexChanged, this, [this] { fill(); });
     connect(m_closeButton, &QPushButton::clicked, this, &QDialog::close);

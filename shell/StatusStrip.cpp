@@ -2,6 +2,7 @@
 #include "shell/StatusStrip.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 
@@ -62,7 +63,16 @@ StatusStrip::StatusStrip(const Twips& twips, QWidget* parent)
     m_practiceNote->setObjectName(QStringLiteral("PracticeNote"));
     m_practiceNote->setToolTip(
         QStringLiteral("A move was taken back: this game stores no best score."));
-    m_practiceNote->setGeometry(design(2880, 105, 525, 195));
+    // The gap between the tiles left and "Play" is narrow at the base size: the note takes the
+    // largest font up to the strip's own that fits it.
+    m_practiceNote->setGeometry(design(2865, 90, 540, 225));
+    QFont noteFont = small;
+    noteFont.setItalic(true);
+    while (noteFont.pointSizeF() > 5 && QFontMetrics(noteFont).horizontalAdvance(
+                                            m_practiceNote->text()) > m_practiceNote->width()) {
+        noteFont.setPointSizeF(noteFont.pointSizeF() - 0.5);
+    }
+    m_practiceNote->setFont(noteFont);
     m_practiceNote->hide();
     for (QLabel* label : {m_shapesLabel, m_playLabel, m_scoreLabel, m_bestLabel}) {
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
