@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -666,6 +667,15 @@ private slots:
         QTRY_COMPARE(answer.texts.size(), 2);
         QCOMPARE(window.stored("Best3"), std::string("1"));
         QCOMPARE(window.sound.calls.front(), std::string("play Move Shapes"));
+        // The score table's group and the settings' group share the one file.
+        QVERIFY(window.store.flush());
+        QFile file(QString::fromStdString(window.store.file().string()));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        QVERIFY(text.contains(QStringLiteral("[Zelvo]")));
+        QVERIFY(text.contains(QStringLiteral("Best3=1")));
+        QVERIFY(text.contains(QStringLiteral("[Scores]")));
+        QVERIFY(text.contains(QStringLiteral("Shapes3.1=1 ")));
         QVERIFY(form.menus().Undo->isEnabled());
         QVERIFY(!form.statusStrip().practiceNote()->isVisible());
 
