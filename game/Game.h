@@ -26,7 +26,9 @@ struct Position {
 // a long game at a low level passes the 16-bit range (a 198-tile clear alone earns 38,809).
 class Game {
 public:
-    explicit Game(WindowOperations& window);
+    Game(BoardView& view, GameServices& services);
+    // A front end that is both.
+    explicit Game(WindowOperations& window) : Game(window, window) {}
 
     // Events from the window.
     void resetClicked();           // the Reset button
@@ -149,7 +151,8 @@ private:
     int searchGroup(int tile);
     double nextRandom();
 
-    WindowOperations& m_window;
+    BoardView& m_view;
+    GameServices& m_services;
 
     Codes m_codes{};
     std::array<bool, CellCount> m_marks{};

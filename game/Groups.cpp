@@ -13,7 +13,7 @@ void Game::hoverTile(int tile) {
         m_bombSlot = tile;
         if (!m_blinkRunning) {
             m_blinkRunning = true;
-            m_window.startBlinkTimer();
+            m_services.startBlinkTimer();
         }
     }
 }

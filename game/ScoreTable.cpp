@@ -55,10 +55,11 @@ std::string scoreTime(const LocalDateTime& when) {
     return text;
 }
 
-std::vector<ScoreEntry> readScoreTable(WindowOperations& window, int level) {
+std::vector<ScoreEntry> readScoreTable(GameServices& services, int level) {
     std::vector<ScoreEntry> table;
     for (int rank = 1; rank <= ScoreTableSize; ++rank) {
-        if (auto entry = parseScoreEntry(window.readScoreSetting(scoreEntryKey(level, rank), ""))) {
+        if (auto entry =
+                parseScoreEntry(services.readScoreSetting(scoreEntryKey(level, rank), ""))) {
             table.push_back(std::move(*entry));
         }
     }
@@ -68,8 +69,8 @@ std::vector<ScoreEntry> readScoreTable(WindowOperations& window, int level) {
     return table;
 }
 
-std::optional<int> enterScoreTable(WindowOperations& window, int level, const ScoreEntry& entry) {
-    std::vector<ScoreEntry> table = readScoreTable(window, level);
+std::optional<int> enterScoreTable(GameServices& services, int level, const ScoreEntry& entry) {
+    std::vector<ScoreEntry> table = readScoreTable(services, level);
     std::size_t place = 0;
     while (place < table.size() && table[place].score >= entry.score) ++place;
     if (place >= static_cast<std::size_t>(ScoreTableSize)) return std::nullopt;
@@ -79,9 +80,9 @@ std::optional<int> enterScoreTable(WindowOperations& window, int level, const Sc
         const std::size_t at = static_cast<std::size_t>(rank - 1);
         const std::string key = scoreEntryKey(level, rank);
         if (at < table.size()) {
-            window.writeScoreSetting(key, formatScoreEntry(table[at]));
-        } else if (!window.readScoreSetting(key, "").empty()) {
-            window.writeScoreSetting(key, "");  // a hand-edited gap would show an entry twice
+            services.writeScoreSetting(key, formatScoreEntry(table[at]));
+        } else if (!services.readScoreSetting(key, "").empty()) {
+            services.writeScoreSetting(key, "");  // a hand-edited gap would show an entry twice
         }
     }
     return static_cast<int>(place) + 1;

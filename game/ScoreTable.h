@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/WindowOperations.h"
+#include "game/GameServices.h"
 
 namespace game {
 
@@ -32,11 +32,11 @@ std::optional<ScoreEntry> parseScoreEntry(std::string_view text);
 std::string scoreTime(const LocalDateTime& when);
 
 // The level's table, best first; entries that cannot be read are left out.
-std::vector<ScoreEntry> readScoreTable(WindowOperations& window, int level);
+std::vector<ScoreEntry> readScoreTable(GameServices& services, int level);
 
 // Puts a finished game into the level's table: behind the games of an equal score, which came
 // first. Returns its rank, 1 to 10, or nothing when it did not make the table (which is then not
 // written).
-std::optional<int> enterScoreTable(WindowOperations& window, int level, const ScoreEntry& entry);
+std::optional<int> enterScoreTable(GameServices& services, int level, const ScoreEntry& entry);
 
 }  // namespace game

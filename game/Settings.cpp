@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "game/Board.h"
-#include "game/WindowOperations.h"
+#include "game/GameServices.h"
 
 namespace game {
 
@@ -46,8 +46,8 @@ std::optional<int> leadingInteger(std::string_view text) {
     return static_cast<int>(value);
 }
 
-bool readFlag(WindowOperations& window, const SettingKey& setting) {
-    return leadingNumber(window.readSetting(setting.key, setting.fallback)) != 0;
+bool readFlag(GameServices& services, const SettingKey& setting) {
+    return leadingNumber(services.readSetting(setting.key, setting.fallback)) != 0;
 }
 
 int storedLevel(std::string_view text) {

@@ -7,7 +7,7 @@
 
 namespace game {
 
-class WindowOperations;
+class GameServices;
 
 // One row of the settings table. Values are text; numbers are read by their leading number.
 struct SettingKey {
@@ -50,7 +50,7 @@ double leadingNumber(std::string_view text);
 std::optional<int> leadingInteger(std::string_view text);
 
 // A check mark as stored ("-1" or "0"): on when its leading number is not 0.
-bool readFlag(WindowOperations& window, const SettingKey& setting);
+bool readFlag(GameServices& services, const SettingKey& setting);
 
 // A stored level: "Shapes" outside 3 to 10 (or not a number) selects the default of 5.
 int storedLevel(std::string_view text);

@@ -7,16 +7,16 @@ namespace game {
 
 bool Game::beginStartUp() {
     m_loading = true;
-    return readFlag(m_window, settings::PlaySound);
+    return readFlag(m_services, settings::PlaySound);
 }
 
-void Game::playStartUpSound() { m_window.playSound(sounds::StartUp); }
+void Game::playStartUpSound() { m_services.playSound(sounds::StartUp); }
 
 // The level is selected without being written back, and the first deal is silent: the window
 // is not shown yet.
 void Game::finishStartUp(std::optional<int> level, const std::optional<Position>& start) {
     setLevel(level.value_or(
-        storedLevel(m_window.readSetting(settings::Shapes.key, settings::Shapes.fallback))));
+        storedLevel(m_services.readSetting(settings::Shapes.key, settings::Shapes.fallback))));
     if (start) {
         loadPosition(*start);
     } else {

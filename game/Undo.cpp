@@ -28,20 +28,20 @@ Game::Snapshot Game::snapshot() const {
 // tile shows the picture of its code (the blink was stopped first).
 void Game::restore(const Snapshot& position) {
     stopBlink();
-    m_window.holdRepaint(true);
+    m_view.holdRepaint(true);
     for (int tile = 0; tile < CellCount; ++tile) {
         const int code = position.codes[tile];
         if (code != m_codes[tile]) {
             m_codes[tile] = code;
             if (code == Empty) {
-                m_window.showBlank(tile);
+                m_view.showBlank(tile);
             } else {
-                m_window.showPicture(tile, pictureOf(code));
+                m_view.showPicture(tile, pictureOf(code));
             }
         }
         setMark(tile, position.marks[tile]);
     }
-    m_window.holdRepaint(false);
+    m_view.holdRepaint(false);
     m_reserves = position.reserves;
     m_shapesRemaining = position.shapesRemaining;
     m_totalScore = position.totalScore;
@@ -66,14 +66,14 @@ void Game::forgetHistory() {
     m_moves = 0;
     if (m_practice) {
         m_practice = false;
-        m_window.showPractice(false);
+        m_view.showPractice(false);
     }
 }
 
 void Game::becomePractice() {
     if (m_practice) return;
     m_practice = true;
-    m_window.showPractice(true);
+    m_view.showPractice(true);
 }
 
 bool Game::canUndo() const { return !m_busy && !m_marking && !m_undo.empty(); }
@@ -101,7 +101,7 @@ void Game::redo() {
 }
 
 double Game::nextRandom() {
-    if (m_drawsTaken == m_draws.size()) m_draws.push_back(m_window.random());
+    if (m_drawsTaken == m_draws.size()) m_draws.push_back(m_services.random());
     return m_draws[m_drawsTaken++];
 }
 

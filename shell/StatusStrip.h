@@ -3,7 +3,7 @@
 
 #include <QFrame>
 
-#include "game/WindowOperations.h"
+#include "game/BoardView.h"
 #include "shell/BoardGeometry.h"
 
 class QComboBox;
