@@ -55,20 +55,21 @@ int Game::markGroup(int tile) {
     return searchGroup(tile);
 }
 
-// The test of the game-over check: the first qualifying neighbour is enough.
+// The test of the game-over check, which asks it of every tile after every move: the first
+// qualifying neighbour is enough, in the search's order (left, right, above, below).
 bool Game::hasPartner(int tile) {
     if (!m_marks[tile]) clearMarks();
     const int code = m_codes[tile];
     if (code == Empty || code == Bomb) return false;
     if (m_groupShape == 0) m_groupShape = code;  // as the search would: the state shows it
-    const Neighbours neighbours = neighboursOf(tile);
-    for (int i = 0; i < neighbours.count; ++i) {
-        const int next = neighbours.cells[i];
-        if ((m_codes[next] == Wild || m_codes[next] == m_groupShape) && !m_marks[next]) {
-            return true;
-        }
-    }
-    return false;
+    const auto partner = [this](int next) {
+        const int nextCode = m_codes[next];
+        return (nextCode == Wild || nextCode == m_groupShape) && !m_marks[next];
+    };
+    const int column = columnOf(tile);
+    const int row = rowOf(tile);
+    return (column > 0 && partner(tile - Rows)) || (column < Columns - 1 && partner(tile + Rows)) ||
+           (row > 0 && partner(tile - 1)) || (row < Rows - 1 && partner(tile + 1));
 }
 
 // Depth-first search from `tile`; the marks are the visited set, and the group's shape is that of

@@ -15,7 +15,8 @@ constexpr double AnimationStepWait = 0.01;
 void Game::clickTile(int tile) {
     if (m_marking || m_gameOver) return;
     stopBlink();
-    const Snapshot before = snapshot();
+    // The position before the move, kept only if the move removes a tile.
+    m_undo.push_back(snapshot());
     m_view.enableInput(false);
     m_busy = true;
 
@@ -26,9 +27,10 @@ void Game::clickTile(int tile) {
     }
     const int removed = removeMarkedTiles(isBlast);
     if (removed > 0) {
-        m_undo.push_back(before);
         m_redo.clear();
         ++m_moves;
+    } else {
+        m_undo.pop_back();
     }
     if (isBlast) m_services.pause(BlastPause);
     m_services.doEvents();
