@@ -58,7 +58,7 @@ void Game::enterScoreTable() {
 
 void Game::submitScore() {
     const std::string base =
-        m_services.readSetting(settings::SiteAddress.key, settings::SiteAddress.fallback);
+        siteBase(m_services.readSetting(settings::SiteAddress.key, settings::SiteAddress.fallback));
     const ScoreSubmission submission{AppTitle, m_numShapes, m_totalScore, VersionText};
     m_services.openAddress(
         scoreAddress(base, submission, m_services.now(), m_services.decimalSeparator()));

@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "picturesets/ShownPicture.h"
+
 namespace picturesets {
 
 PictureCell::PictureCell(int position, QWidget* parent) : QWidget(parent), m_position(position) {
@@ -14,14 +16,23 @@ PictureCell::PictureCell(int position, QWidget* parent) : QWidget(parent), m_pos
 
 void PictureCell::setPicture(const QPixmap& picture) {
     m_picture = picture;
+    m_shown = QPixmap();
     update();
 }
 
+// Drawn at the cell's real device pixels, so that the cells and the enlargements are sharp on a
+// screen of any scale; made again when the cell's size or its screen's scale changes.
 void PictureCell::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (!m_picture.isNull()) {
+        const qreal ratio = devicePixelRatioF();
+        if (m_shown.isNull() || m_shownSize != size() || m_shownRatio != ratio) {
+            m_shown = shownPicture(m_picture, size(), ratio);
+            m_shownSize = size();
+            m_shownRatio = ratio;
+        }
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawPixmap(rect(), m_picture);
+        painter.drawPixmap(rect(), m_shown);
     }
     if (hasFocus()) {
         painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));

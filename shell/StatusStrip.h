@@ -14,8 +14,9 @@ namespace shell {
 
 class CounterBox;
 
-// The `Frame` of the window's design. Its controls keep their design places in twips; only
-// `HelpButton` moves, so that it keeps the margin of `ResetButton` at the right end.
+// The `Frame` of the window's design. Its controls keep their design places in twips where their
+// texts fit; `HelpButton` moves with the window, so that it keeps the margin of `ResetButton` at
+// the right end.
 class StatusStrip : public QFrame {
     Q_OBJECT
 
@@ -29,11 +30,13 @@ public:
     QComboBox* level() const { return m_level; }  // entries "3" to "10"
     CounterBox* counter(game::Counter counter) const;
     QPushButton* helpButton() const { return m_helpButton; }
-    // The note of a practice game, between the tiles left and the points of the last move.
+    // The note of a practice game, between the best score and Rules.
     void showPractice(bool practice);
     QLabel* practiceNote() const { return m_practiceNote; }
 
 private:
+    void arrange();
+    void placePracticeNote();
     QRect design(double left, double top, double width, double height) const;
 
     Twips m_twips;
