@@ -6,10 +6,12 @@
 #include <cstdlib>
 
 #include "game/Identity.h"
+#include "platform/folders/InstallLayout.h"
 #include "platform/settings/SettingsStore.h"
 #include "shell/GameForm.h"
 #include "shell/GameSound.h"
 #include "shell/InstanceHandOff.h"
+#include "tools/icon/WindowIcon.h"
 
 namespace shell {
 
@@ -34,6 +36,9 @@ int runZelvo(int argc, char** argv, const std::function<void(QWidget& window)>& 
         return 1;
     }
     QApplication application(argc, argv);
+    QApplication::setWindowIcon(icon::gameWindowIcon());
+    // Names the desktop entry, so that a desktop shows the window under the game's own icon.
+    QGuiApplication::setDesktopFileName(QLatin1String(platform::folders::layout::ApplicationId));
     platform::settings::SettingsStore store(game::CompanyName, game::AppTitle);
     SilentSound sound;
     NoHandOff handOff;
