@@ -4,13 +4,17 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include "game/Identity.h"
+#include "platform/folders/Folders.h"
 #include "platform/folders/InstallLayout.h"
 #include "platform/settings/SettingsStore.h"
+#include "shell/ControlSound.h"
 #include "shell/GameForm.h"
 #include "shell/GameSound.h"
-#include "shell/InstanceHandOff.h"
+#include "shell/SecondInstance.h"
+#include "shell/SocketHandOff.h"
 #include "tools/icon/WindowIcon.h"
 
 namespace shell {
@@ -39,13 +43,17 @@ int runZelvo(int argc, char** argv, const std::function<void(QWidget& window)>& 
     QApplication::setWindowIcon(icon::gameWindowIcon());
     // Names the desktop entry, so that a desktop shows the window under the game's own icon.
     QGuiApplication::setDesktopFileName(QLatin1String(platform::folders::layout::ApplicationId));
-    platform::settings::SettingsStore store(game::CompanyName, game::AppTitle);
-    SilentSound sound;
-    NoHandOff handOff;
-    GameForm window(store, sound, handOff);
-    if (!window.load(QApplication::arguments().mid(1))) {
+    // A second instance hands its set over and ends before the settings, the sound control and
+    // the window exist.
+    SocketHandOff handOff;
+    if (handedToRunningInstance(handOff, QApplication::arguments().mid(1))) {
         return 0;
     }
+    platform::settings::SettingsStore store(game::CompanyName, game::AppTitle);
+    const std::unique_ptr<GameSound> sound =
+        createGameSound(platform::folders::programFileFolder());
+    GameForm window(store, *sound, handOff);
+    window.load();
     QObject::connect(&window, &GameForm::shutDown, &application, &QCoreApplication::quit);
     if (beforeShow) {
         beforeShow(window);

@@ -5,7 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/Audio.h"
+#include "platform/folders/Folders.h"
+#include "platform/folders/GameFiles.h"
 #include "platform/programoptions/ProgramOptions.h"
+#include "soundcontrol/ChimeboxIds.h"
 #include "soundcontrol/soundsettings/SchemeEditor.h"
 #include "soundcontrol/soundsettings/SoundSettingsWindow.h"
 #include "tools/icon/WindowIcon.h"
@@ -76,6 +80,10 @@ int main(int argc, char** argv) {
     }
     QApplication application(argc, argv);
     QApplication::setWindowIcon(icon::gameWindowIcon());
+    // A preview of a missing file plays the library's default sound, which an installed prefix
+    // keeps in its data folder rather than beside this program.
+    audio::setDefaultSound(platform::folders::gameDataFile(
+        platform::folders::programFile().parent_path(), chimebox::DefaultSoundFile));
     soundsettings::SoundSettingsWindow window;
     window.show();
     window.raise();

@@ -4,8 +4,9 @@
 #include <cstdio>
 #include <iostream>
 
+#include "picturesets/BuiltInDrawings.h"
+#include "picturesets/SetNames.h"
 #include "platform/programoptions/ProgramOptions.h"
-#include "tools/pictures/BuiltInPictures.h"
 
 namespace {
 
@@ -32,10 +33,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zelvo-pictures: cannot create %s\n", operands.front().c_str());
         return 1;
     }
-    for (int position = 0; position < pictures::BuiltInCount; ++position) {
+    for (int position = 0; position < picturesets::PictureCount; ++position) {
         const QString file =
             folder + QLatin1Char('/') + QChar(u'A' + position) + QStringLiteral(".png");
-        if (!pictures::drawBuiltInPicture(position).save(file, "PNG")) {
+        if (!picturesets::drawBuiltInPicture(position).save(file, "PNG")) {
             std::fprintf(stderr, "zelvo-pictures: cannot write %s\n", qPrintable(file));
             return 1;
         }
