@@ -12,6 +12,7 @@
 #include "game/PositionText.h"
 #include "game/Settings.h"
 #include "game/SoundEvents.h"
+#include "platform/programoptions/ProgramOptions.h"
 #include "platform/settings/SettingsStore.h"
 #include "terminal/CommandLine.h"
 #include "terminal/Commands.h"
@@ -58,6 +59,10 @@ int main(int argc, char** argv) {
     const terminal::Options& options = std::get<terminal::Options>(parsed);
     if (options.help) {
         std::cout << terminal::Usage;
+        return 0;
+    }
+    if (options.version) {
+        std::cout << platform::programoptions::versionLine("zelvo-text") << '\n';
         return 0;
     }
 
