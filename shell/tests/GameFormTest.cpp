@@ -35,11 +35,13 @@
 #include "shell/InstanceHandOff.h"
 #include "shell/RulesForm.h"
 #include "shell/StatusStrip.h"
-#include "shell/tests/QtTestMain.h"
+#include "testing/ModalAnswers.h"
+#include "testing/QtTestMain.h"
 
 namespace {
 
 using platform::settings::SettingsStore;
+using testing_support::ModalAnswers;
 
 // The calls the window makes on its sound control, in order.
 class RecordingSound final : public shell::GameSound {
@@ -56,36 +58,6 @@ public:
     void showAbout() override { calls.push_back("about"); }
 
     std::vector<std::string> calls;
-};
-
-// Answers every message box that is shown while it lives: with `button` where the box has it,
-// otherwise with OK. Keeps the texts; `text` is the last one.
-class MessageAnswer {
-public:
-    explicit MessageAnswer(QMessageBox::StandardButton button) {
-        auto* timer = new QTimer(&m_owner);
-        timer->setInterval(10);
-        QObject::connect(timer, &QTimer::timeout, &m_owner, [this, button] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr || !box->isVisible()) {
-                return;
-            }
-            text = box->text();
-            texts << text;
-            title = box->windowTitle();
-            defaultIsNo = box->defaultButton() == box->button(QMessageBox::No);
-            QAbstractButton* answer = box->button(button);
-            (answer != nullptr ? answer : box->button(QMessageBox::Ok))->click();
-        });
-        timer->start();
-    }
-    QString text;
-    QStringList texts;
-    QString title;
-    bool defaultIsNo = false;
-
-private:
-    QObject m_owner;
 };
 
 std::string storeName() {
@@ -240,17 +212,19 @@ private slots:
         platform::shellopen::ScopedOpener capture(
             [&](const std::string& address) { opened.push_back(address); });
         window.sound.calls.clear();
-        MessageAnswer answer(QMessageBox::Yes);
+        ModalAnswers answers;
+        answers.answerEveryMessage(QMessageBox::Yes);
         QTest::mouseClick(&board, Qt::LeftButton, {}, window.centre(top));
         QTRY_VERIFY(form.game().gameOver());
-        QTRY_COMPARE(answer.texts.size(), 2);
-        QCOMPARE(answer.texts[0], QStringLiteral("Game Over!\n\nYour final score is 1\n\n\n"
-                                                 "Save your score on the web?"));
+        QTRY_COMPARE(answers.messages.size(), std::size_t(2));
+        QCOMPARE(answers.messages[0].text,
+                 QStringLiteral("Game Over!\n\nYour final score is 1\n\n\n"
+                                "Save your score on the web?"));
         QCOMPARE(
-            answer.texts[1],
+            answers.messages[1].text,
             QStringLiteral("Your score is number 1 in the table of best scores for 3 shapes."));
-        QCOMPARE(answer.title, QStringLiteral("Zelvo"));
-        QVERIFY(answer.defaultIsNo);
+        QCOMPARE(answers.messages[0].title, QStringLiteral("Zelvo"));
+        QCOMPARE(answers.messages[0].defaultButton, QMessageBox::No);
         QCOMPARE(window.counter(game::Counter::PlayScore), QStringLiteral("1"));
         QCOMPARE(window.counter(game::Counter::ScoreText), QStringLiteral("1"));
         QCOMPARE(window.counter(game::Counter::ShapesLeft), QStringLiteral("1"));
@@ -283,7 +257,8 @@ private slots:
         std::vector<std::string> opened;
         platform::shellopen::ScopedOpener capture(
             [&](const std::string& address) { opened.push_back(address); });
-        MessageAnswer answer(QMessageBox::No);
+        ModalAnswers answers;
+        answers.answerEveryMessage(QMessageBox::No);
         shell::BoardWidget& board = window.form->board();
         window.pointAt(game::cellIndex(0, 10));
         QTest::mouseClick(&board, Qt::LeftButton, {}, window.centre(game::cellIndex(0, 10)));
@@ -338,15 +313,17 @@ private slots:
         window.form->game().loadPosition(position);
         window.pointAt(game::cellIndex(0, 10));
         QTRY_COMPARE(window.form->game().markCount(), 3);
-        MessageAnswer answer(QMessageBox::No);
+        ModalAnswers answers;
+        answers.answerEveryMessage(QMessageBox::No);
         QTest::mouseClick(&window.form->board(), Qt::LeftButton, {},
                           window.centre(game::cellIndex(0, 10)));
         QTRY_VERIFY(window.form->game().gameOver());
-        QCOMPARE(answer.texts, (QStringList{"Double Score Bouns!\n\nYou cleared the board!",
-                                            "Game Over!\n\nYour final score is 8\n\n\n"
-                                            "Save your score on the web?",
-                                            "Your score is number 1 in the table of best scores "
-                                            "for 3 shapes."}));
+        QCOMPARE(answers.messageTexts(),
+                 (QStringList{"Double Score Bouns!\n\nYou cleared the board!",
+                              "Game Over!\n\nYour final score is 8\n\n\n"
+                              "Save your score on the web?",
+                              "Your score is number 1 in the table of best scores "
+                              "for 3 shapes."}));
         QCOMPARE(window.counter(game::Counter::ScoreText), QStringLiteral("8"));
     }
 
@@ -360,7 +337,8 @@ private slots:
         form.menus().Anim[1]->trigger();  // Fast
         window.pointAt(game::cellIndex(0, 10));
         QTRY_COMPARE(form.game().markCount(), 2);
-        MessageAnswer answer(QMessageBox::No);
+        ModalAnswers answers;
+        answers.answerEveryMessage(QMessageBox::No);
         QTest::mouseClick(&form.board(), Qt::LeftButton, {}, window.centre(game::cellIndex(0, 10)));
         QTRY_VERIFY(form.game().gameOver());
         QCOMPARE(form.game().code(game::cellIndex(0, 10)), 3);
@@ -480,9 +458,10 @@ private slots:
         QCOMPARE(form.menus().PicSize->text(), QStringLiteral("Size = 45 x 45"));
         QVERIFY(form.menus().SetSizeCustom->isChecked());
         QVERIFY(!form.menus().SetSize32->isChecked());
-        MessageAnswer answer(QMessageBox::Ok);
+        ModalAnswers answers;
+        answers.answerEveryMessage(QMessageBox::Ok);
         form.menus().SetSizeCustom->trigger();
-        QCOMPARE(answer.text,
+        QCOMPARE(answers.lastMessageText(),
                  QStringLiteral("To set a custom size simply resize the game window."));
         QVERIFY(form.menus().SetSizeCustom->isChecked());
         QCOMPARE(form.board().tileSize(), QSize(45, 45));
@@ -728,7 +707,8 @@ private slots:
             form.close();
             QCOMPARE(ended.count(), 0);
         });
-        MessageAnswer answer(QMessageBox::No);
+        ModalAnswers answers;
+        answers.answerEveryMessage(QMessageBox::No);
         QTest::mouseClick(&form.board(), Qt::LeftButton, {}, window.centre(game::cellIndex(2, 10)));
         QCOMPARE(ended.count(), 1);
         QVERIFY(!form.isVisible());
@@ -756,11 +736,12 @@ private slots:
         QCOMPARE(form.game().markCount(), 2);
         QVERIFY(board.isMarked(game::cellIndex(0, 9)));
 
-        MessageAnswer answer(QMessageBox::No);
+        ModalAnswers answers;
+        answers.answerEveryMessage(QMessageBox::No);
         window.sound.calls.clear();
         QTest::keyClick(&board, Qt::Key_Space);
         QTRY_VERIFY(form.game().gameOver());
-        QTRY_COMPARE(answer.texts.size(), 2);
+        QTRY_COMPARE(answers.messages.size(), std::size_t(2));
         QCOMPARE(window.stored("Best3"), std::string("1"));
         QCOMPARE(window.sound.calls.front(), std::string("play Move Shapes"));
         // The score table's group and the settings' group share the one file.
@@ -786,15 +767,15 @@ private slots:
         QVERIFY(!form.menus().Undo->isEnabled());
         QVERIFY(form.menus().Redo->isEnabled());
 
-        answer.texts.clear();
+        answers.messages.clear();
         QTest::keyClick(&board, Qt::Key_Return);
         QTRY_VERIFY(form.game().gameOver());
-        QTRY_COMPARE(answer.texts.size(), 1);
-        QVERIFY(
-            answer.texts[0].endsWith(QStringLiteral("This was a practice game: a move was "
-                                                    "taken back, so no best score is stored "
-                                                    "and the score cannot be saved on the "
-                                                    "web.")));
+        QTRY_COMPARE(answers.messages.size(), std::size_t(1));
+        QVERIFY(answers.messages[0].text.endsWith(
+            QStringLiteral("This was a practice game: a move was "
+                           "taken back, so no best score is stored "
+                           "and the score cannot be saved on the "
+                           "web.")));
         QCOMPARE(window.stored("Best3"), std::string("1"));
 
         window.sound.calls.clear();
@@ -918,7 +899,8 @@ private slots:
             resizedDuringTheMove = form.game().busy();
             form.resize(qRound(base.width() * 1.25), qRound(base.height() * 1.25));
         });
-        MessageAnswer answer(QMessageBox::No);
+        ModalAnswers answers;
+        answers.answerEveryMessage(QMessageBox::No);
         QTest::mouseClick(&form.board(), Qt::LeftButton, {}, window.centre(game::cellIndex(2, 10)));
         watch.stop();
         QVERIFY(resizedDuringTheMove);

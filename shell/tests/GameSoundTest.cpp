@@ -24,7 +24,8 @@
 #include "shell/InstanceHandOff.h"
 #include "shell/StatusStrip.h"
 #include "testing/FileText.h"
-#include "testing/TemporaryHome.h"
+#include "testing/ModalAnswers.h"
+#include "testing/QtTestMain.h"
 
 namespace {
 
@@ -66,8 +67,8 @@ fs::path programs() { return scratch() / "programs"; }
 fs::path deviceFile() { return scratch() / "device.raw"; }
 
 void writeWave(const fs::path& folder, const WaveFile& wave) {
-    QVERIFY(audio::writeWaveFile(folder / wave.file, DeviceFormat,
-                                 pattern(wave.seed, wave.frames)));
+    QVERIFY(
+        audio::writeWaveFile(folder / wave.file, DeviceFormat, pattern(wave.seed, wave.frames)));
 }
 
 // Where the first 20 ms of the sound start in the device's output, from `from` on; waits up to
@@ -143,23 +144,6 @@ struct Game {
     std::unique_ptr<shell::GameForm> form;
 };
 
-// Answers each message box with No while it lives.
-class AnswerNo {
-public:
-    AnswerNo() {
-        QObject::connect(&m_timer, &QTimer::timeout, [] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                box->button(QMessageBox::No) != nullptr ? box->button(QMessageBox::No)->click()
-                                                        : box->accept();
-            }
-        });
-        m_timer.start(10);
-    }
-
-private:
-    QTimer m_timer;
-};
-
 }  // namespace
 
 class GameSoundTest : public QObject {
@@ -167,6 +151,10 @@ class GameSoundTest : public QObject {
 
 private slots:
     void initTestCase() {
+        platform::folders::setProgramFileFolder(programs());
+        // The library's sound channel writes to a file at the device's pace.
+        qputenv("SDL_AUDIODRIVER", "disk");
+        qputenv("SDL_DISKAUDIOFILE", QByteArray::fromStdString(deviceFile().string()));
         fs::create_directories(programs());
         fs::create_symlink(CHIMEBOX_LIBRARY, programs() / "libchimebox.so");
         for (const WaveFile& wave : DefaultFiles) {
@@ -253,7 +241,8 @@ private slots:
         position.codes[game::cellIndex(1, 10)] = 2;
         position.codes[game::cellIndex(2, 10)] = game::Bomb;
         game.form->game().loadPosition(position);
-        AnswerNo answer;
+        testing_support::ModalAnswers answers;
+        answers.answerEveryMessage(QMessageBox::No);
         game.click(game::cellIndex(0, 10));
         expectNext(ChosenMove);
         int bomb = -1;
@@ -274,20 +263,5 @@ private slots:
     }
 };
 
-int main(int argc, char** argv) {
-    testing_support::TemporaryHome home;
-    fs::create_directories(home.root() / "program");
-    platform::folders::setProgramFolder(home.root() / "program");
-    platform::folders::setProgramFileFolder(programs());
-    // The library's sound channel writes to a file at the device's pace.
-    qputenv("SDL_AUDIODRIVER", "disk");
-    qputenv("SDL_DISKAUDIOFILE", QByteArray::fromStdString(deviceFile().string()));
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication application(argc, argv);
-    GameSoundTest test;
-    return QTest::qExec(&test, argc, argv);
-}
-
+ZELVO_QTEST_MAIN(GameSoundTest)
 #include "GameSoundTest.moc"

@@ -20,6 +20,7 @@
 #include "picturesets/PicForm.h"
 #include "picturesets/tests/PictureFixture.h"
 #include "platform/archive/tests/ZipFixture.h"
+#include "platform/folders/Folders.h"
 #include "platform/handoff/HandOffClient.h"
 #include "platform/handoff/HandOffMessage.h"
 #include "platform/settings/SettingsStore.h"
@@ -28,7 +29,8 @@
 #include "shell/GameSound.h"
 #include "shell/SecondInstance.h"
 #include "shell/SocketHandOff.h"
-#include "shell/tests/QtTestMain.h"
+#include "testing/ModalAnswers.h"
+#include "testing/QtTestMain.h"
 
 namespace {
 
@@ -143,25 +145,6 @@ game::Position bombGame() {
     position.codes[game::cellIndex(2, 10)] = game::Bomb;
     return position;
 }
-
-// Answers every message box with No while it lives.
-class AnswerNo {
-public:
-    AnswerNo() {
-        auto* timer = new QTimer(&m_owner);
-        timer->setInterval(10);
-        QObject::connect(timer, &QTimer::timeout, &m_owner, [] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                QAbstractButton* no = box->button(QMessageBox::No);
-                (no != nullptr ? no : box->button(QMessageBox::Ok))->click();
-            }
-        });
-        timer->start();
-    }
-
-private:
-    QObject m_owner;
-};
 
 }  // namespace
 
@@ -280,7 +263,8 @@ private slots:
         QTest::mouseMove(&running.form.board(), QPoint(1, 1));
         QTest::mouseMove(&running.form.board(), tile);
         QTRY_COMPARE(running.form.game().markCount(), 2);
-        AnswerNo answer;
+        testing_support::ModalAnswers answers;
+        answers.answerEveryMessage(QMessageBox::No);
         QTest::mouseClick(&running.form.board(), Qt::LeftButton, {}, tile);
         QCOMPARE(running.form.game().code(game::cellIndex(0, 10)), 2);
 
@@ -311,7 +295,8 @@ private slots:
             QCOMPARE(handoff::sendHandOff(socketFile(), "Birds", 500ms),
                      handoff::SendResult::Delivered);
         });
-        AnswerNo answer;
+        testing_support::ModalAnswers answers;
+        answers.answerEveryMessage(QMessageBox::No);
         QTest::mouseClick(&running.form.board(), Qt::LeftButton, {},
                           running.form.board().tileRect(game::cellIndex(2, 10)).center());
         watch.stop();

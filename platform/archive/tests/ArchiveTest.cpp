@@ -8,18 +8,19 @@
 
 #include "platform/archive/Archive.h"
 #include "platform/archive/tests/ZipFixture.h"
+#include "testing/FileText.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using archive::Archive;
 using archive::Mode;
-using archive_fixture::fileBytes;
 using archive_fixture::ScratchFolder;
 using archive_fixture::writeFile;
 using archive_fixture::writeZip;
 using archive_fixture::zipEntry;
 using archive_fixture::zipNames;
+using testing_support::fileText;
 using Names = std::vector<std::string>;
 
 Names entryNames(const Archive& archive) {
@@ -127,7 +128,7 @@ TEST_F(ArchiveTest, CloseRenamesANewFileOverTheSetAndLeavesNoTemporaryFile) {
 TEST_F(ArchiveTest, FailedOrAbandonedSaveLeavesTheOldSetWhole) {
     const auto set = file("Birds.zvs");
     writeZip(set, {{"A.bmp", "a"}, {"B.bmp", "b"}});
-    const std::string original = fileBytes(set);
+    const std::string original = fileText(set);
     const auto picture = file("C.bmp");
     writeFile(picture, "c");
     {
@@ -135,7 +136,7 @@ TEST_F(ArchiveTest, FailedOrAbandonedSaveLeavesTheOldSetWhole) {
         ASSERT_FALSE(abandoned.open(set));
         ASSERT_FALSE(abandoned.remove(0));
     }
-    EXPECT_EQ(fileBytes(set), original);
+    EXPECT_EQ(fileText(set), original);
     {
         // The added file is read only while close writes; its loss makes close fail midway.
         Archive failing;
@@ -146,12 +147,12 @@ TEST_F(ArchiveTest, FailedOrAbandonedSaveLeavesTheOldSetWhole) {
         EXPECT_TRUE(failing.close());
         EXPECT_FALSE(failing.isOpen());
     }
-    EXPECT_EQ(fileBytes(set), original);
+    EXPECT_EQ(fileText(set), original);
     EXPECT_EQ(m_folder.fileNames(), Names{"Birds.zvs"});
 }
 
 TEST_F(ArchiveTest, BrokenOrMissingFilesFailToOpenAndStayUntouched) {
-    const std::string zip = fileBytes([&] {
+    const std::string zip = fileText([&] {
         writeZip(file("whole.zip"), {{"A.bmp", std::string(3000, 'a')}});
         return file("whole.zip");
     }());
@@ -174,7 +175,7 @@ TEST_F(ArchiveTest, BrokenOrMissingFilesFailToOpenAndStayUntouched) {
             EXPECT_FALSE(archive.isOpen());
             EXPECT_FALSE(archive.close());
         }
-        EXPECT_EQ(fileBytes(set), broken.bytes);
+        EXPECT_EQ(fileText(set), broken.bytes);
     }
     Archive missing;
     EXPECT_TRUE(missing.open(file("Missing.zvs")));
@@ -227,7 +228,7 @@ TEST_F(ArchiveTest, ExtractWritesPlainNamesOnlyAndKeepsTheSizeBound) {
     EXPECT_EQ(archive.extract(*archive.item(5), target.path(), 1024)->number,
               archive::EntryTooLarge);
     EXPECT_EQ(target.fileNames(), Names{"A.bmp"});
-    EXPECT_EQ(fileBytes(target.path() / "A.bmp"), "picture");
+    EXPECT_EQ(fileText(target.path() / "A.bmp"), "picture");
     EXPECT_FALSE(fs::exists(m_folder.path() / "B.bmp"));
     EXPECT_FALSE(fs::exists(target.path() / "sub"));
 }

@@ -6,7 +6,7 @@
 #include "platform/registry/KeyHandle.h"
 #include "soundcontrol/SoundScheme.h"
 #include "soundcontrol/soundsettings/SoundSettingsWindow.h"
-#include "testing/TemporaryHome.h"
+#include "testing/QtTestMain.h"
 
 using soundsettings::SoundSettingsWindow;
 
@@ -102,14 +102,5 @@ private slots:
     }
 };
 
-int main(int argc, char** argv) {
-    testing_support::TemporaryHome home;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication application(argc, argv);
-    SoundSettingsWindowTest test;
-    return QTest::qExec(&test, argc, argv);
-}
-
+ZELVO_QTEST_MAIN(SoundSettingsWindowTest)
 #include "SoundSettingsWindowTests.moc"

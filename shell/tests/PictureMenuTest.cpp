@@ -11,17 +11,18 @@
 #include "picturesets/PicEditForm.h"
 #include "picturesets/PicForm.h"
 #include "picturesets/SetListBox.h"
-#include "picturesets/tests/ModalAnswers.h"
-#include "picturesets/tests/QtTestMain.h"
 #include "picturesets/tests/SetFixtures.h"
 #include "platform/settings/SettingsStore.h"
 #include "shell/BoardWidget.h"
 #include "shell/GameForm.h"
 #include "shell/GameSound.h"
 #include "shell/InstanceHandOff.h"
+#include "testing/ModalAnswers.h"
+#include "testing/QtTestMain.h"
 
 using namespace picturesets_test;
 using platform::settings::SettingsStore;
+using testing_support::ModalAnswers;
 namespace fs = std::filesystem;
 
 namespace {
@@ -217,5 +218,5 @@ private slots:
     }
 };
 
-PICTURESETS_QTEST_MAIN(PictureMenuTest)
+ZELVO_QTEST_MAIN(PictureMenuTest)
 #include "PictureMenuTest.moc"
