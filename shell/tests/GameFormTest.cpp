@@ -30,71 +30,18 @@
 #include "shell/BoardWidget.h"
 #include "shell/CounterBox.h"
 #include "shell/GameForm.h"
-#include "shell/GameSound.h"
 #include "shell/GameWindowOperations.h"
-#include "shell/InstanceHandOff.h"
 #include "shell/RulesForm.h"
 #include "shell/StatusStrip.h"
+#include "shell/tests/GameWindowFixture.h"
 #include "testing/ModalAnswers.h"
 #include "testing/QtTestMain.h"
 
 namespace {
 
 using platform::settings::SettingsStore;
+using shell_test::GameWindow;
 using testing_support::ModalAnswers;
-
-// The calls the window makes on its sound control, in order.
-class RecordingSound final : public shell::GameSound {
-public:
-    void setEnabled(bool enabled) override { calls.push_back(enabled ? "enabled" : "disabled"); }
-    void setAppTitle(const std::string& title) override { calls.push_back("title " + title); }
-    void registerDefaultSound(std::string_view event, const std::string&) override {
-        calls.push_back("register " + std::string(event));
-    }
-    void playSound(std::string_view event, bool wait) override {
-        calls.push_back("play " + std::string(event) + (wait ? " wait" : ""));
-    }
-    void showSoundControlPanel() override { calls.push_back("panel"); }
-    void showAbout() override { calls.push_back("about"); }
-
-    std::vector<std::string> calls;
-};
-
-std::string storeName() {
-    static int count = 0;
-    return std::string(qgetenv("XDG_CONFIG_HOME").constData()) + "/test-" +
-           std::to_string(++count) + ".conf";
-}
-
-// A game window over its own settings file, started as the program starts it.
-struct Window {
-    explicit Window(const std::vector<std::pair<std::string, std::string>>& stored = {})
-        : store(SettingsStore::inFile(storeName(), "Zelvo")) {
-        for (const auto& [key, value] : stored) {
-            store.WriteSetting(key, value);
-        }
-        form = std::make_unique<shell::GameForm>(store, sound, handOff);
-        form->load();
-    }
-    void show() {
-        form->showCentred();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    }
-    std::string stored(const std::string& key) { return store.ReadSetting(key, "<absent>"); }
-    QString counter(game::Counter counter) { return form->statusStrip().counter(counter)->text(); }
-    QPoint centre(int tile) { return form->board().tileRect(tile).center(); }
-    // Points at a tile from the bare background, so that the pointer really moves even when an
-    // earlier test left it at the same place.
-    void pointAt(int tile) {
-        QTest::mouseMove(&form->board(), QPoint(1, 1));
-        QTest::mouseMove(&form->board(), centre(tile));
-    }
-
-    SettingsStore store;
-    RecordingSound sound;
-    shell::NoHandOff handOff;
-    std::unique_ptr<shell::GameForm> form;
-};
 
 // Column 0 holds shape 1 over shape 1 at its bottom, column 1 a single shape 2: one move of
 // two tiles, then column 1 closes up into column 0 and no pair is left.
@@ -114,7 +61,7 @@ class GameFormTest : public QObject {
 
 private slots:
     void startsWithTheDefaultsWhenNothingIsStored() {
-        Window window;
+        GameWindow window;
         shell::GameForm& form = *window.form;
         QCOMPARE(form.size(), form.basePixels());
         QCOMPARE(form.windowTitle(), QStringLiteral("Zelvo - v1.3"));
@@ -150,12 +97,12 @@ private slots:
     }
 
     void restoresTheStoredOptions() {
-        Window window({{"PlaySound", "0"},
-                       {"ColorBack", "off"},
-                       {"Shapes", "8"},
-                       {"Best8", "77618"},
-                       {"PicFile", "Birds & Bees"},
-                       {"State", "2"}});
+        GameWindow window({{"PlaySound", "0"},
+                           {"ColorBack", "off"},
+                           {"Shapes", "8"},
+                           {"Best8", "77618"},
+                           {"PicFile", "Birds & Bees"},
+                           {"State", "2"}});
         shell::GameForm& form = *window.form;
         QVERIFY(!form.menus().PlaySounds->isChecked());
         QCOMPARE(window.sound.calls.front(), std::string("disabled"));
@@ -174,11 +121,11 @@ private slots:
     }
 
     void badStoredValuesGiveSafeDefaults() {
-        Window window({{"Shapes", "42"},
-                       {"Width", "1e30"},
-                       {"Height", "-5"},
-                       {"State", "x"},
-                       {"PicFile", "../../Elsewhere"}});
+        GameWindow window({{"Shapes", "42"},
+                           {"Width", "1e30"},
+                           {"Height", "-5"},
+                           {"State", "x"},
+                           {"PicFile", "../../Elsewhere"}});
         QCOMPARE(window.form->game().numShapes(), 5);
         QCOMPARE(window.form->size(), window.form->basePixels());
         QCOMPARE(window.form->PicFile(), QString());
@@ -186,7 +133,7 @@ private slots:
     }
 
     void hoverClickAndGameOverWithTheMouse() {
-        Window window;
+        GameWindow window;
         window.show();
         shell::GameForm& form = *window.form;
         form.game().loadPosition(twoTileGame());
@@ -251,7 +198,7 @@ private slots:
     }
 
     void answeringNoOpensNothing() {
-        Window window;
+        GameWindow window;
         window.show();
         window.form->game().loadPosition(twoTileGame());
         std::vector<std::string> opened;
@@ -268,7 +215,7 @@ private slots:
     }
 
     void theBombBlinksOnceWhenPointedAt() {
-        Window window;
+        GameWindow window;
         window.show();
         game::Position position;
         position.level = 5;
@@ -303,7 +250,7 @@ private slots:
     }
 
     void clearingTheBoardDoublesTheScoreWithAMessage() {
-        Window window;
+        GameWindow window;
         window.show();
         game::Position position;
         position.level = 3;
@@ -328,7 +275,7 @@ private slots:
     }
 
     void theHiddenAnimationMenuLetsTilesFall() {
-        Window window;
+        GameWindow window;
         window.show();
         shell::GameForm& form = *window.form;
         game::Position position = twoTileGame();
@@ -349,7 +296,7 @@ private slots:
     }
 
     void inputIsHeldBackWhileAMoveRuns() {
-        Window window;
+        GameWindow window;
         window.show();
         shell::GameForm& form = *window.form;
         form.game().loadPosition(twoTileGame());
@@ -381,7 +328,7 @@ private slots:
         QFETCH(double, widthFactor);
         QFETCH(double, heightFactor);
         QFETCH(double, expectedFactor);
-        Window window;
+        GameWindow window;
         window.show();
         shell::GameForm& form = *window.form;
         const QSize base = form.basePixels();
@@ -403,7 +350,7 @@ private slots:
     }
 
     void draggingTheBottomEdgeStepByStepKeepsTheWidthFollowing() {
-        Window window;
+        GameWindow window;
         window.show();
         shell::GameForm& form = *window.form;
         const QSize base = form.basePixels();
@@ -429,7 +376,7 @@ private slots:
         QFETCH(int, command);
         QFETCH(int, tile);
         QFETCH(QString, caption);
-        Window window;
+        GameWindow window;
         window.show();
         shell::GameForm& form = *window.form;
         const GameMenusRef menus = form.menus();
@@ -450,7 +397,7 @@ private slots:
     }
 
     void aTileSizeOffTheCommandsIsCustom() {
-        Window window;
+        GameWindow window;
         window.show();
         shell::GameForm& form = *window.form;
         form.resize(qRound(form.basePixels().width() * 45.0 / 32), form.height());
@@ -468,7 +415,7 @@ private slots:
     }
 
     void maximisingStoresOnlyTheStateAndRestoringGivesTheSizeBack() {
-        Window window;
+        GameWindow window;
         window.show();
         shell::GameForm& form = *window.form;
         form.menus().SetSize40->trigger();
@@ -489,7 +436,7 @@ private slots:
     // The test screen is 1920 x 1080, wider than the board's ratio: maximised, the height is the
     // tighter side and the tiles follow it.
     void maximisedTheWholeBoardFitsItsArea() {
-        Window window;
+        GameWindow window;
         window.show();
         shell::GameForm& form = *window.form;
         QVERIFY(form.screen()->availableGeometry().width() >=
@@ -521,7 +468,7 @@ private slots:
     void aRestoredSizeNeverExceedsTheScreen() {
         QFETCH(QString, width);
         QFETCH(QString, height);
-        Window window({{"Width", width.toStdString()}, {"Height", height.toStdString()}});
+        GameWindow window({{"Width", width.toStdString()}, {"Height", height.toStdString()}});
         window.show();
         shell::GameForm& form = *window.form;
         const QRect area = form.screen()->availableGeometry();
@@ -539,7 +486,7 @@ private slots:
     // A deal paints a new colouring but builds no new background for a colouring it has: the
     // six of one board size are built once.
     void dealsReuseTheBackgroundsOfTheirSize() {
-        Window window;
+        GameWindow window;
         window.show();
         shell::GameForm& form = *window.form;
         std::set<const shell::Gradient*> built;
@@ -553,7 +500,7 @@ private slots:
     }
 
     void optionsStoreTheirKeys() {
-        Window window;
+        GameWindow window;
         window.show();
         shell::GameForm& form = *window.form;
         const GameMenusRef menus = form.menus();
@@ -598,7 +545,7 @@ private slots:
     }
 
     void selectPicturesKeepsTheSetWhenTheChoiceIsUnchanged() {
-        Window window({{"PicFile", "Birds"}, {"Shapes", "5"}});
+        GameWindow window({{"PicFile", "Birds"}, {"Shapes", "5"}});
         window.show();
         // The chooser is modal: Cancel it once it shows.
         QTimer::singleShot(0, &window.form->picForm(), [&] { window.form->picForm().reject(); });
@@ -612,7 +559,7 @@ private slots:
     }
 
     void theRulesWindowStaysBesideTheGame() {
-        Window window;
+        GameWindow window;
         window.show();
         shell::GameForm& form = *window.form;
         QTest::mouseClick(form.statusStrip().helpButton(), Qt::LeftButton);
@@ -647,7 +594,7 @@ private slots:
     }
 
     void theAuthorItemOpensTheHomePageAndClearsTheHighlight() {
-        Window window({{"SiteAddress", "https://games.example.org"}, {"Shapes", "5"}});
+        GameWindow window({{"SiteAddress", "https://games.example.org"}, {"Shapes", "5"}});
         window.show();
         shell::GameForm& form = *window.form;
         form.game().loadPosition(twoTileGame());
@@ -677,7 +624,7 @@ private slots:
     void sitePagesFollowTheStoredAddress() {
         QFETCH(QString, stored);
         QFETCH(QString, base);
-        Window window({{"SiteAddress", stored.toStdString()}});
+        GameWindow window({{"SiteAddress", stored.toStdString()}});
         window.show();
         shell::GameForm& form = *window.form;
         std::vector<std::string> opened;
@@ -693,7 +640,7 @@ private slots:
     }
 
     void closingDuringAMoveEndsTheGameAfterTheMove() {
-        Window window;
+        GameWindow window;
         window.show();
         shell::GameForm& form = *window.form;
         game::Position position = twoTileGame();
@@ -717,7 +664,7 @@ private slots:
 
     // The keyboard alone plays a whole game, takes its move back and deals again.
     void theKeyboardPlaysTakesBackAndDeals() {
-        Window window;
+        GameWindow window;
         window.show();
         shell::GameForm& form = *window.form;
         form.activateWindow();
@@ -789,7 +736,7 @@ private slots:
     }
 
     void theMouseMovesTheCursor() {
-        Window window;
+        GameWindow window;
         window.show();
         window.form->game().loadPosition(twoTileGame());
         window.pointAt(game::cellIndex(5, 3));
@@ -818,7 +765,7 @@ private slots:
         QFETCH(QString, action);
         QFETCH(QKeySequence, keys);
         QFETCH(QString, caption);
-        Window window;
+        GameWindow window;
         auto* found = window.form->findChild<QAction*>(action);
         QVERIFY(found != nullptr);
         QVERIFY(found->shortcuts().contains(keys));
@@ -827,7 +774,7 @@ private slots:
     }
 
     void altGOpensTheGameMenu() {
-        Window window;
+        GameWindow window;
         window.show();
         window.form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.form.get()));
@@ -838,7 +785,7 @@ private slots:
     }
 
     void tabGoesFromTheBoardAlongTheStrip() {
-        Window window;
+        GameWindow window;
         window.show();
         shell::GameForm& form = *window.form;
         form.activateWindow();
@@ -852,7 +799,7 @@ private slots:
     }
 
     void bestScoresShowTheTableOfTheChosenLevel() {
-        Window window({{"Shapes", "4"}, {"PlaySound", "0"}});
+        GameWindow window({{"Shapes", "4"}, {"PlaySound", "0"}});
         window.show();
         SettingsStore scores = SettingsStore::inFile(window.store.file(), game::ScoreGroup);
         scores.WriteSetting(game::scoreEntryKey(4, 1), "1234 2026-12-30 09:05 57");
@@ -878,7 +825,7 @@ private slots:
     }
 
     void aResizeDuringAMoveIsLaidOutWhenTheMoveEnds() {
-        Window window;
+        GameWindow window;
         window.show();
         shell::GameForm& form = *window.form;
         game::Position position = twoTileGame();
@@ -909,7 +856,7 @@ private slots:
     }
 
     void closingPlaysExitAndEnds() {
-        Window window;
+        GameWindow window;
         window.show();
         QSignalSpy ended(window.form.get(), &shell::GameForm::shutDown);
         window.form->menus().ExitButton->trigger();
