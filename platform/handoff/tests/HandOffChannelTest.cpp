@@ -21,11 +21,13 @@
 #include "platform/handoff/HandOffServer.h"
 #include "platform/handoff/InstanceLock.h"
 #include "platform/handoff/RuntimeFolder.h"
+#include "testing/ScopedVariable.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using testing_support::ScopedVariable;
 
 QCoreApplication& application() {
     static int argc = 1;
@@ -100,29 +102,8 @@ protected:
     std::vector<std::string> received;
 };
 
-class EnvironmentVariable {
-public:
-    EnvironmentVariable(const char* name, const std::string& value) : m_name(name) {
-        if (const char* old = std::getenv(name)) {
-            m_old = old;
-        }
-        setenv(name, value.c_str(), 1);
-    }
-    ~EnvironmentVariable() {
-        if (m_old) {
-            setenv(m_name, m_old->c_str(), 1);
-        } else {
-            unsetenv(m_name);
-        }
-    }
-
-private:
-    const char* m_name;
-    std::optional<std::string> m_old;
-};
-
 TEST_F(Channel, ThePrivateRuntimeFolderIsUsed) {
-    EnvironmentVariable runtime("XDG_RUNTIME_DIR", m_folder.string());
+    ScopedVariable runtime("XDG_RUNTIME_DIR", m_folder.string());
     EXPECT_EQ(handoff::runtimeFolder(), m_folder);
 }
 
@@ -132,8 +113,8 @@ TEST_F(Channel, AnOpenRuntimeFolderGivesWayToAPrivateTemporaryOne) {
     fs::create_directories(open);
     fs::create_directories(temporary);
     fs::permissions(open, fs::perms::all, fs::perm_options::replace);
-    EnvironmentVariable runtime("XDG_RUNTIME_DIR", open.string());
-    EnvironmentVariable tmpdir("TMPDIR", temporary.string());
+    ScopedVariable runtime("XDG_RUNTIME_DIR", open.string());
+    ScopedVariable tmpdir("TMPDIR", temporary.string());
     const fs::path own = temporary / ("zelvo-" + std::to_string(::getuid()));
     EXPECT_EQ(handoff::runtimeFolder(), own);
     EXPECT_EQ(fs::status(own).permissions(), fs::perms::owner_all);
@@ -146,8 +127,8 @@ TEST_F(Channel, ATemporaryFolderThatOthersCanReachIsNeverUsed) {
     fs::permissions(own, fs::perms::all, fs::perm_options::replace);
     const fs::path elsewhere = m_folder / "elsewhere";
     fs::create_directories(elsewhere);
-    EnvironmentVariable tmpdir("TMPDIR", temporary.string());
-    EnvironmentVariable runtime("XDG_RUNTIME_DIR", "relative/folder");
+    ScopedVariable tmpdir("TMPDIR", temporary.string());
+    ScopedVariable runtime("XDG_RUNTIME_DIR", "relative/folder");
     EXPECT_EQ(handoff::runtimeFolder(), std::nullopt);
     fs::remove(own);
     fs::permissions(elsewhere, fs::perms::owner_all, fs::perm_options::replace);
