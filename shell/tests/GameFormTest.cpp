@@ -173,7 +173,7 @@ private slots:
         QCOMPARE(answers.messages[0].title, QStringLiteral("Zelvo"));
         QCOMPARE(answers.messages[0].defaultButton, QMessageBox::No);
         QCOMPARE(window.counter(game::Counter::PlayScore), QStringLiteral("1"));
-        QCOMPARE(window.counter(game::Counter::ScoreText), QStringLiteral("1"));
+        QCOMPARE(window.counter(game::Counter::TotalScore), QStringLiteral("1"));
         QCOMPARE(window.counter(game::Counter::ShapesLeft), QStringLiteral("1"));
         QCOMPARE(form.game().code(bottom), 2);  // column 1 closed up into column 0
         QVERIFY(board.isBlank(top));
@@ -271,7 +271,7 @@ private slots:
                               "Save your score on the web?",
                               "Your score is number 1 in the table of best scores "
                               "for 3 shapes."}));
-        QCOMPARE(window.counter(game::Counter::ScoreText), QStringLiteral("8"));
+        QCOMPARE(window.counter(game::Counter::TotalScore), QStringLiteral("8"));
     }
 
     void theHiddenAnimationMenuLetsTilesFall() {
