@@ -32,10 +32,10 @@ void FirstSamplesReachTheDevice(benchmark::State& state) {
     for (auto _ : state) {
         control.StopSound(true);
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
-        const std::uint64_t before = audio::bytesTakenByDevice();
+        const std::uint64_t before = platform::audio::bytesTakenByDevice();
         const auto start = Clock::now();
         control.PlaySound(u"Reset", false);
-        while (audio::bytesTakenByDevice() == before) {
+        while (platform::audio::bytesTakenByDevice() == before) {
             std::this_thread::yield();
         }
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();

@@ -45,7 +45,7 @@ protected:
         image.fill(colour);
         return Replacement{Replacement::Kind::Bitmap, {}, image};
     }
-    std::optional<archive::Error> save(const Replacements& replacements) {
+    std::optional<platform::archive::Error> save(const Replacements& replacements) {
         return picturesets::saveReplacements(QString::fromStdString(set().string()),
                                              QString::fromStdString(scratch().string()),
                                              replacements);
@@ -104,7 +104,7 @@ TEST_F(SetSaverTest, FirstFailureStopsButEarlierPositionsStayWritten) {
     const auto error = save(replacements);
 
     ASSERT_TRUE(error);
-    EXPECT_EQ(error->number, archive::FileSystem);
+    EXPECT_EQ(error->number, platform::archive::FileSystem);
     EXPECT_NE(error->description.find("gone.bmp"), std::string::npos);
     EXPECT_EQ(zipNames(set()), (Names{"B.bmp", "C.bmp", "A.bmp"}));
     EXPECT_EQ(zipEntry(set(), "C.bmp"), "old c");

@@ -10,7 +10,7 @@
 #include "platform/folders/UserFolders.h"
 #include "platform/registry/Database.h"
 
-namespace registry {
+namespace platform::registry {
 
 namespace {
 
@@ -200,4 +200,4 @@ void setDatabasePath(const std::filesystem::path& path) {
     shared.overridePath = path;
 }
 
-}  // namespace registry
+}  // namespace platform::registry

@@ -33,7 +33,7 @@ namespace fs = std::filesystem;
 using platform::settings::SettingsStore;
 using namespace std::chrono_literals;
 
-constexpr audio::WaveFormat DeviceFormat{48000, 2, 16};
+constexpr platform::audio::WaveFormat DeviceFormat{48000, 2, 16};
 
 // Samples that no other seed repeats, so that each sound is told apart in the device's output.
 std::vector<std::int16_t> pattern(int seed, int frames) {
@@ -67,8 +67,8 @@ fs::path programs() { return scratch() / "programs"; }
 fs::path deviceFile() { return scratch() / "device.raw"; }
 
 void writeWave(const fs::path& folder, const WaveFile& wave) {
-    QVERIFY(
-        audio::writeWaveFile(folder / wave.file, DeviceFormat, pattern(wave.seed, wave.frames)));
+    QVERIFY(platform::audio::writeWaveFile(folder / wave.file, DeviceFormat,
+                                           pattern(wave.seed, wave.frames)));
 }
 
 // Where the first 20 ms of the sound start in the device's output, from `from` on; waits up to

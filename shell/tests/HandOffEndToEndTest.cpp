@@ -241,10 +241,10 @@ private slots:
         running.start();
         writeSet(program() / "Birds.zvs");
         sendRaw("garbage that is no message at all");
-        sendRaw(QByteArray::fromStdString(handoff::encodeHandOff("Birds")).left(10));
+        sendRaw(QByteArray::fromStdString(platform::handoff::encodeHandOff("Birds")).left(10));
         sendRaw(QByteArray(256 * 1024, 'x'));
-        sendRaw(QByteArray::fromStdString(handoff::encodeHandOff("../Birds")));
-        sendRaw(QByteArray::fromStdString(handoff::encodeHandOff("Bir\nds")));
+        sendRaw(QByteArray::fromStdString(platform::handoff::encodeHandOff("../Birds")));
+        sendRaw(QByteArray::fromStdString(platform::handoff::encodeHandOff("Bir\nds")));
         std::vector<std::unique_ptr<QLocalSocket>> flood;
         for (int i = 0; i < 100; ++i) {
             flood.push_back(std::make_unique<QLocalSocket>());
@@ -292,8 +292,8 @@ private slots:
         // The blast pauses 0.1 s twice; the hand-off comes in the first pause.
         QTimer::singleShot(30, [&] {
             sentDuringTheMove = running.form.game().busy();
-            QCOMPARE(handoff::sendHandOff(socketFile(), "Birds", 500ms),
-                     handoff::SendResult::Delivered);
+            QCOMPARE(platform::handoff::sendHandOff(socketFile(), "Birds", 500ms),
+                     platform::handoff::SendResult::Delivered);
         });
         testing_support::ModalAnswers answers;
         answers.answerEveryMessage(QMessageBox::No);
@@ -316,8 +316,8 @@ private slots:
         bool appliedWhileOpen = true;
         QTimer::singleShot(50, [&] {
             QVERIFY(running.form.picForm().isModal() && running.form.picForm().isVisible());
-            QCOMPARE(handoff::sendHandOff(socketFile(), "Birds", 500ms),
-                     handoff::SendResult::Delivered);
+            QCOMPARE(platform::handoff::sendHandOff(socketFile(), "Birds", 500ms),
+                     platform::handoff::SendResult::Delivered);
             QTest::qWait(300);
             appliedWhileOpen = !running.form.PicFile().isEmpty();
             running.form.picForm().reject();

@@ -13,9 +13,10 @@ bool isEventName(const std::string& name) { return !name.empty() && name.front()
 
 std::vector<std::string> subkeys(const std::string& path) {
     std::vector<std::string> names;
-    const registry::KeyHandle key = registry::KeyHandle::open(registry::CurrentUser, path);
+    const platform::registry::KeyHandle key =
+        platform::registry::KeyHandle::open(platform::registry::CurrentUser, path);
     if (key.isOpen()) {
-        registry::enumerateSubkeys(key.get(), &names);
+        platform::registry::enumerateSubkeys(key.get(), &names);
     }
     return names;
 }
@@ -50,19 +51,20 @@ bool SchemeEditor::exists(const std::string& application, const std::string& eve
         !isEventName(event)) {
         return false;
     }
-    return registry::KeyHandle::open(registry::CurrentUser, chimebox::eventKey(application, event))
+    return platform::registry::KeyHandle::open(platform::registry::CurrentUser,
+                                               chimebox::eventKey(application, event))
         .isOpen();
 }
 
 std::string SchemeEditor::currentFile(const std::string& application,
                                       const std::string& event) const {
-    return chimebox::getRegistryString(registry::CurrentUser,
+    return chimebox::getRegistryString(platform::registry::CurrentUser,
                                        filePath(application, event, chimebox::CurrentSubkey), "");
 }
 
 std::string SchemeEditor::defaultFile(const std::string& application,
                                       const std::string& event) const {
-    return chimebox::getRegistryString(registry::CurrentUser,
+    return chimebox::getRegistryString(platform::registry::CurrentUser,
                                        filePath(application, event, chimebox::DefaultSubkey), "");
 }
 
@@ -74,9 +76,11 @@ ChangeResult SchemeEditor::setCurrentFile(const std::string& application, const 
     if (file.size() > LongestFile) {
         return ChangeResult::TooLong;
     }
-    const registry::Status status = chimebox::setRegistryString(
-        registry::CurrentUser, filePath(application, event, chimebox::CurrentSubkey), "", file);
-    return status == registry::Success ? ChangeResult::Changed : ChangeResult::WriteFailed;
+    const platform::registry::Status status = chimebox::setRegistryString(
+        platform::registry::CurrentUser, filePath(application, event, chimebox::CurrentSubkey), "",
+        file);
+    return status == platform::registry::Success ? ChangeResult::Changed
+                                                 : ChangeResult::WriteFailed;
 }
 
 ChangeResult SchemeEditor::clear(const std::string& application, const std::string& event) {

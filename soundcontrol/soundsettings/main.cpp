@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(icon::gameWindowIcon());
     // A preview of a missing file plays the library's default sound, which an installed prefix
     // keeps in its data folder rather than beside this program.
-    audio::setDefaultSound(platform::folders::gameDataFile(
+    platform::audio::setDefaultSound(platform::folders::gameDataFile(
         platform::folders::programFile().parent_path(), chimebox::DefaultSoundFile));
     soundsettings::SoundSettingsWindow window;
     window.show();

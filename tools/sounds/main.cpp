@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(folder, error);
     for (const auto& sound : sounds::allSounds()) {
         const std::filesystem::path file = folder / sound.fileName;
-        if (!audio::writeWaveFile(file, {sounds::SampleRate, 1, 16}, sound.make())) {
+        if (!platform::audio::writeWaveFile(file, {sounds::SampleRate, 1, 16}, sound.make())) {
             std::fprintf(stderr, "zelvo-sounds: cannot write %s\n", file.c_str());
             return 1;
         }

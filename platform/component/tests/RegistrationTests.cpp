@@ -8,7 +8,7 @@
 
 namespace {
 
-using namespace component;
+using namespace platform::component;
 
 const Guid ClassId{0x11111111, 0x2222, 0x3333, {0x44, 0x44, 0x55, 0x55, 0x55, 0x55, 0x55, 0x55}};
 const Guid LibraryId{0x66666666, 0x7777, 0x8888, {0x99, 0x99, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA}};
@@ -32,7 +32,7 @@ ServerDescription server(const std::filesystem::path& library) {
 }
 
 bool keyExists(const std::string& path) {
-    return registry::KeyHandle::open(registry::CurrentUser, path).isOpen();
+    return platform::registry::KeyHandle::open(platform::registry::CurrentUser, path).isOpen();
 }
 
 TEST(Registration, WritesEveryEntryAndRemovesExactlyThose) {
@@ -48,8 +48,9 @@ TEST(Registration, WritesEveryEntryAndRemovesExactlyThose) {
         EXPECT_TRUE(keyExists(key)) << key;
     }
     // Something else below Classes stays when the server goes.
-    ASSERT_TRUE(
-        registry::KeyHandle::create(registry::CurrentUser, "Software\\Classes\\Other").isOpen());
+    ASSERT_TRUE(platform::registry::KeyHandle::create(platform::registry::CurrentUser,
+                                                      "Software\\Classes\\Other")
+                    .isOpen());
     EXPECT_EQ(unregisterServer(server("/opt/test/libthing.so")), S_Ok);
     EXPECT_EQ(classIdFromProgId("Test.Thing"), std::nullopt);
     EXPECT_FALSE(keyExists(cls));
@@ -106,8 +107,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Registration, ClassWithoutLibraryIsNotRegistered) {
     ASSERT_EQ(registerServer(server("/opt/test/libthing.so")), S_Ok);
-    registry::deleteTree(registry::CurrentUser,
-                         "Software\\Classes\\CLSID\\" + toString(ClassId) + "\\InprocServer32");
+    platform::registry::deleteTree(
+        platform::registry::CurrentUser,
+        "Software\\Classes\\CLSID\\" + toString(ClassId) + "\\InprocServer32");
     void* object = nullptr;
     EXPECT_EQ(createInstance("Test.Thing", IID_IDispatch, &object), RegDb_E_ClassNotRegistered);
     EXPECT_EQ(object, nullptr);

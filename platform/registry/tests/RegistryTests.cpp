@@ -16,7 +16,7 @@
 
 namespace {
 
-using namespace registry;
+using namespace platform::registry;
 
 using testing_support::fileText;
 

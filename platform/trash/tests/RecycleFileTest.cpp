@@ -24,7 +24,7 @@ using testing_support::fileText;
 
 // Dialogs that answer as told and record what they were asked.
 struct RecordingDialogs {
-    trash::Dialogs dialogs() {
+    platform::trash::Dialogs dialogs() {
         return {[this](const std::string& path) {
                     asked.push_back(path);
                     return answer;
@@ -45,12 +45,12 @@ TEST(RecycleFileTest, DeclinedLeavesTheFileAndAcceptedMovesItToTheTrash) {
     RecordingDialogs dialogs;
 
     dialogs.answer = false;
-    EXPECT_FALSE(trash::RecycleFile(set, dialogs.dialogs()));
+    EXPECT_FALSE(platform::trash::RecycleFile(set, dialogs.dialogs()));
     EXPECT_EQ(fileText(set), "set bytes");
     EXPECT_EQ(dialogs.asked, std::vector<std::string>{set.string()});
 
     dialogs.answer = true;
-    EXPECT_TRUE(trash::RecycleFile(set, dialogs.dialogs()));
+    EXPECT_TRUE(platform::trash::RecycleFile(set, dialogs.dialogs()));
     EXPECT_FALSE(fs::exists(set));
     EXPECT_EQ(fileText(trashFolder() / "files" / "Birds.zvs"), "set bytes");
     const std::string info = fileText(trashFolder() / "info" / "Birds.zvs.trashinfo");
@@ -88,7 +88,7 @@ TEST(RecycleFileTest, TheTrashEntryRecordsThePathEscapedAsInUrls) {
         writeFile(set, "set bytes");
         RecordingDialogs dialogs;
         dialogs.answer = true;
-        ASSERT_TRUE(trash::RecycleFile(set, dialogs.dialogs())) << item.name;
+        ASSERT_TRUE(platform::trash::RecycleFile(set, dialogs.dialogs())) << item.name;
         const std::string info =
             fileText(trashFolder() / "info" / (std::string(item.name) + ".trashinfo"));
         const std::string expected =
@@ -103,7 +103,7 @@ TEST(RecycleFileTest, MissingFileIsReportedWithoutAQuestion) {
     ScratchFolder folder;
     RecordingDialogs dialogs;
     dialogs.answer = true;
-    EXPECT_FALSE(trash::RecycleFile(folder.path() / "Gone.zvs", dialogs.dialogs()));
+    EXPECT_FALSE(platform::trash::RecycleFile(folder.path() / "Gone.zvs", dialogs.dialogs()));
     EXPECT_TRUE(dialogs.asked.empty());
     ASSERT_EQ(dialogs.reports.size(), 1u);
     EXPECT_NE(dialogs.reports[0].find("Gone.zvs"), std::string::npos);
@@ -123,7 +123,7 @@ TEST(RecycleFileTest, MissingDataFolderIsCreatedRatherThanATrashInTheWorkingFold
     RecordingDialogs dialogs;
     dialogs.answer = true;
 
-    EXPECT_TRUE(trash::RecycleFile(set, dialogs.dialogs()));
+    EXPECT_TRUE(platform::trash::RecycleFile(set, dialogs.dialogs()));
 
     fs::current_path(savedWorking);
     setenv("XDG_DATA_HOME", savedData.c_str(), 1);
