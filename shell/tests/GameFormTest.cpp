@@ -34,6 +34,7 @@
 #include "shell/RulesForm.h"
 #include "shell/StatusStrip.h"
 #include "shell/tests/GameWindowFixture.h"
+#include "shell/tests/SmallGames.h"
 #include "testing/ModalAnswers.h"
 #include "testing/QtTestMain.h"
 
@@ -41,18 +42,8 @@ namespace {
 
 using platform::settings::SettingsStore;
 using shell_test::GameWindow;
+using shell_test::twoTileGame;
 using testing_support::ModalAnswers;
-
-// Column 0 holds shape 1 over shape 1 at its bottom, column 1 a single shape 2: one move of
-// two tiles, then column 1 closes up into column 0 and no pair is left.
-game::Position twoTileGame() {
-    game::Position position;
-    position.level = 3;
-    position.codes[game::cellIndex(0, 10)] = 1;
-    position.codes[game::cellIndex(0, 9)] = 1;
-    position.codes[game::cellIndex(1, 10)] = 2;
-    return position;
-}
 
 }  // namespace
 

@@ -23,6 +23,7 @@
 #include "shell/GameForm.h"
 #include "shell/InstanceHandOff.h"
 #include "shell/StatusStrip.h"
+#include "shell/tests/SmallGames.h"
 #include "testing/FileText.h"
 #include "testing/ModalAnswers.h"
 #include "testing/QtTestMain.h"
@@ -234,13 +235,7 @@ private slots:
         expectNext(DefaultFiles[1]);
 
         // A pair of shape 1 in column 0, a single shape 2 in column 1, the bomb in column 2.
-        game::Position position;
-        position.level = 5;
-        position.codes[game::cellIndex(0, 10)] = 1;
-        position.codes[game::cellIndex(0, 9)] = 1;
-        position.codes[game::cellIndex(1, 10)] = 2;
-        position.codes[game::cellIndex(2, 10)] = game::Bomb;
-        game.form->game().loadPosition(position);
+        game.form->game().loadPosition(shell_test::bombGame());
         testing_support::ModalAnswers answers;
         answers.answerEveryMessage(QMessageBox::No);
         game.click(game::cellIndex(0, 10));

@@ -29,6 +29,7 @@
 #include "shell/GameSound.h"
 #include "shell/SecondInstance.h"
 #include "shell/SocketHandOff.h"
+#include "shell/tests/SmallGames.h"
 #include "testing/ModalAnswers.h"
 #include "testing/QtTestMain.h"
 
@@ -132,18 +133,6 @@ void sendRaw(const QByteArray& bytes) {
     connection.write(bytes);
     connection.waitForBytesWritten(1000);
     connection.disconnectFromServer();
-}
-
-// Column 0 holds shape 1 over shape 1 at its bottom, column 1 a single shape 2, column 2 the
-// bomb: a click on the bomb runs a blast with its pauses.
-game::Position bombGame() {
-    game::Position position;
-    position.level = 5;
-    position.codes[game::cellIndex(0, 10)] = 1;
-    position.codes[game::cellIndex(0, 9)] = 1;
-    position.codes[game::cellIndex(1, 10)] = 2;
-    position.codes[game::cellIndex(2, 10)] = game::Bomb;
-    return position;
 }
 
 }  // namespace
@@ -256,7 +245,7 @@ private slots:
         QCOMPARE(running.form.PicFile(), QString());
 
         // The game plays on: a move of two tiles scores one point.
-        game::Position position = bombGame();
+        game::Position position = shell_test::bombGame();
         position.codes[game::cellIndex(2, 10)] = 0;
         running.form.game().loadPosition(position);
         const QPoint tile = running.form.board().tileRect(game::cellIndex(0, 10)).center();
@@ -278,7 +267,7 @@ private slots:
         RunningGame running;
         running.start();
         writeSet(program() / "Birds.zvs");
-        running.form.game().loadPosition(bombGame());
+        running.form.game().loadPosition(shell_test::bombGame());
         bool sentDuringTheMove = false;
         bool changedDuringTheMove = false;
         QTimer watch;
