@@ -110,8 +110,7 @@ private slots:
         writeWave(installed().data / "chimebox-default.wav", LibraryDefaultSeed);
         // The sound settings program of the prefix: a stand-in that leaves a mark.
         const fs::path settings = installed().programs / "chimebox-soundsettings";
-        std::ofstream(settings) << "#!/bin/sh\ntouch '" << (scratch() / "panel").string()
-                                << "'\n";
+        std::ofstream(settings) << "#!/bin/sh\ntouch '" << (scratch() / "panel").string() << "'\n";
         fs::permissions(settings, fs::perms::owner_all);
     }
 
