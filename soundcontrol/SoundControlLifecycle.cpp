@@ -76,8 +76,8 @@ void SoundControl::ReadProperties(component::IPropertyBag& bag) {
     // number works and anything else counts as 0.
     value = Variant();
     bag.read(u"Enabled", Variant::fromI2(component::VariantTrue), &value);
-    m_enabled = component::leadingNumber(value.toText()) != 0 ? component::VariantTrue
-                                                              : component::VariantFalse;
+    m_enabled = component::numberFromPropertyText(value.toText()) != 0 ? component::VariantTrue
+                                                                       : component::VariantFalse;
 }
 
 void SoundControl::WriteProperties(component::IPropertyBag& bag) const {

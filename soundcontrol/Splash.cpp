@@ -14,6 +14,7 @@
 #include <cmath>
 #include <memory>
 
+#include "platform/twips/Twips.h"
 #include "soundcontrol/ControlPicture.h"
 #include "soundcontrol/VersionInfo.h"
 
@@ -158,20 +159,15 @@ Splash::Splash(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWindow
 }
 
 double Splash::twipsPerPixelX() const {
-    const double dpi = logicalDpiX();
-    return dpi > 0 ? 1440.0 / dpi : 15.0;
+    return platform::twips::Twips::ofScreen(screen()).perPixelX;
 }
 
 double Splash::twipsPerPixelY() const {
-    const double dpi = logicalDpiY();
-    return dpi > 0 ? 1440.0 / dpi : 15.0;
+    return platform::twips::Twips::ofScreen(screen()).perPixelY;
 }
 
 void Splash::place(QWidget* widget, double left, double top, double width, double height) {
-    widget->setGeometry(static_cast<int>(std::lround(left / twipsPerPixelX())),
-                        static_cast<int>(std::lround(top / twipsPerPixelY())),
-                        static_cast<int>(std::lround(width / twipsPerPixelX())),
-                        static_cast<int>(std::lround(height / twipsPerPixelY())));
+    widget->setGeometry(platform::twips::Twips::ofScreen(screen()).rect(left, top, width, height));
 }
 
 QLabel* Splash::makeLabel(const char* name, int left, int top, int width, int height, QColor colour,
@@ -271,7 +267,7 @@ void Splash::openWithBoxDisabled(const QStringList& targets, int showCommand) {
 
 void Splash::paintEvent(QPaintEvent* event) {
     // The box ends at its bottom line, whatever its design height.
-    const int clientHeight = static_cast<int>(std::lround(ClientHeight / twipsPerPixelY()));
+    const int clientHeight = platform::twips::toPixels(ClientHeight, twipsPerPixelY());
     if (height() != clientHeight) {
         setFixedHeight(clientHeight);
     }

@@ -58,7 +58,7 @@ struct Game {
               std::string(std::getenv("XDG_CONFIG_HOME")) + "/bench.conf", "Zelvo")),
           sound(shell::createGameSound(platform::folders::programFileFolder())) {
         form = std::make_unique<shell::GameForm>(store, *sound, handOff);
-        form->load({});
+        form->load();
         form->showCentred();
         exposed = QTest::qWaitForWindowExposed(form.get());
     }

@@ -1,6 +1,8 @@
 // The chooser: its list, the preview, Ok, Cancel, double-click and more shapes.
+#include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -132,22 +134,64 @@ private slots:
         QVERIFY(std::filesystem::is_empty(m_folder->scratch()));
     }
 
-    void aNameThatCouldNotBeASetNameLoadsTheBuiltInPictures_data() {
+    void aNameLoadsWhenItCanNameAFileHere_data() {
         QTest::addColumn<QString>("picFile");
-        QTest::addColumn<bool>("absolute");
-        QTest::newRow("parent folder") << QStringLiteral("../Outside") << false;
-        QTest::newRow("absolute path") << QStringLiteral("/../Outside") << true;
-        QTest::newRow("backslash") << QStringLiteral("..\\Outside") << false;
+        QTest::addColumn<bool>("absolute");  // picFile follows the program folder's path
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("characters the editor refuses") << QStringLiteral("St*r") << false << true;
+        QTest::newRow("colon, question mark, bar") << QStringLiteral("a:b?|c") << false << true;
+        QTest::newRow("backslash is no folder part here")
+            << QStringLiteral("Out\\side") << false << true;
+        QTest::newRow("parent folder") << QStringLiteral("../Outside") << false << false;
+        QTest::newRow("absolute path") << QStringLiteral("/../Outside") << true << false;
+        QTest::newRow("dot") << QStringLiteral(".") << false << false;
+        QTest::newRow("dot dot") << QStringLiteral("..") << false << false;
     }
-    void aNameThatCouldNotBeASetNameLoadsTheBuiltInPictures() {
+    void aNameLoadsWhenItCanNameAFileHere() {
         QFETCH(QString, picFile);
         QFETCH(bool, absolute);
-        if (absolute) picFile.prepend(m_folder->qpath());
+        QFETCH(bool, loads);
         m_folder->addSet("../Outside.zvs", {{'A', Red}});
+        m_folder->addSet("..zvs", {{'A', Red}});   // what "." would name
+        m_folder->addSet("...zvs", {{'A', Red}});  // what ".." would name
+        if (loads) {
+            m_folder->addSet(picFile.toStdString() + ".zvs", {{'A', Red}});
+        }
+        if (absolute) picFile.prepend(m_folder->qpath());
         m_form->setPicFile(picFile);
         m_form->LoadPictures();
-        QVERIFY(isBuiltIn(m_form->Pic(0).toImage(), 0));
+        QCOMPARE(shows(m_form->Pic(0).toImage(), Red), loads);
+        QCOMPARE(isBuiltIn(m_form->Pic(0).toImage(), 0), !loads);
+        if (loads) {
+            m_form->FillList();
+            QCOMPARE(m_form->picList().selectedText(), picFile);
+            QVERIFY(shows(m_form->Pic(0).toImage(), Red));
+        }
         std::filesystem::remove(m_folder->path() / ".." / "Outside.zvs");
+    }
+
+    void theListHasTheFocusAndNoHorizontalScrollBar() {
+        m_folder->addSet("A name far too wide for the list of sets.zvs", {{'A', Green}});
+        m_form->setPicFile("Birds");
+        QWidget* focused = nullptr;
+        bool scrollBar = true;
+        QString afterDown;
+        // The focus left on a button last time does not stay there.
+        showList(*m_form, [&] {
+            m_form->findChild<QPushButton*>("MoreButton")->setFocus();
+            click(*m_form, "CancelButton");
+        });
+        showList(*m_form, [&] {
+            QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+            focused = QApplication::focusWidget();
+            scrollBar = m_form->picList().horizontalScrollBar()->isVisible();
+            QTest::keyClick(focused, Qt::Key_Down);
+            afterDown = m_form->picList().selectedText();
+            click(*m_form, "CancelButton");
+        });
+        QCOMPARE(focused, &m_form->picList());
+        QVERIFY(!scrollBar);
+        QCOMPARE(afterDown, QStringLiteral("Default Pictures"));
     }
 
     void getMoreShapesOpensTheShapesPageAndStaysOpen() {

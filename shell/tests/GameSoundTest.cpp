@@ -115,7 +115,7 @@ struct Game {
           sound(shell::createGameSound(platform::folders::programFileFolder())) {
         store.WriteSetting("PlaySound", playSounds ? "-1" : "0");
         form = std::make_unique<shell::GameForm>(store, *sound, handOff);
-        form->load({});
+        form->load();
     }
     void show() {
         form->showCentred();

@@ -133,7 +133,7 @@ private slots:
 
         shell::NoHandOff handOff;
         shell::GameForm form(store, *sound, handOff);
-        form.load({});
+        form.load();
         QVERIFY(heard(StartUpSeed));
         QCOMPARE(defaultFileOf(QStringLiteral("Exit")),
                  QString::fromStdString((installed().data / "creak.wav").string()));
