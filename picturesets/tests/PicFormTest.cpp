@@ -1,16 +1,20 @@
 // The chooser: its list, the preview, Ok, Cancel, double-click and more shapes.
 #include <QApplication>
+#include <QGuiApplication>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
 #include "picturesets/PicForm.h"
 #include "picturesets/SetListBox.h"
+#include "picturesets/tests/PictureFixture.h"
 #include "picturesets/tests/QtTestMain.h"
 #include "picturesets/tests/RecordingGameWindow.h"
 #include "picturesets/tests/SetFixtures.h"
+#include "platform/archive/tests/ZipFixture.h"
 
 using picturesets::PicForm;
 using namespace picturesets_test;
@@ -192,6 +196,18 @@ private slots:
         QCOMPARE(focused, &m_form->picList());
         QVERIFY(!scrollBar);
         QCOMPARE(afterDown, QStringLiteral("Default Pictures"));
+    }
+
+    void aLargePictureIsHeldAtMostAtTwiceTheLargestTile() {
+        archive_fixture::writeZip(
+            m_folder->path() / "Photo.zvs",
+            {{"A.bmp", picture_fixture::runLengthBitmapBytes({1000, 700}, Red)}});
+        m_form->setPicFile("Photo");
+        m_form->LoadPictures();
+        const QSize screen = QGuiApplication::primaryScreen()->size();
+        const int largest = std::max(2 * std::min(screen.width() / 18, screen.height() / 11), 192);
+        QCOMPARE(m_form->Pic(0).size(), QSize(largest, largest));
+        QVERIFY(shows(m_form->Pic(0).toImage(), Red));
     }
 
     void getMoreShapesOpensTheShapesPageAndStaysOpen() {
