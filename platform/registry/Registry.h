@@ -21,9 +21,11 @@ inline constexpr Status FileNotFound = 2;
 inline constexpr Status AccessDenied = 5;
 inline constexpr Status InvalidHandle = 6;
 inline constexpr Status InvalidParameter = 87;
+inline constexpr Status Busy = 170;  // another process holds the store locked
 inline constexpr Status MoreData = 234;
 inline constexpr Status NoMoreItems = 259;
-inline constexpr Status BadDatabase = 1009;  // the store is damaged or unreadable
+inline constexpr Status BadDatabase = 1009;  // the store is damaged: never written, left as it is
+inline constexpr Status CannotOpen = 1011;   // the store's file or folder cannot be opened
 inline constexpr Status CannotWrite = 1013;
 inline constexpr Status KeyDeleted = 1018;
 

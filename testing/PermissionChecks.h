@@ -1,0 +1,23 @@
+// Makes the file permission bits bind the calling thread even when the tests run as root.
+#pragma once
+
+namespace testing_support {
+
+// While it lives, the calling thread has no capability to override file permissions, so a
+// read-only folder or an unreadable file is as read-only or unreadable as for any user. Root
+// keeps the capabilities in its permitted set and gets them back afterwards; for other users
+// nothing changes. Linux capabilities belong to a thread: code that checks permissions must run
+// on the thread that made the guard.
+class PermissionChecks {
+public:
+    PermissionChecks();
+    ~PermissionChecks();
+    PermissionChecks(const PermissionChecks&) = delete;
+    PermissionChecks& operator=(const PermissionChecks&) = delete;
+
+private:
+    bool m_changed = false;
+    unsigned m_effective[2] = {0, 0};
+};
+
+}  // namespace testing_support
