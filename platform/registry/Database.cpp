@@ -7,7 +7,9 @@ namespace registry {
 
 namespace {
 
-constexpr int BusyTimeoutMs = 2000;
+// Long enough for another process's short transactions, short enough that a file held locked
+// never holds up the game's window noticeably (see the pause after a busy answer in Registry).
+constexpr int BusyTimeoutMs = 500;
 
 constexpr const char* Schema =
     "CREATE TABLE IF NOT EXISTS keys("

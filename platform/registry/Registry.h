@@ -36,6 +36,10 @@ inline constexpr std::uint32_t TypeExpandString = 2;  // REG_EXPAND_SZ
 inline constexpr std::uint32_t TypeBinary = 3;        // REG_BINARY
 inline constexpr std::uint32_t TypeDword = 4;         // REG_DWORD
 
+// A store that another process holds locked answers Busy after a short wait; for two seconds
+// after that every call answers Busy at once, so that a caller making many calls (the game at
+// start-up, a sound looking up its file) is never held up for long.
+
 // Key paths are names separated by backslashes below the root; names compare without regard to
 // ASCII case and are kept as first written. An empty name inside a path, a name longer than
 // 255 bytes and a path more than 512 keys deep are refused.

@@ -4,8 +4,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -237,7 +239,7 @@ TEST_F(RegistryTest, DamagedPagesAreReportedAndNeverWritten) {
     EXPECT_FALSE(std::filesystem::exists(m_file.string() + "-wal"));
 }
 
-TEST_F(RegistryTest, ALockedRegistryIsBusyNotEmpty) {
+TEST_F(RegistryTest, ALockedRegistryIsBusyNotEmptyAndIsReadOnceItIsFree) {
     writeClosedRegistry(m_file, 0);
     sqlite3* holder = nullptr;
     ASSERT_EQ(sqlite3_open(m_file.c_str(), &holder), SQLITE_OK);
@@ -250,6 +252,9 @@ TEST_F(RegistryTest, ALockedRegistryIsBusyNotEmpty) {
     sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(holder);
 
+    // Just after a busy answer the store is still taken as locked; then it is read again.
+    EXPECT_EQ(openKey(CurrentUser, "AppEvents\\Zelvo", 0, 0, &key), Busy);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
     ASSERT_EQ(openKey(CurrentUser, "AppEvents\\Zelvo", 0, 0, &key), Success);
     EXPECT_EQ(storedText(key), "/s/start.wav");
     closeKey(key);
