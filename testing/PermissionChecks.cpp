@@ -36,6 +36,20 @@ PermissionChecks::PermissionChecks() {
     m_changed = writeCapabilities(data);
 }
 
+void dropFileOverridesForGood() {
+    __user_cap_data_struct data[2]{};
+    if (!readCapabilities(data)) {
+        return;
+    }
+    for (const unsigned capability : FileOverrides) {
+        const unsigned bit = 1u << (capability % 32);
+        data[capability / 32].effective &= ~bit;
+        data[capability / 32].permitted &= ~bit;
+        data[capability / 32].inheritable &= ~bit;
+    }
+    writeCapabilities(data);
+}
+
 PermissionChecks::~PermissionChecks() {
     __user_cap_data_struct data[2]{};
     if (!m_changed || !readCapabilities(data)) {

@@ -21,3 +21,12 @@ private:
 };
 
 }  // namespace testing_support
+
+namespace testing_support {
+
+// Gives up the file-override capabilities for the whole process and every thread it makes
+// later, also for access(), which root's permitted set still answers after a PermissionChecks.
+// For test programs whose every test must see permissions as a user does; no way back.
+void dropFileOverridesForGood();
+
+}  // namespace testing_support
