@@ -19,11 +19,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         play.game.setLevel(level);
         play.game.loadPosition(*position);
         play.game.setLoading(false);
-        // Every cell clicked once: whatever the board holds, every move keeps the rules' state
-        // consistent enough to go on.
+        // Every cell pointed at and clicked once: whatever the board holds, every move keeps the
+        // rules' state consistent enough to go on.
         for (int row = 0; row < 11; ++row) {
             for (int column = 0; column < 18; ++column) {
-                play.commands.run("click " + std::to_string(column) + " " + std::to_string(row));
+                const std::string place = std::to_string(column) + " " + std::to_string(row);
+                play.commands.run("hover " + place);
+                play.commands.run("click " + place);
             }
         }
         play.commands.run("state");
