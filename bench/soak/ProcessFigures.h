@@ -3,9 +3,12 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <set>
 #include <string>
 
 namespace soak {
@@ -13,6 +16,7 @@ namespace soak {
 struct ProcessFigures {
     long residentKiB = 0;
     long openDescriptors = 0;
+    std::multiset<std::string> descriptorTargets;  // what each descriptor is open on
 };
 
 inline ProcessFigures processFigures() {
@@ -27,6 +31,8 @@ inline ProcessFigures processFigures() {
     for (auto it = std::filesystem::directory_iterator("/proc/self/fd", error);
          !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
         ++figures.openDescriptors;
+        std::error_code unreadable;
+        figures.descriptorTargets.insert(std::filesystem::read_symlink(it->path(), unreadable));
     }
     return figures;
 }
@@ -35,6 +41,17 @@ inline void printFigures(const char* when, long moves, const ProcessFigures& fig
     std::printf("%-26s moves %7ld  resident %8ld KiB  descriptors %4ld\n", when, moves,
                 figures.residentKiB, figures.openDescriptors);
     std::fflush(stdout);
+}
+
+// The descriptors open at `to` that were not open at `from`, by what they are open on.
+inline void printNewDescriptors(const ProcessFigures& from, const ProcessFigures& to) {
+    std::multiset<std::string> added;
+    std::set_difference(to.descriptorTargets.begin(), to.descriptorTargets.end(),
+                        from.descriptorTargets.begin(), from.descriptorTargets.end(),
+                        std::inserter(added, added.begin()));
+    for (const std::string& target : added) {
+        std::printf("  opened since the start and still open: %s\n", target.c_str());
+    }
 }
 
 // Growth of resident memory from `from` to `to`, in percent.

@@ -81,6 +81,7 @@ int main(int argc, char** argv) {
             "moves %.1f %%; descriptors %+ld\n",
             deals, errors, soak::growthPercent(afterFirstThousand, end),
             end.openDescriptors - start.openDescriptors);
+        soak::printNewDescriptors(start, end);
     }
     std::filesystem::remove(settings);
     return 0;

@@ -168,6 +168,7 @@ int main(int argc, char** argv) {
             "descriptors %+ld\n",
             deals, soak::growthPercent(afterFirstThousand, end),
             end.openDescriptors - start.openDescriptors);
+        soak::printNewDescriptors(start, end);
         form.close();
     }
     std::printf("window files left in the working folder: %zu\n", filesIn(program / "Temp"));
