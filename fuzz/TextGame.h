@@ -7,8 +7,8 @@
 
 #include "fuzz/ScratchFolder.h"
 #include "game/Game.h"
+#include "platform/settings/SettingsStore.h"
 #include "terminal/Commands.h"
-#include "terminal/IniSettings.h"
 #include "terminal/TextWindow.h"
 
 namespace fuzzing {
@@ -22,7 +22,8 @@ inline std::filesystem::path freshSettingsFile() {
 }
 
 struct TextGame {
-    terminal::IniSettings settings{freshSettingsFile(), "Zelvo"};
+    platform::settings::SettingsStore settings{
+        platform::settings::SettingsStore::inFile(freshSettingsFile(), "Zelvo")};
     std::ostringstream out;
     terminal::TextWindow window{settings, out, 1};
     game::Game game{window};

@@ -33,7 +33,7 @@ void Game::checkGameOver() {
 
 void Game::submitScore() {
     const std::string base =
-        m_window.readSetting(settings::SiteAddress.key, settings::SiteAddress.fallback);
+        siteBase(m_window.readSetting(settings::SiteAddress.key, settings::SiteAddress.fallback));
     const ScoreSubmission submission{AppTitle, m_numShapes, m_totalScore, VersionText};
     m_window.openAddress(
         scoreAddress(base, submission, m_window.now(), m_window.decimalSeparator()));

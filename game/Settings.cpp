@@ -51,4 +51,12 @@ int storedLevel(std::string_view text) {
     return *level;
 }
 
+std::string siteBase(std::string_view stored) {
+    // "https://" alone keeps its slashes: they belong to the scheme, not to a path.
+    while (stored.ends_with('/') && !stored.ends_with("://")) {
+        stored.remove_suffix(1);
+    }
+    return std::string(stored);
+}
+
 }  // namespace game

@@ -41,6 +41,10 @@ inline constexpr std::string_view CheckedOff = "0";
 
 std::string bestKey(int level);
 
+// The stored "SiteAddress" as the addresses are built on it: the text minus trailing "/", so
+// that no address has "//" after the host; a path or a query stays as the user wrote it.
+std::string siteBase(std::string_view stored);
+
 // The leading decimal number of a setting's text: optional blanks, an optional sign, digits and
 // an optional fraction. Text without leading digits reads as 0.
 double leadingNumber(std::string_view text);

@@ -2,24 +2,16 @@
 #include "picturesets/CellLayout.h"
 
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QPushButton>
-#include <QScreen>
 
 #include "picturesets/PictureCell.h"
 #include "picturesets/PictureFile.h"
 
 namespace picturesets {
 
-TwipScale screenScale() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr) {
-        return TwipScale(96, 96);
-    }
-    return TwipScale(screen->logicalDotsPerInchX(), screen->logicalDotsPerInchY());
-}
+platform::twips::Twips screenScale() { return platform::twips::Twips::ofScreen(); }
 
-std::array<PictureCell*, PictureCount> makeCells(QWidget* form, const TwipScale& scale,
+std::array<PictureCell*, PictureCount> makeCells(QWidget* form, const platform::twips::Twips& scale,
                                                  double top) {
     std::array<PictureCell*, PictureCount> cells{};
     for (int position = 0; position < 10; ++position) {

@@ -16,12 +16,13 @@ inline constexpr char RenamePrompt[] = "Enter the new name for this set of shape
 inline constexpr char RenameTitle[] = "Rename Shapes";
 inline constexpr char ForbiddenCharacters[] =
     "The name can not contain any of\rthe following characters.\r\r:  \\  /  *  ?  <  >  |";
+inline constexpr char LeadingFullStop[] = "The name can not start with a full stop.";
 inline constexpr char NameInUse[] = "That name is already in use by another set of shapes.";
 inline constexpr char NameTooLong[] =
     "Although this is a valid name for this set of shapes, it is too long for the list box and "
     "may be confusing to other users.";
 inline constexpr char SaveChanges[] = "Save Changes?";
-inline constexpr char NoPictureEnding[] =
-    "This file can not be used as a picture:\rits name must end in .ico, .bmp, .gif or .jpg.";
+// %1 is the chosen file's full path.
+inline constexpr char UnreadablePicture[] = "This file can not be read as a picture:\r%1";
 
 }  // namespace picturesets::texts

@@ -73,15 +73,15 @@ void PicEditForm::buildWindow() {
     auto* help = new QGroupBox(QStringLiteral("Helpful Information"), this);
     help->setObjectName(QStringLiteral("Frame3"));
     help->setGeometry(m_scale.rect(60, 60, 6615, 1575));
-    m_label4 = new QLabel(QString::fromLatin1(texts::HelpText), help);
-    m_label4->setObjectName(QStringLiteral("Label4"));
-    m_label4->setWordWrap(true);
-    m_label4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_label4->setGeometry(m_scale.rect(120, 300, 6375, 1215));
-    shrinkToFit(m_label4);
+    m_helpText = new QLabel(QString::fromLatin1(texts::HelpText), help);
+    m_helpText->setObjectName(QStringLiteral("Label4"));
+    m_helpText->setWordWrap(true);
+    m_helpText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_helpText->setGeometry(m_scale.rect(120, 300, 6375, 1215));
+    shrinkToFit(m_helpText);
     // Qt drops a move without buttons at the first widget without tracking; the label and its
     // frame pass it on, so that the window sees the mouse over the help text.
-    m_label4->setMouseTracking(true);
+    m_helpText->setMouseTracking(true);
     help->setMouseTracking(true);
 
     m_picList = new SetListBox(this);
@@ -120,21 +120,21 @@ void PicEditForm::buildWindow() {
         shrinkToFit(label);
     }
 
-    m_newButton[0] = makeButton(this, QStringLiteral("NewButton0"), QStringLiteral("New"),
-                                m_scale.rect(1860, 3840, 615, 375));
-    m_newButton[1] = makeButton(this, QStringLiteral("NewButton1"), QStringLiteral("Rename"),
+    m_newButton = makeButton(this, QStringLiteral("NewButton0"), QStringLiteral("New"),
+                             m_scale.rect(1860, 3840, 615, 375));
+    m_renameButton = makeButton(this, QStringLiteral("NewButton1"), QStringLiteral("Rename"),
                                 m_scale.rect(2520, 3840, 795, 375));
     m_deleteButton =
         makeButton(this, QStringLiteral("DeleteButton"), QStringLiteral("Delete This Set"),
                    m_scale.rect(3540, 3840, 1515, 375));
-    m_okButton = makeButton(this, QStringLiteral("OkButton"), QStringLiteral("Save"),
-                            m_scale.rect(5280, 3840, 675, 375));
-    m_cancelButton = makeButton(this, QStringLiteral("CancelButton"), QStringLiteral("Close"),
-                                m_scale.rect(6000, 3840, 675, 375));
-    m_okButton->setDefault(true);
-    m_newButton[1]->setEnabled(false);
+    m_saveButton = makeButton(this, QStringLiteral("OkButton"), QStringLiteral("Save"),
+                              m_scale.rect(5280, 3840, 675, 375));
+    m_closeButton = makeButton(this, QStringLiteral("CancelButton"), QStringLiteral("Close"),
+                               m_scale.rect(6000, 3840, 675, 375));
+    m_saveButton->setDefault(true);
+    m_renameButton->setEnabled(false);
     m_deleteButton->setEnabled(false);
-    m_okButton->setEnabled(false);
+    m_saveButton->setEnabled(false);
 
     for (PictureCell* cell : m_cells) {
         connect(cell, &PictureCell::doubleClicked, this, &PicEditForm::replacePicture);
@@ -144,11 +144,11 @@ void PicEditForm::buildWindow() {
     connect(m_picList, &SetListBox::clicked, this, &PicEditForm::listClicked);
     connect(m_picList, &SetListBox::doubleClicked, this, &PicEditForm::Save);
     connect(m_picList, &SetListBox::mouseMoved, this, [this] { showEnlargements({}); });
-    connect(m_newButton[0], &QPushButton::clicked, this, [this] { newOrRename(0); });
-    connect(m_newButton[1], &QPushButton::clicked, this, [this] { newOrRename(1); });
+    connect(m_newButton, &QPushButton::clicked, this, [this] { newOrRename(false); });
+    connect(m_renameButton, &QPushButton::clicked, this, [this] { newOrRename(true); });
     connect(m_deleteButton, &QPushButton::clicked, this, &PicEditForm::deleteSet);
-    connect(m_okButton, &QPushButton::clicked, this, &PicEditForm::Save);
-    connect(m_cancelButton, &QPushButton::clicked, this, &PicEditForm::reject);
+    connect(m_saveButton, &QPushButton::clicked, this, &PicEditForm::Save);
+    connect(m_closeButton, &QPushButton::clicked, this, &PicEditForm::reject);
     // The window sees Ctrl+S before any of its controls.
     auto* save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
     save->setContext(Qt::WindowShortcut);
@@ -161,7 +161,7 @@ QString PicEditForm::programFolder() const {
 
 void PicEditForm::FillList() {
     m_picList->clear();
-    m_okButton->setEnabled(false);
+    m_saveButton->setEnabled(false);
     for (const QString& name : setNames(programFolder())) {
         m_picList->addSorted(name);
     }
@@ -180,7 +180,7 @@ void PicEditForm::LoadPictures() {
     if (m_loadFile.isEmpty()) {
         m_loadFile = m_picFile;
     }
-    if (m_loadFile.isEmpty() || m_loadFile == m_defPics) {
+    if (m_loadFile.isEmpty() || m_loadFile == m_builtInName) {
         showBuiltIn(m_pic);
     } else {
         loadIntoCells(m_pic, m_loadFile);
@@ -205,18 +205,18 @@ void PicEditForm::showCells() {
 
 void PicEditForm::listClicked() {
     AskSave();
-    m_newButton[1]->setEnabled(true);
+    m_renameButton->setEnabled(true);
     m_deleteButton->setEnabled(true);
     m_loadFile = m_picList->selectedText();
     m_shownSet = m_loadFile;
     LoadPictures();
-    m_okButton->setEnabled(false);
-    m_tags = Replacements{};
+    m_saveButton->setEnabled(false);
+    m_replacements = Replacements{};
 }
 
 void PicEditForm::AskSave() {
     // Without a shown set there is nothing a Yes could save into.
-    if (!m_okButton->isEnabled() || m_shownSet.isEmpty()) {
+    if (!m_saveButton->isEnabled() || m_shownSet.isEmpty()) {
         return;
     }
     const auto answer =
@@ -244,7 +244,7 @@ void PicEditForm::saveShortcut() {
 void PicEditForm::mouseMoveEvent(QMouseEvent* event) {
     // Over the window's background or the help text; other controls leave the enlargements.
     QWidget* under = childAt(event->position().toPoint());
-    if (under == nullptr || under == m_label4) {
+    if (under == nullptr || under == m_helpText) {
         showEnlargements({});
     }
     QDialog::mouseMoveEvent(event);
@@ -264,8 +264,7 @@ void PicEditForm::errorMessage(int number, const QString& description) {
     message(QStringLiteral("Error: %1, %2").arg(number).arg(description));
 }
 
-void PicEditForm::newOrRename(int index) {
-    const bool rename = index == 1;
+void PicEditForm::newOrRename(bool rename) {
     QString proposal = rename ? m_picList->selectedText() : QString();
     for (;;) {
         bool answered = false;
@@ -282,11 +281,18 @@ void PicEditForm::newOrRename(int index) {
             message(QString::fromLatin1(texts::ForbiddenCharacters));
             continue;
         }
-        if (setExists(programFolder(), name) || name.compare(m_defPics, Qt::CaseInsensitive) == 0) {
+        // The file of such a name is hidden: it would drop out of both lists, beyond the reach
+        // of Rename and Delete.
+        if (name.startsWith(u'.')) {
+            message(QString::fromLatin1(texts::LeadingFullStop));
+            continue;
+        }
+        if (setExists(programFolder(), name) ||
+            name.compare(m_builtInName, Qt::CaseInsensitive) == 0) {
             message(QString::fromLatin1(texts::NameInUse));
             continue;
         }
-        if (!createOrRename(index, name)) {
+        if (!createOrRename(rename, name)) {
             continue;
         }
         if (fontMetrics().horizontalAdvance(name) >= m_picList->width()) {
@@ -296,11 +302,16 @@ void PicEditForm::newOrRename(int index) {
     }
 }
 
-// Steps 6 to 8 of New and Rename: the file, then the list. False after an error message.
-bool PicEditForm::createOrRename(int index, const QString& name) {
+// New and Rename once the name is accepted: the file, then the list. False after an error
+// message.
+bool PicEditForm::createOrRename(bool rename, const QString& name) {
     const QString path = QDir(programFolder()).filePath(name + SetFileEnding);
     bool renamedCurrent = false;
-    if (index == 0) {
+    // Pictures replaced while no set was shown have no set to go to yet: the new set takes them.
+    const bool carryReplacements = !rename && m_shownSet.isEmpty() && m_saveButton->isEnabled();
+    const Replacements carriedReplacements = m_replacements;
+    const CellPictures carriedPictures = m_pic;
+    if (!rename) {
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
             errorMessage(file.error(), file.errorString());
@@ -325,12 +336,26 @@ bool PicEditForm::createOrRename(int index, const QString& name) {
         }
     }
     m_picList->setCurrentRow(m_picList->addSorted(name));  // runs the click behaviour
+    if (carryReplacements) {
+        carryInto(carriedReplacements, carriedPictures);
+    }
     if (renamedCurrent) {
         // Stores the new name and shows it in the "Pictures" menu; the cells hold the set as
         // its file now is.
         m_link.SetPictures(this);
     }
     return true;
+}
+
+void PicEditForm::carryInto(const Replacements& replacements, const CellPictures& pictures) {
+    for (std::size_t position = 0; position < replacements.size(); ++position) {
+        if (replacements[position].kind != Replacement::Kind::None) {
+            m_replacements[position] = replacements[position];
+            m_pic[position] = pictures[position];
+        }
+    }
+    showCells();
+    m_saveButton->setEnabled(true);
 }
 
 void PicEditForm::deleteSet() {
@@ -352,9 +377,9 @@ void PicEditForm::deleteSet() {
     }
     m_picList->removeQuietly(m_picList->currentRow());
     m_shownSet.clear();
-    m_newButton[1]->setEnabled(false);
+    m_renameButton->setEnabled(false);
     m_deleteButton->setEnabled(false);
-    m_okButton->setEnabled(false);
+    m_saveButton->setEnabled(false);
     m_pic = CellPictures{};
     showCells();
 }

@@ -9,8 +9,8 @@
 #include "picturesets/CellPictures.h"
 #include "picturesets/PictureWindow.h"
 #include "picturesets/SetSaver.h"
-#include "picturesets/TwipScale.h"
 #include "platform/trash/RecycleFile.h"
+#include "platform/twips/Twips.h"
 
 class QLabel;
 class QPushButton;
@@ -34,7 +34,7 @@ public:
     // The set to select when the editor opens (the chooser's selected entry).
     void setPicFile(const QString& name) { m_picFile = name; }
     // The built-in set's display name; no set may take it.
-    void setDefPics(const QString& name) { m_defPics = name; }
+    void setBuiltInName(const QString& name) { m_builtInName = name; }
     // The two dialogues of a delete to the trash (the desktop's by default).
     void setTrashDialogs(trash::Dialogs dialogs) { m_trashDialogs = std::move(dialogs); }
 
@@ -63,8 +63,10 @@ private:
     void saveShortcut();
     void replacePicture(int position);
     void showEnlargements(const QPixmap& picture);
-    void newOrRename(int index);
-    bool createOrRename(int index, const QString& name);
+    void newOrRename(bool rename);
+    bool createOrRename(bool rename, const QString& name);
+    // Puts pending replacements into the shown set's cells, unsaved.
+    void carryInto(const Replacements& replacements, const CellPictures& pictures);
     void deleteSet();
     void showCells();
     void message(const QString& text);
@@ -74,24 +76,25 @@ private:
     PicForm& m_chooser;
     GameWindowLink& m_link;
     trash::Dialogs m_trashDialogs;
-    TwipScale m_scale;
+    platform::twips::Twips m_scale;
 
     QString m_picFile;
-    QString m_defPics;
+    QString m_builtInName;
     QString m_loadFile;
     QString m_shownSet;
     CellPictures m_pic;
-    Replacements m_tags;
+    Replacements m_replacements;  // what the next Save writes, cell by cell
 
     std::array<PictureCell*, PictureCount> m_cells{};
     SetListBox* m_picList = nullptr;
     PictureCell* m_pic40 = nullptr;
     PictureCell* m_pic48 = nullptr;
-    QLabel* m_label4 = nullptr;
-    std::array<QPushButton*, 2> m_newButton{};
+    QLabel* m_helpText = nullptr;
+    QPushButton* m_newButton = nullptr;
+    QPushButton* m_renameButton = nullptr;
     QPushButton* m_deleteButton = nullptr;
-    QPushButton* m_okButton = nullptr;
-    QPushButton* m_cancelButton = nullptr;
+    QPushButton* m_saveButton = nullptr;
+    QPushButton* m_closeButton = nullptr;
 };
 
 }  // namespace picturesets

@@ -9,6 +9,7 @@
 #include "picturesets/PicEditForm.h"
 #include "picturesets/PictureCell.h"
 #include "picturesets/PictureFile.h"
+#include "picturesets/PictureReplacement.h"
 #include "picturesets/Preview.h"
 #include "picturesets/SetFolder.h"
 #include "platform/folders/Folders.h"
@@ -20,36 +21,26 @@ void PicEditForm::replacePicture(int position) {
     if (chosen.isEmpty()) {
         return;
     }
-    // Stored unchanged, the file's last four characters become the entry's ending; an entry
-    // without a picture ending would never load again.
-    if (!hasPictureEnding(chosen)) {
-        message(QString::fromLatin1(texts::NoPictureEnding));
-        return;
-    }
     const auto cell = static_cast<std::size_t>(position);
     setEnabled(false);
     m_pic[cell] = QPixmap();
     m_cells[cell]->setPicture(m_pic[cell]);
     QCoreApplication::processEvents();
 
-    const std::optional<QImage> picture = loadPicture(chosen);
-    if (!picture) {
-        m_tags[cell] = Replacement{};
+    const std::optional<PreparedPicture> prepared =
+        preparePicture(chosen, m_scale.dotsPerInchX(), m_scale.dotsPerInchY(),
+                       m_scale.size(3 * CellTwips, 3 * CellTwips));
+    if (!prepared) {
+        m_replacements[cell] = Replacement{};
         setEnabled(true);
+        message(QString::fromLatin1(texts::UnreadablePicture)
+                    .arg(QDir::toNativeSeparators(QFileInfo(chosen).absoluteFilePath())));
         return;
     }
-    if (needsConversion(picture->size(), m_scale.dotsPerInchX(), m_scale.dotsPerInchY())) {
-        // Three cells square: 96 x 96 pixels at 96 pixels per inch.
-        const QImage bitmap = convertToBitmap(*picture, m_scale.size(3 * CellTwips, 3 * CellTwips));
-        m_pic[cell] = QPixmap::fromImage(bitmap);
-        m_tags[cell] = Replacement{Replacement::Kind::Bitmap, {}, bitmap};
-    } else {
-        m_pic[cell] = QPixmap::fromImage(*picture);
-        m_tags[cell] =
-            Replacement{Replacement::Kind::File, QFileInfo(chosen).absoluteFilePath(), {}};
-    }
+    m_pic[cell] = QPixmap::fromImage(prepared->shown);
+    m_replacements[cell] = prepared->replacement;
     m_cells[cell]->setPicture(m_pic[cell]);
-    m_okButton->setEnabled(true);
+    m_saveButton->setEnabled(true);
     showEnlargements(m_pic[cell]);
     setEnabled(true);
 }
@@ -61,11 +52,12 @@ void PicEditForm::Save() {
     }
     const QString folder = programFolder();
     const QString scratch = QString::fromStdString(platform::folders::TempPath().string());
-    if (const auto error = saveReplacements(setFilePath(folder, m_shownSet), scratch, m_tags)) {
+    if (const auto error =
+            saveReplacements(setFilePath(folder, m_shownSet), scratch, m_replacements)) {
         errorMessage(error->number, QString::fromStdString(error->description));
         return;
     }
-    m_okButton->setEnabled(false);
+    m_saveButton->setEnabled(false);
     if (m_link.PicFile().compare(m_shownSet, Qt::CaseInsensitive) == 0) {
         m_link.SetPictures(this);
     }

@@ -22,7 +22,7 @@ PicForm::PicForm(QWidget* owner)
     setObjectName(QStringLiteral("PicForm"));
     setWindowTitle(QStringLiteral("Select Your Pictures"));
     setModal(true);
-    const TwipScale scale = screenScale();
+    const platform::twips::Twips scale = screenScale();
     setFixedSize(scale.size(4365, 2535));
 
     m_picList = new SetListBox(this);
@@ -53,10 +53,7 @@ void PicForm::LoadPictures() {
     if (m_loadFile.isEmpty()) {
         m_loadFile = m_picFile;
     }
-    // A name from the settings or another instance that could not be a set name (a folder part,
-    // say) never reaches a path: it gives the built-in pictures.
-    if (m_loadFile.isEmpty() || m_loadFile == QLatin1String(BuiltInName) ||
-        hasForbiddenCharacter(m_loadFile)) {
+    if (m_loadFile.isEmpty() || m_loadFile == QLatin1String(BuiltInName)) {
         showBuiltIn(m_pic);
     } else {
         loadIntoCells(m_pic, m_loadFile);
@@ -102,6 +99,8 @@ void PicForm::listClicked() {
 
 QString PicForm::ShowList() {
     FillList();
+    // The arrow keys browse the sets at once.
+    m_picList->setFocus();
     exec();
     return m_picFile;
 }
@@ -126,7 +125,7 @@ void PicForm::openEditor() {
     {
         PicEditForm editor(*this, *m_link);
         editor.setPicFile(m_picList->selectedText());
-        editor.setDefPics(QString::fromLatin1(BuiltInName));
+        editor.setBuiltInName(QString::fromLatin1(BuiltInName));
         editor.ShowList();
     }
     FillList();

@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "picturesets/ShownPicture.h"
+
 namespace picturesets {
 
 PictureCell::PictureCell(int position, QWidget* parent) : QWidget(parent), m_position(position) {
@@ -13,16 +15,25 @@ PictureCell::PictureCell(int position, QWidget* parent) : QWidget(parent), m_pos
 
 void PictureCell::setPicture(const QPixmap& picture) {
     m_picture = picture;
+    m_shown = QPixmap();
     update();
 }
 
+// Drawn at the cell's real device pixels, so that the cells and the enlargements are sharp on a
+// screen of any scale; made again when the cell's size or its screen's scale changes.
 void PictureCell::paintEvent(QPaintEvent*) {
     if (m_picture.isNull()) {
         return;
     }
+    const qreal ratio = devicePixelRatioF();
+    if (m_shown.isNull() || m_shownSize != size() || m_shownRatio != ratio) {
+        m_shown = shownPicture(m_picture, size(), ratio);
+        m_shownSize = size();
+        m_shownRatio = ratio;
+    }
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(rect(), m_picture);
+    painter.drawPixmap(rect(), m_shown);
 }
 
 void PictureCell::mouseDoubleClickEvent(QMouseEvent* event) {

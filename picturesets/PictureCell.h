@@ -29,6 +29,10 @@ protected:
 private:
     int m_position;
     QPixmap m_picture;
+    // m_picture at the cell's device pixels, made when first painted at a size and scale.
+    QPixmap m_shown;
+    QSize m_shownSize;
+    qreal m_shownRatio = 0;
 };
 
 }  // namespace picturesets

@@ -1,29 +1,91 @@
-// Picture decoding with an allocation limit, the conversion size rule and the conversion.
+// Picture decoding within limits, the conversion size rule and the conversion.
 #include "picturesets/PictureFile.h"
 
-#include <QByteArray>
 #include <QImageReader>
-#include <QList>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace picturesets {
 
-std::optional<QImage> loadPicture(const QString& path) {
+namespace {
+
+// The reader of one file, its kind decided by content: the ending of a name says little, and a
+// bitmap saved as "A.gif" still loads.
+void prepare(QImageReader& reader) {
     QImageReader::setAllocationLimit(PictureAllocationLimitMiB);
-    QImageReader reader(path);
-    // The ending of a name says little: a bitmap saved as "A.gif" still loads.
     reader.setDecideFormatFromContent(true);
-    // Only the four kinds of picture a set holds; no other decoder sees the file.
+}
+
+std::uint64_t area(QSize size) {
+    return static_cast<std::uint64_t>(std::max(size.width(), 0)) *
+           static_cast<std::uint64_t>(std::max(size.height(), 0));
+}
+
+}  // namespace
+
+const QList<QByteArray>& setPictureKinds() {
     static const QList<QByteArray> kinds{"bmp", "ico", "gif", "jpeg", "jpg"};
-    if (!kinds.contains(reader.format().toLower())) {
+    return kinds;
+}
+
+std::optional<PictureHeader> readPictureHeader(const QString& path,
+                                               const QList<QByteArray>& kinds) {
+    QImageReader reader(path);
+    prepare(reader);
+    const QByteArray kind = reader.format().toLower();
+    if (kind.isEmpty() || (!kinds.isEmpty() && !kinds.contains(kind))) {
         return std::nullopt;
+    }
+    return PictureHeader{kind, reader.size()};
+}
+
+QSize decodedSize(QSize natural, QSize bound) {
+    if (!bound.isValid() || !natural.isValid()) {
+        return natural;
+    }
+    return QSize(std::min(natural.width(), bound.width()),
+                 std::min(natural.height(), bound.height()));
+}
+
+std::uint64_t decodingBytes(const PictureHeader& header, QSize bound) {
+    constexpr std::uint64_t BytesPerPixel = 4;
+    if (header.kind == "jpeg" || header.kind == "jpg") {
+        const QSize eighth((header.size.width() + 7) / 8, (header.size.height() + 7) / 8);
+        return BytesPerPixel * area(decodedSize(header.size, bound).expandedTo(eighth));
+    }
+    return BytesPerPixel * area(header.size);
+}
+
+std::optional<QImage> loadPicture(const QString& path, QSize bound,
+                                  const QList<QByteArray>& kinds) {
+    QImageReader reader(path);
+    prepare(reader);
+    const QByteArray kind = reader.format().toLower();
+    if (kind.isEmpty() || (!kinds.isEmpty() && !kinds.contains(kind))) {
+        return std::nullopt;
+    }
+    const QSize natural = reader.size();
+    const QSize decoded = decodedSize(natural, bound);
+    if (natural.isValid() && decoded != natural) {
+        reader.setScaledSize(decoded);
     }
     QImage image = reader.read();
     if (image.isNull()) {
         return std::nullopt;
     }
     return image;
+}
+
+QStringList usablePicturePatterns() {
+    QStringList patterns{"*.ico", "*.bmp", "*.gif", "*.jpg"};
+    for (const QByteArray& kind : QImageReader::supportedImageFormats()) {
+        const QString pattern = QStringLiteral("*.") + QString::fromLatin1(kind).toLower();
+        if (!patterns.contains(pattern)) {
+            patterns.append(pattern);
+        }
+    }
+    return patterns;
 }
 
 int naturalSize(int pixels, double dotsPerInch) {

@@ -9,6 +9,9 @@ namespace picturesets {
 SetListBox::SetListBox(QWidget* parent) : QListWidget(parent) {
     setObjectName(QStringLiteral("PicList"));
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // A name wider than the list is cut at its end; a scroll bar would take a row of the list.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTextElideMode(Qt::ElideRight);
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
     connect(this, &QListWidget::currentRowChanged, this, [this](int row) {

@@ -1,4 +1,4 @@
-// Letters, entry names and the characters a set name may not hold.
+// Letters, entry names and the rules for set names.
 #include "picturesets/SetNames.h"
 
 #include <QStringList>
@@ -33,6 +33,11 @@ bool hasForbiddenCharacter(const QString& name) {
         }
     }
     return false;
+}
+
+bool canNameASet(const QString& name) {
+    return !name.isEmpty() && name != u"." && name != u".." && !name.contains(u'/') &&
+           !name.contains(QChar(u'\0'));
 }
 
 }  // namespace picturesets

@@ -25,8 +25,13 @@ std::optional<int> positionOfEntry(const QString& entryName);
 // True when the last four characters, lower-cased, are ".ico", ".bmp", ".gif" or ".jpg".
 bool hasPictureEnding(const QString& fileName);
 
-// The eight characters that no set name may hold: colon, backslash, slash, asterisk, question
-// mark, less-than, greater-than and vertical bar.
+// The eight characters that the editor refuses in the names it creates: colon, backslash, slash,
+// asterisk, question mark, less-than, greater-than and vertical bar.
 bool hasForbiddenCharacter(const QString& name);
+
+// True when the name, followed by the set ending, is a plain file name of this system: not
+// empty, no folder part, no NUL, not "." or "..". Any such set file loads in both windows and at
+// start-up, also one whose name holds a character the editor would refuse.
+bool canNameASet(const QString& name);
 
 }  // namespace picturesets

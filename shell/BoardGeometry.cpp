@@ -1,17 +1,12 @@
 // The layout arithmetic of the game window, step for step in twips as the window is designed.
 #include "shell/BoardGeometry.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/Board.h"
 
 namespace shell {
-
-double rounded(double value) { return std::nearbyint(value); }
-
-int toPixels(double twips, double twipsPerPixel) {
-    return static_cast<int>(rounded(twips / twipsPerPixel));
-}
 
 QSizeF baseWindowSize(double chromeWidth, double chromeHeight) {
     return {rounded(chromeWidth + BoardWidthInTiles * SlotWidth),
@@ -48,6 +43,18 @@ TileSize tileSizeFor(double outerWidth, double baseWidth, const Twips& twips) {
     size.widthPixels = static_cast<int>(std::floor(size.widthTwips / twips.perPixelX + 1e-9));
     size.heightPixels = static_cast<int>(std::floor(size.heightTwips / twips.perPixelY + 1e-9));
     return size;
+}
+
+double tileWidthBasis(QSizeF outer, QSizeF base, const Twips& twips) {
+    const double allowedByHeight =
+        (outer.height() + twips.perPixelY) / base.height() * base.width();
+    return std::min(outer.width(), allowedByHeight);
+}
+
+QSizeF fitWithin(QSizeF outer, QSizeF area) {
+    const double factor =
+        std::min({1.0, area.width() / outer.width(), area.height() / outer.height()});
+    return outer * factor;
 }
 
 QString sizeCaption(const TileSize& size) {

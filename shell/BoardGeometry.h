@@ -5,17 +5,13 @@
 #include <QSize>
 #include <QString>
 
+#include "platform/twips/Twips.h"
+
 namespace shell {
 
-// Twips per pixel of the screen, 1440 / logical dots per inch: 15 at 96 dpi.
-struct Twips {
-    double perPixelX = 15;
-    double perPixelY = 15;
-};
-
-// Nearest whole number, halves to the even neighbour.
-double rounded(double value);
-int toPixels(double twips, double twipsPerPixel);
+using platform::twips::rounded;
+using platform::twips::toPixels;
+using platform::twips::Twips;
 
 // The design of the game window, in twips.
 inline constexpr double SlotWidth = 480;
@@ -44,6 +40,16 @@ struct TileSize {
     int heightPixels = 32;
 };
 TileSize tileSizeFor(double outerWidth, double baseWidth, const Twips& twips);
+
+// The outer width the tile size follows: the window's own width, unless its height is the
+// tighter (maximised on a screen wider than the board), when it is the width that the height
+// allows at the base ratio. So the whole board always fits its area. The height gets one pixel
+// of slack: in the normal state it is the width's ratio rounded to whole pixels, and the width
+// keeps the say there.
+double tileWidthBasis(QSizeF outer, QSizeF base, const Twips& twips);
+
+// `outer` made no larger than `area`, both sides reduced by one factor so that the ratio stays.
+QSizeF fitWithin(QSizeF outer, QSizeF area);
 
 // "Size = 32 x 32".
 QString sizeCaption(const TileSize& size);

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <utility>
 
+#include "picturesets/ShownPicture.h"
 #include "shell/BoardGeometry.h"
 
 namespace shell {
@@ -88,15 +89,17 @@ int BoardWidget::tileAt(QPoint point) const {
     return -1;
 }
 
-void BoardWidget::setBackground(QImage background) {
+void BoardWidget::setBackground(std::shared_ptr<const Gradient> background) {
     m_background = std::move(background);
     update();
 }
 
 void BoardWidget::clearBackground() {
-    m_background = QImage();
+    m_background.reset();
     update();
 }
+
+int BoardWidget::markWidth() const { return std::max(1, qRound(m_tileSize.width() / 32.0)); }
 
 void BoardWidget::animationTake(int from, int to) {
     m_animationPicture = std::exchange(m_tiles[from].picture, QPixmap());
@@ -121,16 +124,18 @@ void BoardWidget::animationDrop(int to) {
 }
 
 const QPixmap& BoardWidget::scaled(const QPixmap& picture) {
+    const qreal ratio = devicePixelRatioF();
+    if (ratio != m_scaledRatio) {
+        m_scaled.clear();
+        m_scaledRatio = ratio;
+    }
     const qint64 key = picture.cacheKey();
     auto found = m_scaled.find(key);
     if (found == m_scaled.end()) {
         if (m_scaled.size() > 64) {  // pictures of sets no longer shown
             m_scaled.clear();
         }
-        found = m_scaled.insert(
-            key, picture.size() == m_tileSize
-                     ? picture
-                     : picture.scaled(m_tileSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        found = m_scaled.insert(key, picturesets::shownPicture(picture, m_tileSize, ratio));
     }
     return found.value();
 }
@@ -163,13 +168,13 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRect area = event->rect();
     const QRegion& region = event->region();
-    const QRect covered = m_background.rect();
-    if (!covered.contains(area)) {
+    if (!m_background || !QRect(QPoint(0, 0), m_background->size()).contains(area)) {
         painter.fillRect(area, palette().window());
     }
-    if (!m_background.isNull()) {
-        painter.drawImage(area.topLeft(), m_background, area);
+    if (m_background) {
+        m_background->paint(painter, area);
     }
+    const int mark = markWidth();
     // The line along the top edge of the client area, under the menu bar.
     painter.setPen(palette().color(QPalette::Mid));
     painter.drawLine(0, 0, width(), 0);
@@ -186,8 +191,13 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
             painter.drawPixmap(place.topLeft(), scaled(slot.picture));
         }
         if (slot.marked) {
-            painter.setPen(Qt::black);
-            painter.drawRect(place.adjusted(0, 0, -1, -1));
+            // Four bars inside the tile's edge; one pixel wide they are the plain outline.
+            painter.fillRect(QRect(place.left(), place.top(), place.width(), mark), Qt::black);
+            painter.fillRect(QRect(place.left(), place.bottom() - mark + 1, place.width(), mark),
+                             Qt::black);
+            painter.fillRect(QRect(place.left(), place.top(), mark, place.height()), Qt::black);
+            painter.fillRect(QRect(place.right() - mark + 1, place.top(), mark, place.height()),
+                             Qt::black);
         }
     }
     if (m_animationShown && !m_animationPicture.isNull() && m_animationRect.intersects(area)) {

@@ -7,8 +7,10 @@
 #include <QRegion>
 #include <QWidget>
 #include <array>
+#include <memory>
 
 #include "game/Board.h"
+#include "shell/Gradient.h"
 
 namespace shell {
 
@@ -37,10 +39,14 @@ public:
     QRect tileRect(int tile) const;
     int tileAt(QPoint point) const;  // -1 when the point is on no tile
 
-    // The background stays until it is drawn over or cleared.
-    void setBackground(QImage background);
+    // The background stays until it is drawn over or cleared. The same gradient may be handed
+    // in again and again (a deal shows one of six colourings): only the board is repainted.
+    void setBackground(std::shared_ptr<const Gradient> background);
     void clearBackground();
-    const QImage& background() const { return m_background; }
+    bool hasBackground() const { return m_background != nullptr; }
+    const Gradient* background() const { return m_background.get(); }
+    // The width of a mark's border: one pixel at 32 x 32 tiles, growing with the tile.
+    int markWidth() const;
 
     // While held, changes only collect the places to repaint; releasing repaints them at once.
     void holdRepaint(bool held);
@@ -75,8 +81,10 @@ private:
 
     std::array<Tile, game::CellCount> m_tiles;
     QSize m_tileSize{32, 32};
-    QImage m_background;
-    QHash<qint64, QPixmap> m_scaled;  // pictures stretched to the tile size, by source
+    std::shared_ptr<const Gradient> m_background;
+    // Pictures at the tile size in device pixels, by source; made again for another scale.
+    QHash<qint64, QPixmap> m_scaled;
+    qreal m_scaledRatio = 1;
 
     QPixmap m_animationPicture;
     QRect m_animationRect;

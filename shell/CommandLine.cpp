@@ -1,9 +1,8 @@
 // Taking a picture-set file from the command line into the program folder.
 #include "shell/CommandLine.h"
 
-#include <system_error>
-
 #include "platform/folders/Folders.h"
+#include "shell/SetFileImport.h"
 
 namespace shell {
 
@@ -22,16 +21,9 @@ QString pictureSetFromCommandLine(const QStringList& arguments,
         return {};
     }
     if (!platform::folders::isDirectlyIn(source, programFolder)) {
-        std::error_code error;
-        if (!std::filesystem::is_regular_file(source, error)) {
+        if (!importSetFile(source, programFolder)) {
             return {};
         }
-        std::filesystem::copy_file(source, programFolder / fileName,
-                                   std::filesystem::copy_options::overwrite_existing, error);
-        if (error) {
-            return {};
-        }
-        std::filesystem::remove(source, error);
     }
     const QString name = QString::fromStdString(fileName.string());
     return name.left(name.size() - 4);

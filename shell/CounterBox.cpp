@@ -1,11 +1,22 @@
 // Painting a counter box: the base colour, a sunken frame and the centred text.
 #include "shell/CounterBox.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 namespace shell {
 
-CounterBox::CounterBox(const QString& text, QWidget* parent) : QWidget(parent), m_text(text) {
+namespace {
+
+// The frame's line and a pixel of air on each side of the text.
+constexpr int TextMargin = 3;
+
+}  // namespace
+
+CounterBox::CounterBox(const QString& widest, QWidget* parent)
+    : QWidget(parent), m_text(widest), m_widest(widest) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -14,6 +25,26 @@ void CounterBox::setText(const QString& text) {
         m_text = text;
         update();
     }
+}
+
+int CounterBox::widthForWidest() const {
+    return static_cast<int>(std::ceil(QFontMetricsF(font()).horizontalAdvance(m_widest))) +
+           2 * TextMargin;
+}
+
+QFont CounterBox::fittedFont() const {
+    QFont fitted = font();
+    const double room = width() - 2 * TextMargin;
+    // Point sizes step in whole fractions of the font's metrics: shrink until the text fits,
+    // down to a size that still reads.
+    for (int step = 0; step < 8 && room > 0; ++step) {
+        const double needed = QFontMetricsF(fitted).horizontalAdvance(m_text);
+        if (needed <= room || fitted.pointSizeF() <= 4) {
+            break;
+        }
+        fitted.setPointSizeF(std::max(4.0, fitted.pointSizeF() * room / needed * 0.98));
+    }
+    return fitted;
 }
 
 void CounterBox::paintEvent(QPaintEvent*) {
@@ -27,6 +58,7 @@ void CounterBox::paintEvent(QPaintEvent*) {
     painter.drawLine(box.bottomLeft(), box.bottomRight());
     painter.drawLine(box.topRight(), box.bottomRight());
     painter.setPen(palette().color(QPalette::Text));
+    painter.setFont(fittedFont());
     painter.drawText(box, Qt::AlignCenter, m_text);
 }
 

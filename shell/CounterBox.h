@@ -1,6 +1,7 @@
 // A counter of the status strip: a read-only box that shows its number centred.
 #pragma once
 
+#include <QFont>
 #include <QString>
 #include <QWidget>
 
@@ -12,16 +13,23 @@ class CounterBox : public QWidget {
     Q_OBJECT
 
 public:
-    CounterBox(const QString& text, QWidget* parent = nullptr);
+    // `widest` is the largest value the box is made wide enough for; a wider one (a stored best
+    // of ten digits, say) is shown in a smaller font, never cut.
+    CounterBox(const QString& widest, QWidget* parent = nullptr);
 
     QString text() const { return m_text; }
     void setText(const QString& text);
+    // The width that shows `widest` in the box's font with its margins.
+    int widthForWidest() const;
+    // The font the text is drawn in: the box's own, or smaller where the text needs it.
+    QFont fittedFont() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QString m_text;
+    QString m_widest;
 };
 
 }  // namespace shell

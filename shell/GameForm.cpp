@@ -2,15 +2,17 @@
 #include "shell/GameForm.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
+#include <QStyle>
 #include <cmath>
 
 #include "game/Game.h"
@@ -21,10 +23,10 @@
 #include "picturesets/PicForm.h"
 #include "picturesets/SetNames.h"
 #include "platform/folders/Folders.h"
+#include "platform/folders/GameFiles.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/shellopen/ShellOpen.h"
 #include "shell/BoardWidget.h"
-#include "shell/CommandLine.h"
 #include "shell/GameSound.h"
 #include "shell/GameWindowOperations.h"
 #include "shell/Gradient.h"
@@ -37,16 +39,11 @@ namespace shell {
 
 namespace {
 
-Twips screenTwips() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    Twips twips;
-    if (screen != nullptr && screen->logicalDotsPerInchX() > 0 &&
-        screen->logicalDotsPerInchY() > 0) {
-        twips.perPixelX = 1440.0 / screen->logicalDotsPerInchX();
-        twips.perPixelY = 1440.0 / screen->logicalDotsPerInchY();
-    }
-    return twips;
-}
+// How long the window system may take to hand the focus over before the window asks for
+// attention instead.
+constexpr int FocusAnswerMilliseconds = 300;
+// How often a hand-off that waits for a modal window looks whether it has closed.
+constexpr int ModalRetryMilliseconds = 100;
 
 std::string checkText(bool checked) {
     return std::string(checked ? game::settings::CheckedOn : game::settings::CheckedOff);
@@ -63,7 +60,7 @@ GameForm::GameForm(platform::settings::SettingsStore& store, GameSound& sound,
     : m_store(store),
       m_sound(sound),
       m_handOff(handOff),
-      m_twips(screenTwips()),
+      m_twips(Twips::ofScreen()),
       m_client(new QWidget(this)),
       m_board(new BoardWidget(m_client)),
       m_strip(new StatusStrip(m_twips, m_client)),
@@ -71,6 +68,9 @@ GameForm::GameForm(platform::settings::SettingsStore& store, GameSound& sound,
       m_picForm(new picturesets::PicForm(this)),
       m_input(new InputBlocker(this)) {
     setObjectName(QStringLiteral("GameForm"));
+    m_handOffRetry.setSingleShot(true);
+    m_handOffRetry.setInterval(ModalRetryMilliseconds);
+    connect(&m_handOffRetry, &QTimer::timeout, this, &GameForm::applyPendingHandOff);
     setCentralWidget(m_client);
     m_picForm->setLink(this);
     m_operations = std::make_unique<GameWindowOperations>(*this, *m_board, *m_strip, *m_input,
@@ -91,6 +91,14 @@ void GameForm::gameEvent(Event&& event) {
     ++m_gameEventDepth;
     event();
     --m_gameEventDepth;
+    // What reached the window from outside during the move is done now that it has ended.
+    if (m_gameEventDepth == 0 && m_resizePending) {
+        m_resizePending = false;
+        resizeHandling();
+    }
+    if (m_gameEventDepth == 0) {
+        applyPendingHandOff();
+    }
     if (m_gameEventDepth == 0 && m_closePending) {
         m_closePending = false;
         close();
@@ -140,7 +148,7 @@ void GameForm::connectMenus() {
     connect(m_menus.WebLink, &QAction::triggered, this, &GameForm::webLinkClicked);
 }
 
-bool GameForm::load(const QStringList& arguments) {
+void GameForm::load() {
     m_loading = true;
     m_game->setLoading(true);
 
@@ -160,15 +168,6 @@ bool GameForm::load(const QStringList& arguments) {
     platform::folders::createTempFolder();
     m_picDialog.setInitialFolder(QString::fromStdString(platform::folders::PersonalPath()));
 
-    // The hand-off between instances: nothing is answered until the settings are restored, and
-    // a second instance hands its picture set over and ends here.
-    m_handOff.stopAnswering();
-    const QString commandLineSet =
-        pictureSetFromCommandLine(arguments, platform::folders::programFolder());
-    if (m_handOff.handToRunningInstance(commandLineSet.toStdString())) {
-        return false;
-    }
-
     const bool playSounds =
         game::leadingNumber(m_store.ReadSetting(game::settings::PlaySound.key,
                                                 game::settings::PlaySound.fallback)) != 0;
@@ -176,10 +175,14 @@ bool GameForm::load(const QStringList& arguments) {
     m_sound.setEnabled(playSounds);
     m_sound.setAppTitle(std::string(game::AppTitle));
     for (const game::SoundEvent& event : game::SoundEvents) {
+        // The wave files lie beside the program in a build folder and in the data folder of an
+        // installed prefix, never in the user's program folder.
         const std::string file =
             event.defaultFile.empty()
                 ? std::string()
-                : (platform::folders::programFolder() / event.defaultFile).string();
+                : platform::folders::gameDataFile(platform::folders::programFileFolder(),
+                                                  event.defaultFile)
+                      .string();
         m_sound.registerDefaultSound(event.name, file);
     }
     m_sound.playSound(game::sounds::StartUp, false);
@@ -206,13 +209,13 @@ bool GameForm::load(const QStringList& arguments) {
     m_picFile = QString::fromStdString(
         m_store.ReadSetting(game::settings::PicFile.key, game::settings::PicFile.fallback));
     // A stored name that could not be a set name (a folder part, say) means the default pictures.
-    if (picturesets::hasForbiddenCharacter(m_picFile)) {
+    if (!picturesets::canNameASet(m_picFile)) {
         m_picFile.clear();
     }
     m_picForm->setPicFile(m_picFile);
     updatePicturesMenu();
     m_handOff.answer(
-        [this](const std::string& setName) { applyHandedOffSet(QString::fromStdString(setName)); });
+        [this](const std::string& setName) { handedOff(QString::fromStdString(setName)); });
     m_picForm->LoadPictures();
 
     const int level = game::storedLevel(
@@ -223,7 +226,8 @@ bool GameForm::load(const QStringList& arguments) {
 
     m_loading = false;
     m_game->setLoading(false);
-    return true;
+    // A set handed over while the rest of start-up ran events is shown and stored now.
+    applyPendingHandOff();
 }
 
 // Height, then width, then the window state, each followed by the resize handling. A stored
@@ -248,11 +252,32 @@ void GameForm::restoreWindowSize() {
                                      screenPixels.width() * m_twips.perPixelX);
     resize(toPixels(width, m_twips.perPixelX), this->height());
     resizeHandling();
+    // A size stored on a bigger screen is reduced to this one's free area, ratio kept: the
+    // window would otherwise open with its title bar, menus and status strip out of reach.
+    const QSize fitted = fitWithin(QSizeF(size()), QSizeF(availableOuterPixels())).toSize();
+    if (fitted.width() < this->width()) {
+        resize(fitted.width(), this->height());
+        resizeHandling();
+    }
     const auto state = game::leadingInteger(
         m_store.ReadSetting(game::settings::State.key, game::settings::State.fallback));
     if (state.value_or(0) == 2) {
         setWindowState(Qt::WindowMaximized);
     }
+}
+
+// The screen's free area less the window manager's frame around the window: the frame is known
+// once the window has been shown, before that a title bar's height is kept free.
+QSize GameForm::availableOuterPixels() const {
+    const QScreen* screen = this->screen();
+    if (screen == nullptr) {
+        return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+    }
+    QSize frame = frameGeometry().size() - size();
+    if (frame.width() <= 0 && frame.height() <= 0) {
+        frame = QSize(0, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this));
+    }
+    return screen->availableGeometry().size() - frame;
 }
 
 void GameForm::showCentred() {
@@ -262,8 +287,8 @@ void GameForm::showCentred() {
     }
     if (const QScreen* screen = this->screen()) {
         const QRect area = screen->availableGeometry();
-        move(area.left() + (area.width() - width()) / 2,
-             area.top() + (area.height() - height()) / 2);
+        move(area.left() + std::max(0, (area.width() - frameGeometry().width()) / 2),
+             area.top() + std::max(0, (area.height() - frameGeometry().height()) / 2));
     }
     show();
 }
@@ -308,6 +333,12 @@ void GameForm::changeEvent(QEvent* event) {
 // find the size already kept and the layout already done, and change nothing.
 void GameForm::resizeHandling() {
     if ((windowState() & Qt::WindowMinimized) || m_inResize) {
+        return;
+    }
+    // A size the window system gives during a move is laid out when the move has ended: the
+    // move still works on the tiles where they are.
+    if (m_gameEventDepth > 0) {
+        m_resizePending = true;
         return;
     }
     m_inResize = true;
@@ -367,8 +398,10 @@ void GameForm::ArrangeSlots() {
     if (!m_board->tileExists(1)) {
         return;
     }
+    const QSizeF outer(m_layoutOuter.width() * m_twips.perPixelX,
+                       m_layoutOuter.height() * m_twips.perPixelY);
     const TileSize size =
-        tileSizeFor(m_layoutOuter.width() * m_twips.perPixelX, m_base.width(), m_twips);
+        tileSizeFor(tileWidthBasis(outer, m_base, m_twips), m_base.width(), m_twips);
     m_tileSize = size;
     m_menus.PicSize->setText(sizeCaption(size));
     updateSizeMenu(size);
@@ -391,9 +424,19 @@ void GameForm::PaintBackground() {
         m_board->clearBackground();
         return;
     }
-    const double widthTwips = rounded(m_layoutOuter.width() * m_twips.perPixelX);
-    m_board->setBackground(paintGradient(QSize(m_layoutOuter.width(), m_board->height()),
-                                         widthTwips, rounded(m_twips.perPixelX), choice));
+    // Built once per board size and colouring; a deal with a colouring seen before only repaints.
+    const QSize area(m_layoutOuter.width(), m_board->height());
+    if (area != m_gradientArea) {
+        m_gradients = {};
+        m_gradientArea = area;
+    }
+    auto& gradient = m_gradients[static_cast<std::size_t>(choice.channel * 2 + choice.direction)];
+    if (!gradient) {
+        const double widthTwips = rounded(m_layoutOuter.width() * m_twips.perPixelX);
+        gradient =
+            std::make_shared<const Gradient>(area, widthTwips, rounded(m_twips.perPixelX), choice);
+    }
+    m_board->setBackground(gradient);
 }
 
 void GameForm::SetPictures(const picturesets::PictureWindow* pictureForm) {
@@ -425,11 +468,61 @@ void GameForm::updatePicturesMenu() {
 }
 
 // A set handed over by a second instance becomes the current set, as a choice in the chooser.
-void GameForm::applyHandedOffSet(const QString& setName) {
-    m_picFile = setName;
-    m_picForm->setPicFile(setName);
-    m_picForm->LoadPictures();
-    SetPictures(nullptr);
+// Never in the middle of a move (its pauses run events) nor of another hand-off (which runs
+// events too): then only the last name waits for their end.
+void GameForm::handedOff(const QString& setName) {
+    m_pendingHandOff = setName;
+    applyPendingHandOff();
+}
+
+// An open chooser, editor or message box works with the current set and its name as they were
+// when it opened, so a hand-off waits for it to close as well; and for the end of start-up,
+// which stores no setting.
+void GameForm::applyPendingHandOff() {
+    if (!m_pendingHandOff || m_loading || m_gameEventDepth > 0 || m_applyingHandOff) {
+        return;
+    }
+    if (QApplication::activeModalWidget() != nullptr) {
+        m_handOffRetry.start();
+        return;
+    }
+    applyHandedOffSets();
+}
+
+void GameForm::applyHandedOffSets() {
+    m_applyingHandOff = true;
+    while (m_pendingHandOff && m_gameEventDepth == 0) {
+        const QString setName = *m_pendingHandOff;
+        m_pendingHandOff.reset();
+        comeToTheFront();
+        QCoreApplication::processEvents();
+        if (m_pendingHandOff || m_shutDown) {
+            continue;  // a newer name came meanwhile, or the game is ending
+        }
+        m_picFile = setName;
+        m_picForm->setPicFile(setName);
+        m_picForm->LoadPictures();
+        SetPictures(nullptr);
+    }
+    m_applyingHandOff = false;
+}
+
+// Raises and activates the window; a window system that refuses to hand the focus to a program
+// the player is not using gets the request for attention that it allows instead.
+void GameForm::comeToTheFront() {
+    if (windowState() & Qt::WindowMinimized) {
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    }
+    if (!isVisible()) {
+        return;
+    }
+    raise();
+    activateWindow();
+    QTimer::singleShot(FocusAnswerMilliseconds, this, [this] {
+        if (!isActiveWindow()) {
+            QApplication::alert(this);
+        }
+    });
 }
 
 QString GameForm::choosePictureFile(QWidget* owner) {
@@ -447,8 +540,8 @@ void GameForm::openSitePage(const QString& path) {
 }
 
 QString GameForm::siteAddress() const {
-    return QString::fromStdString(
-        m_store.ReadSetting(game::settings::SiteAddress.key, game::settings::SiteAddress.fallback));
+    return QString::fromStdString(game::siteBase(m_store.ReadSetting(
+        game::settings::SiteAddress.key, game::settings::SiteAddress.fallback)));
 }
 
 void GameForm::showRules() {

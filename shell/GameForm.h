@@ -5,11 +5,15 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
+#include <array>
 #include <memory>
+#include <optional>
 
 #include "picturesets/GameWindowLink.h"
 #include "shell/BoardGeometry.h"
 #include "shell/GameMenus.h"
+#include "shell/Gradient.h"
 #include "shell/PicDialog.h"
 
 namespace game {
@@ -43,9 +47,9 @@ public:
     GameForm(platform::settings::SettingsStore& store, GameSound& sound, InstanceHandOff& handOff);
     ~GameForm() override;
 
-    // The start-up sequence up to the first deal. False when another instance took the
-    // command line's picture set: this one then ends without showing its window.
-    bool load(const QStringList& arguments);
+    // The start-up sequence up to the first deal, from the restored sound switch on: the hand-off
+    // to a running instance (handedToRunningInstance) has come before the window was built.
+    void load();
     // Shows the window centred on the screen (maximised when so restored).
     void showCentred();
 
@@ -94,11 +98,15 @@ private:
     void gameEvent(Event&& event);
 
     void restoreWindowSize();
+    QSize availableOuterPixels() const;
     void layOutClient(QSize outer);
     bool isNormalState() const;
     void updateSizeMenu(const TileSize& size);
     void updatePicturesMenu();
-    void applyHandedOffSet(const QString& setName);
+    void handedOff(const QString& setName);
+    void applyPendingHandOff();
+    void applyHandedOffSets();
+    void comeToTheFront();
     QString siteAddress() const;
 
     void showRules();
@@ -138,9 +146,18 @@ private:
     Qt::WindowStates m_layoutState;
     bool m_laidOut = false;
     TileSize m_tileSize;
+    // The six colourings of the background for the board area they were built for.
+    std::array<std::shared_ptr<const Gradient>, 6> m_gradients;
+    QSize m_gradientArea;
 
     int m_gameEventDepth = 0;     // a move with its pauses may be running below this
     bool m_closePending = false;  // the window was closed during a move; it closes after it
+    // The last set handed over while a move ran or another hand-off was applied; it is applied
+    // when that ends.
+    std::optional<QString> m_pendingHandOff;
+    bool m_applyingHandOff = false;
+    QTimer m_handOffRetry;
+    bool m_resizePending = false;  // the window changed size during a move
     bool m_shutDown = false;
 };
 

@@ -2,7 +2,11 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <QSize>
+#include <vector>
+
+class QPainter;
 
 namespace shell {
 
@@ -11,12 +15,26 @@ struct GradientChoice {
     int direction = 0;  // 1: darkest top-left and bottom-right; 0: mirrored top to bottom
 };
 
-// The picture that drawing one-pixel lines for x = 0, S, 2S ... W gives, where the colour value
-// at x is x / W * 155 + 100 (rounded) in the chosen channel and 150 in the others, with the line
-// pairs (x, 0)-(x - W, H) and (W - x, H)-(2W - x, 0) for direction 1 and their mirror image for
-// direction 0. Each pixel takes the colour of the last line over it, which is worked out here row
-// by row instead of drawing some two thousand lines. `pixels` is the board area, `pixelTwips` the
-// rounded width of one pixel in twips (S) and `widthTwips` the rounded client width (W).
-QImage paintGradient(QSize pixels, double widthTwips, double pixelTwips, GradientChoice choice);
+// What drawing one-pixel lines for x = 0, S, 2S ... W gives, where the colour value at x is
+// x / W * 155 + 100 (rounded) in the chosen channel and 150 in the others, with the line pairs
+// (x, 0)-(x - W, H) and (W - x, H)-(2W - x, 0) for direction 1 and their mirror image for
+// direction 0. Each pixel takes the colour of the last line over it. Every row of that picture
+// is a stretch of one ramp of colours, shifted along the row, so only the ramp and each row's
+// shift are kept and the rows are painted straight from the ramp: no board-sized picture is
+// built, and a new choice costs a few microseconds. `pixels` is the board area, `pixelTwips`
+// the rounded width of one pixel in twips (S) and `widthTwips` the rounded client width (W).
+class Gradient {
+public:
+    Gradient(QSize pixels, double widthTwips, double pixelTwips, GradientChoice choice);
+
+    QSize size() const { return m_size; }
+    // Paints the part of `area` (board pixels) that the gradient covers.
+    void paint(QPainter& painter, QRect area) const;
+
+private:
+    QSize m_size;
+    QImage m_ramp;                // one row of 2 * width + 1 colours
+    std::vector<int> m_rowShift;  // where each row starts in the ramp
+};
 
 }  // namespace shell

@@ -15,9 +15,11 @@ public:
     virtual ~InstanceHandOff() = default;
 
     virtual void stopAnswering() = 0;
-    // True when a running instance took `setName`; this instance then ends at once.
+    // True when another instance runs: it took `setName`, or it is still loading and takes
+    // nothing. This instance then ends at once.
     virtual bool handToRunningInstance(const std::string& setName) = 0;
-    // From now on every set name that another instance hands over goes to `receiver`.
+    // From now on every set name that another instance hands over goes to `receiver`; only
+    // texts that can be set names get there.
     virtual void answer(Receiver receiver) = 0;
 };
 

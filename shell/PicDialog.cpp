@@ -3,7 +3,14 @@
 
 #include <QFileDialog>
 
+#include "picturesets/PictureFile.h"
+
 namespace shell {
+
+QString PicDialog::filter() {
+    return QStringLiteral("Usable Images (%1)")
+        .arg(picturesets::usablePicturePatterns().join(u' '));
+}
 
 QString PicDialog::chooseFile(QWidget* owner, const QString& title) const {
     return QFileDialog::getOpenFileName(owner, title, m_initialFolder, filter());

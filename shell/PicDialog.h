@@ -11,7 +11,8 @@ namespace shell {
 // run starts in the documents folder; the editor clears the initial folder after using it.
 class PicDialog {
 public:
-    static QString filter() { return QStringLiteral("Usable Images (*.ico *.bmp *.gif *.jpg)"); }
+    // "Usable Images" with the four kinds of a set first, then every other kind the editor takes.
+    static QString filter();
 
     QString initialFolder() const { return m_initialFolder; }
     void setInitialFolder(const QString& folder) { m_initialFolder = folder; }

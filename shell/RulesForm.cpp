@@ -38,7 +38,7 @@ RulesForm::RulesForm(QWidget* owner, const picturesets::PictureWindow& pictures,
     setWindowTitle(QStringLiteral("Rules"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
-    setFixedSize(toPixels(6735, m_twips.perPixelX), toPixels(4560, m_twips.perPixelY));
+    setFixedSize(m_twips.size(6735, 4560));
     // The design's places are made for a small dialog font.
     QFont small = font();
     small.setPointSizeF(8);
@@ -76,8 +76,7 @@ RulesForm::RulesForm(QWidget* owner, const picturesets::PictureWindow& pictures,
 }
 
 QRect RulesForm::design(double left, double top, double width, double height) const {
-    return {toPixels(left, m_twips.perPixelX), toPixels(top, m_twips.perPixelY),
-            toPixels(width, m_twips.perPixelX), toPixels(height, m_twips.perPixelY)};
+    return m_twips.rect(left, top, width, height);
 }
 
 }  // namespace shell

@@ -4,12 +4,16 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include "game/Identity.h"
+#include "platform/folders/Folders.h"
 #include "platform/settings/SettingsStore.h"
+#include "shell/ControlSound.h"
 #include "shell/GameForm.h"
 #include "shell/GameSound.h"
-#include "shell/InstanceHandOff.h"
+#include "shell/SecondInstance.h"
+#include "shell/SocketHandOff.h"
 
 namespace shell {
 
@@ -34,13 +38,17 @@ int runZelvo(int argc, char** argv, const std::function<void(QWidget& window)>& 
         return 1;
     }
     QApplication application(argc, argv);
-    platform::settings::SettingsStore store(game::CompanyName, game::AppTitle);
-    SilentSound sound;
-    NoHandOff handOff;
-    GameForm window(store, sound, handOff);
-    if (!window.load(QApplication::arguments().mid(1))) {
+    // A second instance hands its set over and ends before the settings, the sound control and
+    // the window exist.
+    SocketHandOff handOff;
+    if (handedToRunningInstance(handOff, QApplication::arguments().mid(1))) {
         return 0;
     }
+    platform::settings::SettingsStore store(game::CompanyName, game::AppTitle);
+    const std::unique_ptr<GameSound> sound =
+        createGameSound(platform::folders::programFileFolder());
+    GameForm window(store, *sound, handOff);
+    window.load();
     QObject::connect(&window, &GameForm::shutDown, &application, &QCoreApplication::quit);
     if (beforeShow) {
         beforeShow(window);

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 #include "game/Board.h"
 #include "shell/CounterBox.h"
@@ -46,27 +47,46 @@ StatusStrip::StatusStrip(const Twips& twips, QWidget* parent)
     m_scoreText->setObjectName(QStringLiteral("ScoreText"));
     m_bestScore->setObjectName(QStringLiteral("BestScore"));
     m_helpButton->setObjectName(QStringLiteral("HelpButton"));
-
-    m_resetButton->setGeometry(design(60, 45, 795, 315));
-    m_shapesLabel->setGeometry(design(1080, 105, 615, 255));
-    m_level->setGeometry(design(1680, 45, 555, 315));
-    m_shapesLeft->setGeometry(design(2280, 60, 555, 285));
-    m_playLabel->setGeometry(design(3420, 105, 375, 195));
-    m_playScore->setGeometry(design(3780, 45, 795, 285));
-    m_scoreLabel->setGeometry(design(4740, 105, 495, 195));
-    m_scoreText->setGeometry(design(5220, 45, 795, 285));
-    m_bestLabel->setGeometry(design(6240, 105, 435, 195));
-    m_bestScore->setGeometry(design(6600, 45, 795, 285));
-    m_helpButton->setGeometry(design(7560, 45, 795, 315));
     for (QLabel* label : {m_shapesLabel, m_playLabel, m_scoreLabel, m_bestLabel}) {
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
+
+    arrange();
     resize(toPixels(8595, m_twips.perPixelX), designHeight());
 }
 
+// Left to right from the design places, moved only where the toolkit's fonts need more room than
+// the design gave: a label is as wide as its text and ends a gap before its box, the Level list
+// shows "10" whole, a counter shows its largest value, and no control starts before the one to
+// its left ends plus the gap. All labels share one line, centred on the boxes' middle.
+void StatusStrip::arrange() {
+    const int gap = toPixels(60, m_twips.perPixelX);
+    int right = 0;
+    const auto place = [&](QWidget* control, QRect designed, int neededWidth) {
+        designed.moveLeft(std::max(designed.left(), right + (right > 0 ? gap : 0)));
+        designed.setWidth(std::max(designed.width(), neededWidth));
+        control->setGeometry(designed);
+        right = designed.right() + 1;
+    };
+    const auto labelWidth = [](const QLabel* label) {
+        return label->fontMetrics().horizontalAdvance(label->text()) + 2 * label->margin() + 1;
+    };
+    m_resetButton->setGeometry(design(60, 45, 795, 315));
+    right = m_resetButton->geometry().right() + 1;
+    place(m_shapesLabel, design(1080, 105, 0, 195), labelWidth(m_shapesLabel));
+    place(m_level, design(1680, 45, 555, 315), m_level->sizeHint().width());
+    place(m_shapesLeft, design(2280, 60, 555, 285), m_shapesLeft->widthForWidest());
+    place(m_playLabel, design(3420, 105, 0, 195), labelWidth(m_playLabel));
+    place(m_playScore, design(3780, 45, 795, 285), m_playScore->widthForWidest());
+    place(m_scoreLabel, design(4740, 105, 0, 195), labelWidth(m_scoreLabel));
+    place(m_scoreText, design(5220, 45, 795, 285), m_scoreText->widthForWidest());
+    place(m_bestLabel, design(6240, 105, 0, 195), labelWidth(m_bestLabel));
+    place(m_bestScore, design(6600, 45, 795, 285), m_bestScore->widthForWidest());
+    m_helpButton->setGeometry(design(7560, 45, 795, 315));
+}
+
 QRect StatusStrip::design(double left, double top, double width, double height) const {
-    return {toPixels(left, m_twips.perPixelX), toPixels(top, m_twips.perPixelY),
-            toPixels(width, m_twips.perPixelX), toPixels(height, m_twips.perPixelY)};
+    return m_twips.rect(left, top, width, height);
 }
 
 int StatusStrip::designHeight() const { return toPixels(FrameHeight, m_twips.perPixelY); }

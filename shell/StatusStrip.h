@@ -14,8 +14,9 @@ namespace shell {
 
 class CounterBox;
 
-// The `Frame` of the window's design. Its controls keep their design places in twips; only
-// `HelpButton` moves, so that it keeps the margin of `ResetButton` at the right end.
+// The `Frame` of the window's design. Its controls keep their design places in twips where their
+// texts fit; `HelpButton` moves with the window, so that it keeps the margin of `ResetButton` at
+// the right end.
 class StatusStrip : public QFrame {
     Q_OBJECT
 
@@ -31,6 +32,7 @@ public:
     QPushButton* helpButton() const { return m_helpButton; }
 
 private:
+    void arrange();
     QRect design(double left, double top, double width, double height) const;
 
     Twips m_twips;

@@ -11,7 +11,7 @@ namespace chimebox {
 
 namespace {
 
-using ShowAboutFunction = void (*)(const char* libraryFolder);
+using ShowAboutFunction = int (*)(const char* libraryFolder);
 
 ShowAboutFunction loadShowAbout(const std::string& libraryFolder) {
     if (libraryFolder.empty()) {
@@ -29,10 +29,11 @@ ShowAboutFunction loadShowAbout(const std::string& libraryFolder) {
 
 }  // namespace
 
-void showAboutBox(const std::string& libraryFolder) {
+bool showAboutBox(const std::string& libraryFolder) {
     if (const ShowAboutFunction show = loadShowAbout(libraryFolder)) {
-        show(libraryFolder.c_str());
+        return show(libraryFolder.c_str()) == 0;
     }
+    return true;
 }
 
 }  // namespace chimebox

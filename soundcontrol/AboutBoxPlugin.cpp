@@ -3,11 +3,15 @@
 
 #include "soundcontrol/Splash.h"
 
-// Nothing may escape into the library that calls this, nor into its host.
-extern "C" __attribute__((visibility("default"))) void chimeboxShowAbout(
-    const char* libraryFolder) {
+// Nothing may escape into the library that calls this, nor into its host. Answers 0 when the
+// box was shown or skipped without a word, 1 when the host's application cannot hold widgets.
+extern "C" __attribute__((visibility("default"))) int chimeboxShowAbout(const char* libraryFolder) {
     try {
-        chimebox::Splash::Display(QString::fromUtf8(libraryFolder));
+        return chimebox::Splash::Display(QString::fromUtf8(libraryFolder)) ==
+                       chimebox::Splash::DisplayResult::NoWidgetsApplication
+                   ? 1
+                   : 0;
     } catch (...) {
+        return 0;
     }
 }

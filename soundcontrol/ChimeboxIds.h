@@ -37,5 +37,6 @@ inline constexpr std::string_view TypeLibraryHelpFile = "Chimebox.chm";
 inline constexpr std::string_view LibraryFileName = "libchimebox.so";
 inline constexpr std::string_view SoundSettingsProgram = "chimebox-soundsettings";
 inline constexpr std::string_view AboutBoxLibrary = "libchimebox-about.so";
+inline constexpr std::string_view DefaultSoundFile = "chimebox-default.wav";
 
 }  // namespace chimebox

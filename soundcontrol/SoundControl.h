@@ -47,7 +47,7 @@ public:
 
     // The system's sound settings and the about box.
     Raised ShowSoundControlPanel();
-    void ShowAbout();
+    Raised ShowAbout();
 
     // Lifecycle calls of the container.
     void Initialize();

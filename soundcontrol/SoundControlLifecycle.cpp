@@ -3,7 +3,10 @@
 
 #include <filesystem>
 
+#include "platform/audio/Audio.h"
 #include "platform/component/Variant.h"
+#include "platform/folders/GameFiles.h"
+#include "soundcontrol/ChimeboxIds.h"
 #include "soundcontrol/SoundControl.h"
 
 namespace chimebox {
@@ -38,6 +41,12 @@ const std::string& LibraryFolder() { return libraryFolderOfThread(); }
 void SoundControl::Initialize() {
     Resize(m_width, m_height);
     libraryFolderOfThread() = folderOfThisLibrary();
+    // The default sound lies beside the library in a build folder, in the data folder of an
+    // installed prefix.
+    if (!LibraryFolder().empty()) {
+        audio::setDefaultSound(
+            platform::folders::libraryDataFile(LibraryFolder(), DefaultSoundFile));
+    }
 }
 
 void SoundControl::Resize(std::int32_t, std::int32_t) {
@@ -67,8 +76,8 @@ void SoundControl::ReadProperties(component::IPropertyBag& bag) {
     // number works and anything else counts as 0.
     value = Variant();
     bag.read(u"Enabled", Variant::fromI2(component::VariantTrue), &value);
-    m_enabled = component::leadingNumber(value.toText()) != 0 ? component::VariantTrue
-                                                              : component::VariantFalse;
+    m_enabled = component::numberFromPropertyText(value.toText()) != 0 ? component::VariantTrue
+                                                                       : component::VariantFalse;
 }
 
 void SoundControl::WriteProperties(component::IPropertyBag& bag) const {

@@ -150,7 +150,7 @@ HResult SoundControlObject::call(DispId member, bool put, const std::vector<Vari
             }
             return S_Ok;
         case ShowAboutId:
-            m_control.ShowAbout();
+            *raised = m_control.ShowAbout();
             return S_Ok;
         case ShowSoundControlPanelId:
             *raised = m_control.ShowSoundControlPanel();

@@ -1,9 +1,10 @@
 // The members that open windows: the system's sound settings and the about box.
 #include <filesystem>
 
+#include "platform/folders/GameFiles.h"
+#include "platform/process/ProcessStart.h"
 #include "soundcontrol/AboutBox.h"
 #include "soundcontrol/ChimeboxIds.h"
-#include "soundcontrol/ProcessStart.h"
 #include "soundcontrol/SoundControl.h"
 
 namespace chimebox {
@@ -12,16 +13,26 @@ namespace chimebox {
 inline constexpr component::HResult FileNotFoundNumber = component::hresult(0x800A0035);
 
 Raised SoundControl::ShowSoundControlPanel() {
-    // Our sound settings program lies beside the library; it is started on its own and not
-    // waited for. Only that absolute path is run, never a name looked up on the search path.
+    // Our sound settings program lies beside the library in a build folder, among the programs
+    // of an installed prefix; it is started on its own and not waited for. Only that absolute
+    // path is run, never a name looked up on the search path.
     const std::filesystem::path program =
-        std::filesystem::path(LibraryFolder()) / std::string(SoundSettingsProgram);
-    if (LibraryFolder().empty() || !startDetached(program)) {
+        platform::folders::libraryProgramFile(LibraryFolder(), SoundSettingsProgram);
+    if (LibraryFolder().empty() || !platform::process::startDetached(program)) {
         return ControlError{FileNotFoundNumber, "Chimebox", "File not found"};
     }
     return std::nullopt;
 }
 
-void SoundControl::ShowAbout() { showAboutBox(LibraryFolder()); }
+// A host whose application object cannot hold widgets: the box would abort it.
+inline constexpr component::HResult NoWidgetsApplicationNumber = component::interfaceError(1001);
+
+Raised SoundControl::ShowAbout() {
+    if (!showAboutBox(LibraryFolder())) {
+        return ControlError{NoWidgetsApplicationNumber, "SoundControl",
+                            "The about box needs a widgets application (QApplication) in its host"};
+    }
+    return std::nullopt;
+}
 
 }  // namespace chimebox

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <memory>
 
+#include "platform/twips/Twips.h"
 #include "soundcontrol/ControlPicture.h"
 #include "soundcontrol/VersionInfo.h"
 
@@ -123,7 +124,9 @@ Splash::Splash(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWindow
     setWindowTitle(QString());
     setWindowIcon(libraryIcon());
     setModal(true);
-    place(this, 0, 0, DesignWidth, DesignHeight);
+    // Only the size: a position given here would keep the box from opening centred on its owner.
+    resize(static_cast<int>(std::lround(DesignWidth / twipsPerPixelX())),
+           static_cast<int>(std::lround(DesignHeight / twipsPerPixelY())));
     setFixedSize(size());
 
     const QColor red(192, 0, 0);
@@ -156,20 +159,15 @@ Splash::Splash(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWindow
 }
 
 double Splash::twipsPerPixelX() const {
-    const double dpi = logicalDpiX();
-    return dpi > 0 ? 1440.0 / dpi : 15.0;
+    return platform::twips::Twips::ofScreen(screen()).perPixelX;
 }
 
 double Splash::twipsPerPixelY() const {
-    const double dpi = logicalDpiY();
-    return dpi > 0 ? 1440.0 / dpi : 15.0;
+    return platform::twips::Twips::ofScreen(screen()).perPixelY;
 }
 
 void Splash::place(QWidget* widget, double left, double top, double width, double height) {
-    widget->setGeometry(static_cast<int>(std::lround(left / twipsPerPixelX())),
-                        static_cast<int>(std::lround(top / twipsPerPixelY())),
-                        static_cast<int>(std::lround(width / twipsPerPixelX())),
-                        static_cast<int>(std::lround(height / twipsPerPixelY())));
+    widget->setGeometry(platform::twips::Twips::ofScreen(screen()).rect(left, top, width, height));
 }
 
 QLabel* Splash::makeLabel(const char* name, int left, int top, int width, int height, QColor colour,
@@ -269,7 +267,7 @@ void Splash::openWithBoxDisabled(const QStringList& targets, int showCommand) {
 
 void Splash::paintEvent(QPaintEvent* event) {
     // The box ends at its bottom line, whatever its design height.
-    const int clientHeight = static_cast<int>(std::lround(ClientHeight / twipsPerPixelY()));
+    const int clientHeight = platform::twips::toPixels(ClientHeight, twipsPerPixelY());
     if (height() != clientHeight) {
         setFixedHeight(clientHeight);
     }
@@ -279,32 +277,64 @@ void Splash::paintEvent(QPaintEvent* event) {
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-void Splash::Display(const QString& libraryFolder) {
+Splash::DisplayResult Splash::Display(const QString& libraryFolder) {
     LibraryFolder() = libraryFolder;
     LogFile() = libraryFolder + QStringLiteral("/") + text(InternalName) + QStringLiteral(".log");
     // A host without a Qt application of its own gets one for the time the box is shown,
-    // provided there is a display to show it on.
+    // provided there is a display to show it on. A host whose application cannot hold widgets
+    // (a QCoreApplication or QGuiApplication) cannot get one beside it: a widget there would
+    // abort the host.
     std::unique_ptr<QApplication> application;
-    if (QApplication::instance() == nullptr) {
+    if (QCoreApplication::instance() == nullptr) {
         if (qEnvironmentVariableIsEmpty("DISPLAY") &&
             qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
             qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-            return;
+            return DisplayResult::NoDisplay;
         }
         static int argumentCount = 1;
         static char name[] = "chimebox";
         static char* arguments[] = {name, nullptr};
         application = std::make_unique<QApplication>(argumentCount, arguments);
+    } else if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
+        return DisplayResult::NoWidgetsApplication;
     }
     std::unique_ptr<Splash>& box = boxOfThread();
     if (!box) {
-        box = std::make_unique<Splash>(QApplication::activeWindow());
+        box = std::make_unique<Splash>(hostWindow());
     }
     box->FillAboutBox();
+    box->centreOnOwner();
     box->exec();
     // Closing unloads the box; the next Display loads a new one.
     box.reset();
     QCoreApplication::processEvents();
+    return DisplayResult::Shown;
+}
+
+// The host's window that the box belongs to: the active one, else the first visible window.
+QWidget* Splash::hostWindow() {
+    if (QWidget* active = QApplication::activeWindow()) {
+        return active;
+    }
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->windowType() != Qt::Popup &&
+            dynamic_cast<Splash*>(window) == nullptr) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+// Centred with the height that the first paint trims the box to; without an owner the
+// toolkit centres it on the screen.
+void Splash::centreOnOwner() {
+    const QWidget* owner = parentWidget();
+    if (owner == nullptr || !owner->isVisible()) {
+        return;
+    }
+    const QRect frame = owner->frameGeometry();
+    const int clientHeight = static_cast<int>(std::lround(ClientHeight / twipsPerPixelY()));
+    move(frame.center().x() - width() / 2, frame.center().y() - clientHeight / 2);
 }
 
 }  // namespace chimebox

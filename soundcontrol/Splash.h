@@ -25,7 +25,10 @@ public:
     // Fills the thread's box (loading it when needed) and shows it modally; returns when it
     // has been closed, which unloads it. The folder is the library's own: the Log button
     // offers it and the log file in it.
-    static void Display(const QString& libraryFolder);
+    // Shown from a host window, the box is centred on that window. A host whose application
+    // object is not a widgets application gets no box and is told so.
+    enum class DisplayResult { Shown, NoDisplay, NoWidgetsApplication };
+    static DisplayResult Display(const QString& libraryFolder);
 
     // Fills every label and button; each step that fails is skipped, and the whole can be run
     // again with the same result.
@@ -63,6 +66,8 @@ private:
     double twipsPerPixelX() const;
     double twipsPerPixelY() const;
     void openWithBoxDisabled(const QStringList& targets, int showCommand);
+    static QWidget* hostWindow();
+    void centreOnOwner();
 
     LabelArray m_company{};
     LabelArray m_title{};

@@ -1,43 +1,23 @@
-// Draws the board with ANSI colours and turns keys into the game's events.
+// Draws the board in the terminal's style and turns keys into the game's events.
 #include "terminal/TerminalScreen.h"
 
 #include <poll.h>
-#include <termios.h>
 #include <unistd.h>
 
-#include <csignal>
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 
 #include "game/Identity.h"
 #include "game/NumberFormat.h"
-#include "game/RulesText.h"
+#include "terminal/TerminalRules.h"
+#include "terminal/TextLayout.h"
 
 namespace terminal {
 
 namespace {
 
-termios g_savedMode;
-bool g_rawMode = false;
-
-constexpr const char* ScreenEnter = "\x1b[?1049h\x1b[?25l";
-constexpr const char* ScreenLeave = "\x1b[0m\x1b[?25h\x1b[?1049l";
-
-void restoreTerminal() {
-    if (!g_rawMode) return;
-    tcsetattr(STDIN_FILENO, TCSAFLUSH, &g_savedMode);
-    const ssize_t ignored = write(STDOUT_FILENO, ScreenLeave, sizeof(ScreenLeave) - 1);
-    (void)ignored;
-    g_rawMode = false;
-}
-
-// A terminating signal must not leave the player's terminal in raw mode.
-void onTerminate(int signal) {
-    restoreTerminal();
-    _exit(128 + signal);
-}
-
-// Shapes differ in their symbol as well as their colour.
+// Shapes differ in their symbol as well as their colour, so the board reads without colour.
 struct TileLook {
     const char* symbol;
     int background;  // ANSI 256-colour index
@@ -47,81 +27,142 @@ constexpr TileLook Looks[] = {
     {" ", 0},   {"●", 160}, {"■", 28}, {"▲", 25}, {"◆", 136}, {"★", 90},  {"♥", 30},
     {"♣", 130}, {"♠", 240}, {"✚", 54}, {"▼", 94}, {"✱", 231}, {"◉", 196},
 };
+constexpr int WildCode = 11;
+constexpr int BombCode = 12;
 
-std::string withLineBreaks(const std::string& text) {
-    std::string shown;
-    for (const char c : text) shown += c == '\r' ? std::string("\r\n ") : std::string(1, c);
-    return shown;
+// One space, three columns a tile.
+constexpr int BoardWidth = 1 + 3 * game::Columns;
+// The title, a blank line, the rows, a blank line and at least one line of counters.
+constexpr int BoardHeight = 2 + game::Rows + 2;
+
+// Every line of the screen starts one column in.
+std::string indented(const std::string& text) {
+    std::string line = " ";
+    line += text;
+    return line;
 }
+
+constexpr const char* ClearScreen = "\x1b[H\x1b[2J";
+constexpr const char* Reset = "\x1b[0m";
 
 }  // namespace
 
 TerminalScreen::TerminalScreen(game::Game& game, TextWindow& window, CommandRunner& commands)
-    : m_game(game), m_window(window), m_commands(commands) {
-    tcgetattr(STDIN_FILENO, &g_savedMode);
-    termios raw = g_savedMode;
-    raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ISIG | IEXTEN);
-    raw.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL);
-    raw.c_cc[VMIN] = 1;
-    raw.c_cc[VTIME] = 0;
-    tcsetattr(STDIN_FILENO, TCSAFLUSH, &raw);
-    g_rawMode = true;
-    std::signal(SIGTERM, onTerminate);
-    std::signal(SIGHUP, onTerminate);
-    std::fputs(ScreenEnter, stdout);
+    : m_game(game), m_window(window), m_commands(commands), m_style(screenStyleOfThisTerminal()) {
     m_window.setPresenter(this);
 }
 
 TerminalScreen::~TerminalScreen() {
     m_window.setPresenter(nullptr);
     std::fflush(stdout);
-    restoreTerminal();
 }
 
-void TerminalScreen::redraw() {
-    std::string out = "\x1b[H\x1b[2J";
-    out += " \x1b[1m" + std::string(game::AppTitle) + " - v" + std::string(game::VersionText) +
-           "\x1b[0m\r\n\r\n";
-    for (int row = 0; row < game::Rows; ++row) {
-        out += " ";
-        for (int column = 0; column < game::Columns; ++column) {
-            const int tile = game::cellIndex(column, row);
-            const TileLook& look = Looks[m_game.code(tile)];
-            const bool cursor = column == m_column && row == m_row;
-            const bool marked = m_game.marked(tile);
-            if (m_game.code(tile) == game::Empty) {
-                out += "\x1b[0m";
-            } else {
-                out += "\x1b[48;5;" + std::to_string(look.background) + "m\x1b[38;5;" +
-                       (look.background == 231 ? "16" : "231") + "m";
-            }
-            if (marked) out += "\x1b[1;4m";
-            out += cursor ? "[" : " ";
-            out += look.symbol;
-            out += cursor ? "]" : " ";
-            out += "\x1b[0m";
-        }
-        out += "\r\n";
+std::string TerminalScreen::styled(const char* attributes, const std::string& text) const {
+    if (!m_style.attributes) return text;
+    return std::string("\x1b[") + attributes + "m" + text + Reset;
+}
+
+// The pointer is a pair of brackets. The marked group is in reverse video, and where the
+// terminal has no attributes, between parentheses.
+std::string TerminalScreen::tileText(int column, int row) const {
+    const int tile = game::cellIndex(column, row);
+    const int code = m_game.code(tile);
+    const TileLook& look = Looks[code];
+    const bool cursor = column == m_column && row == m_row;
+    const bool marked = m_game.marked(tile);
+    const char* left = cursor ? "[" : marked && !m_style.attributes ? "(" : " ";
+    const char* right = cursor ? "]" : marked && !m_style.attributes ? ")" : " ";
+    const std::string text = std::string(left) + look.symbol + right;
+    if (!m_style.attributes) return text;
+    std::string out;
+    if (m_style.colour && code != game::Empty) {
+        out += "\x1b[48;5;" + std::to_string(look.background) + "m\x1b[38;5;" +
+               (look.background == 231 ? "16" : "231") + "m";
     }
+    if (marked) out += "\x1b[1;7m";
+    return out + text + Reset;
+}
+
+std::vector<std::string> TerminalScreen::boardLines(int width) const {
+    std::vector<std::string> lines;
+    lines.push_back(indented(
+        styled("1", std::string(game::AppTitle) + " - v" + std::string(game::VersionText))));
+    lines.emplace_back();
+    for (int row = 0; row < game::Rows; ++row) {
+        std::string line = " ";
+        for (int column = 0; column < game::Columns; ++column) line += tileText(column, row);
+        lines.push_back(std::move(line));
+    }
+    lines.emplace_back();
     const auto count = [](long long value) { return game::formatCount(value, ","); };
-    out += "\r\n Shapes " + std::to_string(m_game.level()) + "   Left " +
-           count(m_game.shapesRemaining()) + "   Play " + count(m_game.playPoints()) + "   Score " +
-           count(m_game.totalScore()) + "   Best " + count(m_game.highScore()) +
-           (m_game.gameOver() ? "   GAME OVER" : "") + "\r\n\r\n";
-    out +=
-        " \x1b[2marrows move   space/enter remove   n new deal   3-9, 0 shapes (0 = 10)\r\n"
-        "   r rules   : command   q quit\x1b[0m\r\n";
-    if (!m_notice.empty()) out += "\r\n " + m_notice + "\r\n";
-    if (!m_panel.empty()) out += "\r\n " + m_panel + "\r\n";
+    std::vector<std::string> counters = {
+        "Shapes " + std::to_string(m_game.level()), "Left " + count(m_game.shapesRemaining()),
+        "Play " + count(m_game.playPoints()), "Score " + count(m_game.totalScore()),
+        "Best " + count(m_game.highScore())};
+    if (m_game.gameOver()) counters.emplace_back("GAME OVER");
+    for (const auto& line : fitParts(counters, width - 1, 3)) lines.push_back(indented(line));
+    return lines;
+}
+
+void TerminalScreen::drawPage(const std::vector<std::string>& lines) {
+    std::string out = ClearScreen;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) out += "\r\n";
+        out += lines[i];
+    }
     std::fputs(out.c_str(), stdout);
     std::fflush(stdout);
 }
 
+void TerminalScreen::redraw() {
+    const TerminalSize size = TerminalMode::size();
+    if (size.columns < BoardWidth || size.rows < BoardHeight) {
+        drawPage(wrapText("The terminal is " + std::to_string(size.columns) + " x " +
+                              std::to_string(size.rows) + ", too small: the board needs " +
+                              std::to_string(BoardWidth) + " x " + std::to_string(BoardHeight) +
+                              ". Make the terminal larger, or press q to quit.",
+                          size.columns));
+        return;
+    }
+    std::vector<std::string> lines = boardLines(size.columns);
+    std::vector<std::string> below;
+    const auto addWrapped = [&](const std::string& text, const char* attributes) {
+        below.emplace_back();
+        for (const auto& line : wrapText(text, size.columns - 1)) {
+            below.push_back(indented(attributes ? styled(attributes, line) : line));
+        }
+    };
+    if (!m_notice.empty()) addWrapped(m_notice, nullptr);
+    if (!m_panel.empty()) addWrapped(m_panel, nullptr);
+    if (!m_panelFooter.empty()) addWrapped(m_panelFooter, "2");
+    const std::vector<std::string> keys =
+        fitParts({"arrows move", "space/enter remove", "n new deal", "3-9, 0 shapes (0 = 10)",
+                  "r rules", ": command", "q quit"},
+                 size.columns - 1, 3);
+    if (lines.size() + below.size() > static_cast<std::size_t>(size.rows)) {
+        // A panel that does not fit under the board gets the screen to itself.
+        below.erase(below.begin());
+        drawPage(below);
+        return;
+    }
+    if (lines.size() + below.size() + 1 + keys.size() <= static_cast<std::size_t>(size.rows)) {
+        lines.emplace_back();
+        for (const auto& line : keys) lines.push_back(indented(styled("2", line)));
+    }
+    lines.insert(lines.end(), below.begin(), below.end());
+    drawPage(lines);
+}
+
 TerminalScreen::Input TerminalScreen::readKey(int timeoutMilliseconds) {
-    pollfd input{STDIN_FILENO, POLLIN, 0};
-    if (poll(&input, 1, timeoutMilliseconds) <= 0) return {};
+    pollfd input[2] = {{STDIN_FILENO, POLLIN, 0}, {m_mode.resizeSignal(), POLLIN, 0}};
+    if (poll(input, 2, timeoutMilliseconds) <= 0) return {};
+    if (input[1].revents & POLLIN) {
+        m_mode.drainResizes();
+        return {Key::Resize, 0};
+    }
     char c = 0;
-    if (read(STDIN_FILENO, &c, 1) != 1) return {Key::Other, 'q'};
+    if (read(STDIN_FILENO, &c, 1) != 1) return {Key::EndOfInput, 0};
+    if (c == '\x04') return {Key::EndOfInput, c};
     if (c == '\x1b') {
         char sequence[2] = {0, 0};
         pollfd more{STDIN_FILENO, POLLIN, 0};
@@ -146,6 +187,17 @@ TerminalScreen::Input TerminalScreen::readKey(int timeoutMilliseconds) {
     return {Key::Other, c};
 }
 
+TerminalScreen::Input TerminalScreen::waitForKey() {
+    for (;;) {
+        const Input input = readKey(-1);
+        if (input.key == Key::Resize) {
+            redraw();
+        } else if (input.key != Key::None) {
+            return input;
+        }
+    }
+}
+
 void TerminalScreen::hoverCursor() { m_game.hoverTile(game::cellIndex(m_column, m_row)); }
 
 void TerminalScreen::moveCursor(int columns, int rows) {
@@ -155,15 +207,16 @@ void TerminalScreen::moveCursor(int columns, int rows) {
 }
 
 void TerminalScreen::showPanel(const std::string& text, const std::string& footer) {
-    m_panel = withLineBreaks(text) + "\r\n\r\n \x1b[2m" + footer + "\x1b[0m";
+    m_panel = text;
+    m_panelFooter = footer;
     redraw();
 }
 
 void TerminalScreen::showMessage(const std::string& text) {
     showPanel(text, "press any key");
-    while (readKey(-1).key == Key::None) {
-    }
+    waitForKey();
     m_panel.clear();
+    m_panelFooter.clear();
     redraw();
 }
 
@@ -171,22 +224,52 @@ bool TerminalScreen::askYesNo(const std::string& text) {
     showPanel(text, "y = Yes, n or Enter = No");
     bool yes = false;
     for (;;) {
-        const Input input = readKey(-1);
+        const Input input = waitForKey();
         if (input.character == 'y' || input.character == 'Y') {
             yes = true;
             break;
         }
-        if (input.key == Key::Select || input.character == 'n' || input.character == 'N' ||
-            input.character == '\x1b' || input.character == 'q') {
+        if (input.key == Key::Select || input.key == Key::EndOfInput || input.character == 'n' ||
+            input.character == 'N' || input.character == '\x1b' || input.character == 'q') {
             break;
         }
     }
     m_panel.clear();
+    m_panelFooter.clear();
     redraw();
     return yes;
 }
 
 void TerminalScreen::notice(const std::string& text) { m_notice = text; }
+
+// The rules on a page of their own, wrapped to the terminal's width and shown a screenful at a
+// time; any key goes on, and the board comes back after the last page (or at once with q).
+void TerminalScreen::showRules() {
+    for (std::size_t first = 0;;) {
+        const TerminalSize size = TerminalMode::size();
+        std::vector<std::string> text = wrapText(
+            terminalRulesText(Looks[WildCode].symbol, Looks[BombCode].symbol), size.columns - 1);
+        const std::size_t pageRows = static_cast<std::size_t>(std::max(size.rows - 2, 1));
+        if (first >= text.size()) break;
+        std::vector<std::string> page;
+        for (std::size_t i = first; i < text.size() && i < first + pageRows; ++i) {
+            page.push_back(indented(text[i]));
+        }
+        const bool last = first + pageRows >= text.size();
+        page.emplace_back();
+        page.push_back(indented(styled(
+            "2", last ? "press any key for the board" : "any key: more, q: back to the board")));
+        drawPage(page);
+        const Input input = readKey(-1);
+        if (input.key == Key::Resize || input.key == Key::None) continue;
+        if (last || input.character == 'q' || input.character == '\x1b' ||
+            input.key == Key::EndOfInput) {
+            break;
+        }
+        first += pageRows;
+    }
+    redraw();
+}
 
 std::string TerminalScreen::promptLine(const std::string& prompt) {
     std::string line;
@@ -194,6 +277,10 @@ std::string TerminalScreen::promptLine(const std::string& prompt) {
         m_panel = prompt + line + "_";
         redraw();
         const Input input = readKey(-1);
+        if (input.key == Key::EndOfInput) {
+            line.clear();
+            break;
+        }
         if (input.character == '\r' || input.character == '\n') break;
         if (input.character == '\x1b') {
             line.clear();
@@ -224,8 +311,7 @@ void TerminalScreen::handleCharacter(char c, bool& quit) {
     } else if (c == 'b') {
         m_game.hoverBackground();
     } else if (c == 'r' || c == 'R' || c == '?') {
-        showMessage(game::rulesText(game::AppTitle) + "\r\r" + std::string(game::WildRule) + "\r" +
-                    std::string(game::BombRule));
+        showRules();
     } else if (c == ':') {
         std::ostringstream output;
         CommandRunner runner(m_game, m_window, output);
@@ -247,10 +333,15 @@ int TerminalScreen::play() {
         redraw();
         const bool blinking = m_window.blinkTimerRunning();
         const Input input = readKey(blinking ? 100 : -1);
-        m_notice.clear();
+        if (input.key != Key::Resize) m_notice.clear();
         switch (input.key) {
             case Key::None:
                 if (blinking) m_game.blinkTick();
+                break;
+            case Key::Resize:
+                break;
+            case Key::EndOfInput:
+                quit = true;
                 break;
             case Key::Up:
                 moveCursor(0, -1);

@@ -1,10 +1,14 @@
-// The interactive terminal game: a coloured board, a cursor that hovers as it moves, and keys.
+// The interactive terminal game: a board in colour or plain characters, a pointer that hovers as
+// it moves, and keys.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "game/Game.h"
 #include "terminal/Commands.h"
+#include "terminal/ScreenStyle.h"
+#include "terminal/TerminalMode.h"
 #include "terminal/TextWindow.h"
 
 namespace terminal {
@@ -16,7 +20,7 @@ public:
     TerminalScreen(const TerminalScreen&) = delete;
     TerminalScreen& operator=(const TerminalScreen&) = delete;
 
-    // Plays until the player quits; returns the exit status.
+    // Plays until the player quits or the input ends; returns the exit status.
     int play();
 
     void redraw() override;
@@ -25,26 +29,36 @@ public:
     void notice(const std::string& text) override;
 
 private:
-    enum class Key { None, Up, Down, Left, Right, Select, Other };
+    enum class Key { None, Up, Down, Left, Right, Select, Resize, EndOfInput, Other };
     struct Input {
         Key key = Key::None;
         char character = 0;
     };
 
     Input readKey(int timeoutMilliseconds);
+    Input waitForKey();  // redraws on a resize while it waits
     void moveCursor(int columns, int rows);
     void hoverCursor();
     void handleCharacter(char c, bool& quit);
     std::string promptLine(const std::string& prompt);
     void showPanel(const std::string& text, const std::string& footer);
+    void showRules();
+
+    std::string tileText(int column, int row) const;
+    std::vector<std::string> boardLines(int width) const;
+    std::string styled(const char* attributes, const std::string& text) const;
+    void drawPage(const std::vector<std::string>& lines);
 
     game::Game& m_game;
     TextWindow& m_window;
     CommandRunner& m_commands;
+    ScreenStyle m_style;
+    TerminalMode m_mode;
     int m_column = 0;
     int m_row = game::Rows - 1;
     std::string m_notice;
     std::string m_panel;
+    std::string m_panelFooter;
     bool m_errors = false;
 };
 

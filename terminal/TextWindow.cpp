@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <ctime>
 #include <iostream>
+#include <sstream>
 #include <thread>
 
 #include "game/Board.h"
@@ -23,7 +24,8 @@ std::string escapeReturns(const std::string& text) {
     return escaped;
 }
 
-TextWindow::TextWindow(IniSettings& settings, std::ostream& out, std::uint64_t seed)
+TextWindow::TextWindow(platform::settings::SettingsStore& settings, std::ostream& out,
+                       std::uint64_t seed)
     : m_settings(settings), m_out(out), m_random(seed) {}
 
 // Tiles of 32 pixels at 15 twips a pixel, as in the window's base size.
@@ -71,14 +73,28 @@ bool TextWindow::askYesNo(const std::string& text) {
 }
 
 std::string TextWindow::readSetting(std::string_view key, std::string_view fallback) {
-    return m_settings.read(key, fallback);
+    return m_settings.ReadSetting(key, fallback);
 }
 
-// A failed write never stops the game; the player hears of it once.
+// A failed write never stops the game; the player hears of it once. A file that cannot be
+// read is never written over, so its stored values survive.
 void TextWindow::writeSetting(std::string_view key, std::string_view value) {
-    if (!m_settings.write(key, value) && !m_writeWarned) {
+    m_settings.WriteSetting(key, value);
+    if (!m_settings.flush() && !m_writeWarned) {
         m_writeWarned = true;
-        std::cerr << "zelvo-text: cannot write the settings file " << m_settings.file() << '\n';
+        std::ostringstream warning;
+        if (m_settings.file().empty()) {
+            warning << "no home folder is known, so settings such as " << key << " are not stored";
+        } else {
+            warning << "cannot store " << key << '=' << value << " in the settings file "
+                    << m_settings.file() << " (it cannot be read or written); it is left as it was";
+        }
+        // On the player's screen a line on standard error would be drawn over at once.
+        if (m_presenter) {
+            m_presenter->notice(warning.str());
+        } else {
+            std::cerr << "zelvo-text: " << warning.str() << '\n';
+        }
     }
     if (!m_presenter) m_out << "setting: " << key << '=' << value << '\n';
 }

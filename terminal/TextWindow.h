@@ -8,7 +8,7 @@
 #include <string>
 
 #include "game/WindowOperations.h"
-#include "terminal/IniSettings.h"
+#include "platform/settings/SettingsStore.h"
 
 namespace terminal {
 
@@ -24,7 +24,7 @@ public:
 
 class TextWindow : public game::WindowOperations {
 public:
-    TextWindow(IniSettings& settings, std::ostream& out, std::uint64_t seed);
+    TextWindow(platform::settings::SettingsStore& settings, std::ostream& out, std::uint64_t seed);
 
     void setPresenter(Presenter* presenter) { m_presenter = presenter; }
     void setVisible(bool visible) { m_visible = visible; }
@@ -69,7 +69,7 @@ public:
     std::string decimalSeparator() override { return "."; }
 
 private:
-    IniSettings& m_settings;
+    platform::settings::SettingsStore& m_settings;
     std::ostream& m_out;
     Presenter* m_presenter = nullptr;
     std::mt19937_64 m_random;

@@ -12,9 +12,9 @@
 #include "game/PositionText.h"
 #include "game/Settings.h"
 #include "game/SoundEvents.h"
+#include "platform/settings/SettingsStore.h"
 #include "terminal/CommandLine.h"
 #include "terminal/Commands.h"
-#include "terminal/IniSettings.h"
 #include "terminal/TerminalScreen.h"
 #include "terminal/TextWindow.h"
 
@@ -61,12 +61,12 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    terminal::IniSettings settings(options.settingsFile
-                                       ? std::filesystem::path(*options.settingsFile)
-                                       : terminal::IniSettings::defaultFile(),
-                                   std::string(game::AppTitle));
+    using platform::settings::SettingsStore;
+    SettingsStore settings = options.settingsFile
+                                 ? SettingsStore::inFile(*options.settingsFile, game::AppTitle)
+                                 : SettingsStore(game::CompanyName, game::AppTitle);
     const int level = options.level.value_or(game::storedLevel(
-        settings.read(game::settings::Shapes.key, game::settings::Shapes.fallback)));
+        settings.ReadSetting(game::settings::Shapes.key, game::settings::Shapes.fallback)));
 
     // Everything that can be wrong with the input is found before anything runs.
     std::optional<game::Position> start;
@@ -98,8 +98,8 @@ int main(int argc, char** argv) {
         static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     terminal::TextWindow window(settings, std::cout, seed);
     window.setSoundsEnabled(
-        game::leadingNumber(
-            settings.read(game::settings::PlaySound.key, game::settings::PlaySound.fallback)) != 0);
+        game::leadingNumber(settings.ReadSetting(game::settings::PlaySound.key,
+                                                 game::settings::PlaySound.fallback)) != 0);
     game::Game game(window);
     terminal::CommandRunner commands(game, window, std::cout);
 

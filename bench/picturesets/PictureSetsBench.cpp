@@ -90,7 +90,7 @@ void SaveTwelveReplacedPictures(benchmark::State& state) {
     picturesets::PicForm chooser;
     chooser.setLink(&game);
     picturesets::PicEditForm editor(chooser, game);
-    editor.setDefPics(QStringLiteral("Default Pictures"));
+    editor.setBuiltInName(QStringLiteral("Default Pictures"));
     editor.setPicFile(QStringLiteral("Saved"));
     editor.FillList();
     // Twelve 32 x 32 bitmaps chosen outside the program folder, stored unchanged.

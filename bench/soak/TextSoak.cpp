@@ -13,8 +13,8 @@
 #include "bench/soak/ProcessFigures.h"
 #include "game/Board.h"
 #include "game/Game.h"
+#include "platform/settings/SettingsStore.h"
 #include "terminal/Commands.h"
-#include "terminal/IniSettings.h"
 #include "terminal/TextWindow.h"
 
 namespace {
@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     {
         Discard discard;
         std::ostream out(&discard);
-        terminal::IniSettings store(settings, "Zelvo");
+        auto store = platform::settings::SettingsStore::inFile(settings, "Zelvo");
         terminal::TextWindow window(store, out, 20261230);
         game::Game game(window);
         terminal::CommandRunner commands(game, window, out);

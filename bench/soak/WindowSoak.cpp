@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
         shell::GameForm form(store, sound, handOff);
         QObject owner;
         answerMessageBoxes(&owner);
-        form.load({});
+        form.load();
         form.showCentred();
         settle();
         std::mt19937 random(20261230);

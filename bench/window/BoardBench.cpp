@@ -1,5 +1,6 @@
 // zelvo-bench-board: a click on a 20-tile group at 48 x 48 tiles, a hover that changes the
-// highlight and one resize handling at 1.5 times the base size, each up to the repainted board.
+// highlight and one resize handling at 1.5 times the base size, and a new deal at a large window
+// size, each up to the repainted board; the built-in pictures drawn at a new size.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include <memory>
 
 #include "game/Game.h"
+#include "picturesets/BuiltInPictures.h"
 #include "platform/settings/SettingsStore.h"
 #include "shell/BoardWidget.h"
 #include "shell/GameForm.h"
@@ -19,10 +21,12 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+constexpr QSize LargeSize(2360, 1651);
+
 struct Window {
     Window() : store(platform::settings::SettingsStore::inFile(configFile(), "Zelvo")) {
         form = std::make_unique<shell::GameForm>(store, sound, handOff);
-        form->load({});
+        form->load();
         form->showCentred();
         settle();
     }
@@ -145,10 +149,53 @@ void repaintWholeBoard(benchmark::State& state) {
     }
 }
 
+// A new deal (the Reset button) with the window at 2360 x 1651, the size of a maximised window on
+// a large screen, up to the repainted board.
+void newDealAtLargeSize(benchmark::State& state) {
+    Window& w = window();
+    w.form->resize(LargeSize);
+    w.settle();
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        w.form->game().resetClicked();
+        QApplication::processEvents();
+        const auto end = Clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    }
+    state.counters["tile"] = w.form->board().tileSize().width();
+    w.resize(1.0);
+}
+
+// All twelve built-in pictures drawn at a size not drawn before: what a new tile size costs
+// once. Around 64, 128 (a large window) and 256 device pixels (a large window at scale 2), eight
+// sizes in turn, more than are kept, so that every one is drawn afresh.
+void builtInPicturesAtANewSize(benchmark::State& state) {
+    window();
+    const int around = static_cast<int>(state.range(0));
+    int next = 0;
+    for (auto _ : state) {
+        const QSize pixels(around + next, around + next);
+        next = (next + 1) % 8;
+        const auto start = Clock::now();
+        for (int position = 0; position < picturesets::PictureCount; ++position) {
+            benchmark::DoNotOptimize(picturesets::builtInPictureAt(position, pixels, 1));
+        }
+        const auto end = Clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    }
+}
+
 BENCHMARK(repaintWholeBoard)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(clickOnTwentyTiles)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(hoverChangingTheHighlight)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(resizeAtOneAndAHalf)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(newDealAtLargeSize)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(builtInPicturesAtANewSize)
+    ->Arg(64)
+    ->Arg(128)
+    ->Arg(256)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -145,12 +145,14 @@ int main(int argc, char** argv) {
     }
     const double floorStart = median(floor.start), gameStart = median(game.start);
     const double floorResident = median(floor.resident), gameResident = median(game.resident);
-    std::printf("start-up, median of %d runs each, interleaved\n", runs);
+    // Both windows open at the size ZELVO_BENCH_SIZE names, when it is set.
+    const char* size = std::getenv("ZELVO_BENCH_SIZE");
+    std::printf("start-up at %s, median of %d runs each, interleaved\n",
+                size != nullptr ? size : "the base size", runs);
+    std::printf("  first painted window: floor %.1f ms, zelvo %.1f ms, ratio %.2f (target <= 1.3)\n",
+                floorStart, gameStart, gameStart / floorStart);
     std::printf(
-        "  first painted window: floor %.1f ms, zelvo %.1f ms, ratio %.2f (target <= 1.5)\n",
-        floorStart, gameStart, gameStart / floorStart);
-    std::printf(
-        "  resident after 2 s:   floor %.1f MB, zelvo %.1f MB, ratio %.2f (target <= 1.3)\n",
+        "  resident after 2 s:   floor %.1f MB, zelvo %.1f MB, ratio %.2f (target <= 1.4)\n",
         floorResident, gameResident, gameResident / floorResident);
     std::printf("  idle wake-ups:        floor %.1f /s, zelvo %.1f /s (target 0)\n",
                 median(floor.wakeups), median(game.wakeups));

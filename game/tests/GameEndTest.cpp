@@ -63,7 +63,8 @@ TEST(GameEnd, ClearingTheWholeBoardDoublesPast16Bits) {
 TEST(GameEnd, AnsweringYesOpensTheScoreAddress) {
     RecordingWindow window;
     window.answers = {true};
-    window.settings["SiteAddress"] = "https://games.example.org";
+    // A trailing "/" of the stored address gives no "//" before the page.
+    window.settings["SiteAddress"] = "https://games.example.org/";
     Game game(window);
     game.loadPosition(position(bottomRows({"1123"})));
     game.hoverTile(0 * 11 + 10);

@@ -65,6 +65,29 @@ TEST(Texts, ScoreAddressKeepsSpacesInTheCheckAndUsesTheDecimalSeparator) {
     EXPECT_EQ(timeStampText(automationDate({2026, 12, 30, 9, 41, 17}), "."), "46386.4036689815");
 }
 
+struct SiteBaseCase {
+    const char* stored;
+    const char* base;
+};
+
+class SiteBase : public ::testing::TestWithParam<SiteBaseCase> {};
+
+TEST_P(SiteBase, IsTheStoredAddressMinusTrailingSlashes) {
+    EXPECT_EQ(siteBase(GetParam().stored), GetParam().base);
+    EXPECT_EQ(infoAddress(siteBase(GetParam().stored), "Zelvo"),
+              std::string(GetParam().base) + "/info.asp?sub=Zelvo");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, SiteBase,
+    ::testing::Values(SiteBaseCase{"https://www.example.com", "https://www.example.com"},
+                      SiteBaseCase{"https://www.example.com/", "https://www.example.com"},
+                      SiteBaseCase{"https://www.example.com//", "https://www.example.com"},
+                      SiteBaseCase{"https://example.org/games/zelvo/",
+                                   "https://example.org/games/zelvo"},
+                      SiteBaseCase{"https://example.org/?site=7", "https://example.org/?site=7"},
+                      SiteBaseCase{"https://", "https://"}, SiteBaseCase{"", ""}));
+
 TEST(Texts, RulesAndTheirInformationPage) {
     const std::string rules = rulesText("Zelvo");
     EXPECT_EQ(rules.rfind("The game of Zelvo\r\rThe rules of the game are simple.\r\rMatch two", 0),

@@ -1,5 +1,8 @@
 // The editor: its list, New, Rename, Delete, replacing pictures, Save, AskSave and Ctrl+S.
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -11,6 +14,7 @@
 #include "picturesets/PictureFile.h"
 #include "picturesets/SetListBox.h"
 #include "picturesets/tests/ModalAnswers.h"
+#include "picturesets/tests/PictureFixture.h"
 #include "picturesets/tests/QtTestMain.h"
 #include "picturesets/tests/RecordingGameWindow.h"
 #include "picturesets/tests/SetFixtures.h"
@@ -63,7 +67,7 @@ private slots:
         m_chooser->setPicFile("Birds");
         m_chooser->FillList();
         m_editor = std::make_unique<PicEditForm>(*m_chooser, m_game);
-        m_editor->setDefPics("Default Pictures");
+        m_editor->setBuiltInName("Default Pictures");
         m_editor->setTrashDialogs({[this](const std::string&) { return m_trashAnswer; },
                                    [this](const std::string& text) {
                                        m_trashReports.append(QString::fromStdString(text));
@@ -124,6 +128,26 @@ private slots:
         QCOMPARE(entries(list()), (QStringList{"Birds", "Fish", "My \"best\" set"}));
         QCOMPARE(m_editor->shownSet(), QStringLiteral("My \"best\" set"));
         QVERIFY(isBuiltIn(m_editor->Pic(0).toImage(), 0));
+    }
+
+    void namesStartingWithAFullStopAreRefused_data() {
+        QTest::addColumn<bool>("rename");
+        QTest::newRow("new") << false;
+        QTest::newRow("rename") << true;
+    }
+    void namesStartingWithAFullStopAreRefused() {
+        QFETCH(bool, rename);
+        open("Birds");
+        ModalAnswers answers;
+        answers.type(" .hidden").press(QMessageBox::Ok).cancelInput();
+        button(rename ? "NewButton1" : "NewButton0")->click();
+        const QString box = rename ? RenameBox : NewBox;
+        QCOMPARE(answers.seen, (QStringList{box + (rename ? "Birds" : ""),
+                                            "message: The name can not start with a full stop.",
+                                            box + ".hidden"}));
+        QVERIFY(!fs::exists(m_folder->path() / ".hidden.zvs"));
+        QVERIFY(fs::exists(m_folder->path() / "Birds.zvs"));
+        QCOMPARE(entries(list()), (QStringList{"Birds", "Fish"}));
     }
 
     void emptyOrCancelledNamesChangeNothing_data() {
@@ -256,6 +280,14 @@ private slots:
             << "bigger.jpg" << QSize(55, 54) << "C.bmp" << QSize(96, 96);
         QTest::newRow("200 x 100 stretched to a square")
             << "wide.jpg" << QSize(200, 100) << "C.bmp" << QSize(96, 96);
+        QTest::newRow("8200 x 6200 photo decoded small")
+            << "photo.jpg" << QSize(8200, 6200) << "C.bmp" << QSize(96, 96);
+        QTest::newRow("small PNG a bitmap of its size")
+            << "small.png" << QSize(40, 30) << "C.bmp" << QSize(40, 30);
+        QTest::newRow("large PNG converted")
+            << "large.png" << QSize(300, 200) << "C.bmp" << QSize(96, 96);
+        QTest::newRow("PNG content under a bitmap name")
+            << "png-inside.bmp" << QSize(32, 32) << "C.bmp" << QSize(32, 32);
     }
     void replacedPicturesAreKeptOrConvertedBySize() {
         QFETCH(QString, file);
@@ -264,61 +296,94 @@ private slots:
         QFETCH(QSize, stored);
         m_folder->addSet("Birds.zvs", {{'A', Red}, {'C', Red}});
         open("Birds");
-        m_game.chosenFiles.push_back(m_folder->pictureFile(file.toStdString(), Green, size));
+        QString chosen =
+            m_folder->pictureFile(file.toStdString(), Green, size.boundedTo({300, 300}));
+        if (size.width() > 300) {
+            archive_fixture::writeFile(chosen.toStdString(),
+                                       picture_fixture::statedSizeJpegBytes(size, Green));
+        } else if (file.startsWith("png-inside")) {
+            archive_fixture::writeFile(chosen.toStdString(),
+                                       picture_fixture::pictureBytes("png", Green, size));
+        }
+        m_game.chosenFiles.push_back(chosen);
+        // The photo's data holds only its first 16 x 16 pixels: the rest decodes grey.
+        const bool whole = size.width() <= 300;
         doubleClickCell(2);
-        QVERIFY(shows(m_editor->Pic(2).toImage(), Green));
+        QCOMPARE(shows(m_editor->Pic(2).toImage(), Green), whole);
         QCOMPARE(m_editor->Pic(2).size(), stored);
         QVERIFY(button("OkButton")->isEnabled());
-        QVERIFY(shows(enlargement("Pic40"), Green));
+        QCOMPARE(shows(enlargement("Pic40"), Green), whole);
         QCOMPARE(m_editor->findChild<QWidget*>("Pic40")->size(), QSize(40, 40));
         QCOMPARE(m_editor->findChild<QWidget*>("Pic48")->size(), QSize(48, 48));
         QVERIFY(m_game.repaints.empty());
 
         button("OkButton")->click();
-        QCOMPARE(zipNames(m_folder->path() / "Birds.zvs"),
-                 (std::vector<std::string>{"A.bmp", entry.toStdString()}));
+        const fs::path set = m_folder->path() / "Birds.zvs";
+        QCOMPARE(zipNames(set), (std::vector<std::string>{"A.bmp", entry.toStdString()}));
         QVERIFY(!button("OkButton")->isEnabled());
         QVERIFY(fs::is_empty(m_folder->scratch()));
         // Birds is the game's current set: the board is repainted from the editor at once.
         QCOMPARE(m_game.repaints.size(), size_t{1});
         QCOMPARE(m_game.repaints[0].from, m_editor.get());
-        QVERIFY(shows(m_game.repaints[0].pictures[2], Green));
+        QCOMPARE(shows(m_game.repaints[0].pictures[2], Green), whole);
+        // What any reader of the format finds: the entry holds a picture of its own kind.
+        const QImage readBack = QImage::fromData(
+            QByteArray::fromStdString(archive_fixture::zipEntry(set, entry.toStdString())),
+            entry.endsWith(".bmp") ? "BMP" : nullptr);
+        QCOMPARE(readBack.size(), stored);
     }
 
-    void cancelledUnreadableOrWronglyNamedFilesChangeNoEntry_data() {
-        QTest::addColumn<QString>("choice");  // "" cancels, "unreadable", or a file name
-        QTest::addColumn<QString>("seen");
-        QTest::addColumn<bool>("cellEmpty");
-        QTest::newRow("cancelled") << ""
-                                   << "" << false;
-        QTest::newRow("unreadable") << "unreadable"
-                                    << "" << true;
-        QTest::newRow("wrong ending") << "photo.png"
-                                      << "message: This file can not be used as a "
-                                         "picture:\nits name must end in .ico, .bmp, .gif or .jpg."
-                                      << false;
+    void aPngIsStoredAsTheBitmapEntryThatAnUnzipToolSees() {
+        open("Fish");
+        m_game.chosenFiles.push_back(m_folder->pictureFile("leaf.png", Green, QSize(24, 24)));
+        doubleClickCell(4);
+        button("OkButton")->click();
+        const QString set = QString::fromStdString((m_folder->path() / "Fish.zvs").string());
+        QProcess zipinfo;
+        zipinfo.start("zipinfo", {"-1", set});
+        QVERIFY(zipinfo.waitForFinished());
+        QCOMPARE(QString::fromUtf8(zipinfo.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts),
+                 (QStringList{"A.bmp", "E.bmp"}));
+        QProcess unzip;
+        unzip.start("unzip", {"-p", set, "E.bmp"});
+        QVERIFY(unzip.waitForFinished());
+        QCOMPARE(unzip.exitCode(), 0);
+        const QByteArray bytes = unzip.readAllStandardOutput();
+        QVERIFY(bytes.startsWith("BM"));
+        const QImage picture = QImage::fromData(bytes, "BMP");
+        QCOMPARE(picture.size(), QSize(24, 24));
+        QVERIFY(shows(picture, Green));
     }
-    void cancelledUnreadableOrWronglyNamedFilesChangeNoEntry() {
+
+    void cancelledOrUnreadableFilesChangeNoEntry_data() {
+        QTest::addColumn<QString>("choice");  // "" cancels
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("cancelled") << "" << QByteArray();
+        QTest::newRow("damaged GIF") << "broken.gif" << QByteArray("GIF89a\x10\0\x10\0\xF7garbage");
+        QTest::newRow("no picture at all") << "notes.txt" << QByteArray("no picture");
+        QTest::newRow("empty file") << "empty.png" << QByteArray();
+    }
+    void cancelledOrUnreadableFilesChangeNoEntry() {
         QFETCH(QString, choice);
-        QFETCH(QString, seen);
-        QFETCH(bool, cellEmpty);
+        QFETCH(QByteArray, bytes);
         open("Birds");
-        if (choice == QLatin1String("unreadable")) {
-            const QString path = m_folder->pictureFile("broken.bmp", Green);
-            archive_fixture::writeFile(path.toStdString(), "no picture");
-            m_game.chosenFiles.push_back(path);
-        } else if (!choice.isEmpty()) {
-            m_game.chosenFiles.push_back(m_folder->pictureFile(choice.toStdString(), Green));
-        } else {
-            m_game.chosenFiles.push_back(QString());
+        QString path;
+        if (!choice.isEmpty()) {
+            path = m_folder->pictureFile("any.bmp", Green);
+            path = QFileInfo(path).dir().filePath(choice);
+            archive_fixture::writeFile(path.toStdString(), bytes.toStdString());
         }
+        m_game.chosenFiles.push_back(path);
         ModalAnswers answers;
-        if (!seen.isEmpty()) {
+        if (!choice.isEmpty()) {
             answers.press(QMessageBox::Ok);
         }
         doubleClickCell(0);
-        QCOMPARE(answers.seen, seen.isEmpty() ? QStringList{} : QStringList{seen});
-        QCOMPARE(m_editor->Pic(0).isNull(), cellEmpty);
+        QCOMPARE(answers.seen,
+                 choice.isEmpty()
+                     ? QStringList{}
+                     : QStringList{"message: This file can not be read as a picture:\n" + path});
+        QCOMPARE(m_editor->Pic(0).isNull(), !choice.isEmpty());
         QVERIFY(!button("OkButton")->isEnabled());
         QTest::keyClick(m_editor.get(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(zipNames(m_folder->path() / "Birds.zvs"),
@@ -404,6 +469,48 @@ private slots:
         QVERIFY(!fs::exists(m_folder->path() / ".zvs"));
         QCOMPARE(entries(list()), (QStringList{"Birds", "Fish"}));
         QVERIFY(m_game.repaints.empty());
+    }
+
+    void newKeepsPicturesReplacedWithoutAShownSet_data() {
+        QTest::addColumn<bool>("afterDelete");
+        QTest::newRow("opened for the built-in set") << false;
+        QTest::newRow("after a delete") << true;
+    }
+    void newKeepsPicturesReplacedWithoutAShownSet() {
+        QFETCH(bool, afterDelete);
+        if (afterDelete) {
+            open("Fish");
+            m_trashAnswer = true;
+            button("DeleteButton")->click();
+        } else {
+            open("Default Pictures");
+        }
+        QCOMPARE(m_editor->shownSet(), QString());
+        m_game.chosenFiles.push_back(m_folder->pictureFile("y.bmp", Yellow));
+        m_game.chosenFiles.push_back(m_folder->pictureFile("g.jpg", Green, QSize(80, 80)));
+        doubleClickCell(0);
+        doubleClickCell(3);
+        ModalAnswers answers;
+        answers.type("Mine");
+        button("NewButton0")->click();
+        QCOMPARE(answers.seen, QStringList{NewBox});
+        QCOMPARE(m_editor->shownSet(), QStringLiteral("Mine"));
+        QVERIFY(button("OkButton")->isEnabled());
+        QVERIFY(shows(m_editor->Pic(0).toImage(), Yellow));
+        QVERIFY(shows(m_editor->Pic(3).toImage(), Green));
+        QVERIFY(isBuiltIn(m_editor->Pic(1).toImage(), 1));
+
+        button("OkButton")->click();
+        QCOMPARE(zipNames(m_folder->path() / "Mine.zvs"),
+                 (std::vector<std::string>{"A.bmp", "D.bmp"}));
+        QVERIFY(!button("OkButton")->isEnabled());
+        PicForm reader;
+        reader.setPicFile("Mine");
+        reader.LoadPictures();
+        QVERIFY(shows(reader.Pic(0).toImage(), Yellow));
+        QVERIFY(shows(reader.Pic(3).toImage(), Green));
+        QCOMPARE(reader.Pic(3).size(), QSize(96, 96));
+        QVERIFY(isBuiltIn(reader.Pic(1).toImage(), 1));
     }
 
     void enlargementsFollowTheMouse() {

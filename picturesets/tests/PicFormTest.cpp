@@ -1,14 +1,20 @@
 // The chooser: its list, the preview, Ok, Cancel, double-click and more shapes.
+#include <QApplication>
+#include <QGuiApplication>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
 #include "picturesets/PicForm.h"
 #include "picturesets/SetListBox.h"
+#include "picturesets/tests/PictureFixture.h"
 #include "picturesets/tests/QtTestMain.h"
 #include "picturesets/tests/RecordingGameWindow.h"
 #include "picturesets/tests/SetFixtures.h"
+#include "platform/archive/tests/ZipFixture.h"
 
 using picturesets::PicForm;
 using namespace picturesets_test;
@@ -132,22 +138,76 @@ private slots:
         QVERIFY(std::filesystem::is_empty(m_folder->scratch()));
     }
 
-    void aNameThatCouldNotBeASetNameLoadsTheBuiltInPictures_data() {
+    void aNameLoadsWhenItCanNameAFileHere_data() {
         QTest::addColumn<QString>("picFile");
-        QTest::addColumn<bool>("absolute");
-        QTest::newRow("parent folder") << QStringLiteral("../Outside") << false;
-        QTest::newRow("absolute path") << QStringLiteral("/../Outside") << true;
-        QTest::newRow("backslash") << QStringLiteral("..\\Outside") << false;
+        QTest::addColumn<bool>("absolute");  // picFile follows the program folder's path
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("characters the editor refuses") << QStringLiteral("St*r") << false << true;
+        QTest::newRow("colon, question mark, bar") << QStringLiteral("a:b?|c") << false << true;
+        QTest::newRow("backslash is no folder part here")
+            << QStringLiteral("Out\\side") << false << true;
+        QTest::newRow("parent folder") << QStringLiteral("../Outside") << false << false;
+        QTest::newRow("absolute path") << QStringLiteral("/../Outside") << true << false;
+        QTest::newRow("dot") << QStringLiteral(".") << false << false;
+        QTest::newRow("dot dot") << QStringLiteral("..") << false << false;
     }
-    void aNameThatCouldNotBeASetNameLoadsTheBuiltInPictures() {
+    void aNameLoadsWhenItCanNameAFileHere() {
         QFETCH(QString, picFile);
         QFETCH(bool, absolute);
-        if (absolute) picFile.prepend(m_folder->qpath());
+        QFETCH(bool, loads);
         m_folder->addSet("../Outside.zvs", {{'A', Red}});
+        m_folder->addSet("..zvs", {{'A', Red}});   // what "." would name
+        m_folder->addSet("...zvs", {{'A', Red}});  // what ".." would name
+        if (loads) {
+            m_folder->addSet(picFile.toStdString() + ".zvs", {{'A', Red}});
+        }
+        if (absolute) picFile.prepend(m_folder->qpath());
         m_form->setPicFile(picFile);
         m_form->LoadPictures();
-        QVERIFY(isBuiltIn(m_form->Pic(0).toImage(), 0));
+        QCOMPARE(shows(m_form->Pic(0).toImage(), Red), loads);
+        QCOMPARE(isBuiltIn(m_form->Pic(0).toImage(), 0), !loads);
+        if (loads) {
+            m_form->FillList();
+            QCOMPARE(m_form->picList().selectedText(), picFile);
+            QVERIFY(shows(m_form->Pic(0).toImage(), Red));
+        }
         std::filesystem::remove(m_folder->path() / ".." / "Outside.zvs");
+    }
+
+    void theListHasTheFocusAndNoHorizontalScrollBar() {
+        m_folder->addSet("A name far too wide for the list of sets.zvs", {{'A', Green}});
+        m_form->setPicFile("Birds");
+        QWidget* focused = nullptr;
+        bool scrollBar = true;
+        QString afterDown;
+        // The focus left on a button last time does not stay there.
+        showList(*m_form, [&] {
+            m_form->findChild<QPushButton*>("MoreButton")->setFocus();
+            click(*m_form, "CancelButton");
+        });
+        showList(*m_form, [&] {
+            QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+            focused = QApplication::focusWidget();
+            scrollBar = m_form->picList().horizontalScrollBar()->isVisible();
+            QTest::keyClick(focused, Qt::Key_Down);
+            afterDown = m_form->picList().selectedText();
+            click(*m_form, "CancelButton");
+        });
+        QCOMPARE(focused, &m_form->picList());
+        QVERIFY(!scrollBar);
+        QCOMPARE(afterDown, QStringLiteral("Default Pictures"));
+    }
+
+    void aLargePictureIsHeldAtMostAtTwiceTheLargestTile() {
+        archive_fixture::writeZip(
+            m_folder->path() / "Photo.zvs",
+            {{"A.bmp", picture_fixture::runLengthBitmapBytes({1000, 700}, Red)}});
+        m_form->setPicFile("Photo");
+        m_form->LoadPictures();
+        const QSize screen = QGuiApplication::primaryScreen()->size();
+        const int largest = std::max(2 * std::min(screen.width() / 18, screen.height() / 11), 192);
+        QCOMPARE(m_form->Pic(0).size(), QSize(largest, largest));
+        QVERIFY(shows(m_form->Pic(0).toImage(), Red));
     }
 
     void getMoreShapesOpensTheShapesPageAndStaysOpen() {

@@ -65,6 +65,62 @@ TEST(PictureFileTest, OnlyTheFourKindsDecodeAndHugePicturesAreRefused) {
         picturesets::loadPicture(QString::fromStdString((folder.path() / "none").string())));
 }
 
+TEST(PictureFileTest, LargePicturesDecodeWithinTheirBound) {
+    ScratchFolder folder;
+    const struct {
+        const char* name;
+        std::string bytes;
+        QSize bound;
+        QSize decoded;
+    } cases[] = {
+        {"photo.jpg",
+         picture_fixture::statedSizeJpegBytes({8200, 6200}, Qt::red),
+         {192, 192},
+         {192, 192}},
+        {"rle.bmp",
+         picture_fixture::runLengthBitmapBytes({1000, 700}, Qt::red),
+         {256, 256},
+         {256, 256}},
+        {"narrow.bmp", pictureBytes("bmp", Qt::red, {300, 20}), {256, 256}, {256, 20}},
+        {"small.bmp", pictureBytes("bmp", Qt::red, {40, 30}), {256, 256}, {40, 30}},
+        {"unbounded.bmp", pictureBytes("bmp", Qt::red, {300, 20}), {}, {300, 20}},
+    };
+    for (const auto& item : cases) {
+        writeFile(folder.path() / item.name, item.bytes);
+        const auto picture = picturesets::loadPicture(
+            QString::fromStdString((folder.path() / item.name).string()), item.bound);
+        ASSERT_TRUE(picture) << item.name;
+        EXPECT_EQ(picture->size(), item.decoded) << item.name;
+    }
+}
+
+TEST(PictureFileTest, DecodingBytesCountWhatTheDecoderAllocates) {
+    const struct {
+        const char* kind;
+        QSize natural;
+        QSize bound;
+        std::uint64_t bytes;
+    } cases[] = {
+        {"bmp", {5700, 5700}, {256, 256}, 4ull * 5700 * 5700},  // decoded whole, then scaled
+        {"gif", {100, 50}, {256, 256}, 4ull * 100 * 50},
+        {"jpeg", {8200, 6200}, {256, 256}, 4ull * 1025 * 775},  // an eighth at the least
+        {"jpeg", {1000, 800}, {256, 256}, 4ull * 256 * 256},
+        {"jpeg", {40, 30}, {256, 256}, 4ull * 40 * 30},
+    };
+    for (const auto& item : cases) {
+        EXPECT_EQ(picturesets::decodingBytes({item.kind, item.natural}, item.bound), item.bytes)
+            << item.kind << " " << item.natural.width();
+    }
+}
+
+TEST(PictureFileTest, TheDialogOffersTheFourKindsFirstAndPng) {
+    const QStringList patterns = picturesets::usablePicturePatterns();
+    ASSERT_GE(patterns.size(), 5);
+    EXPECT_EQ(patterns.mid(0, 4), (QStringList{"*.ico", "*.bmp", "*.gif", "*.jpg"}));
+    EXPECT_TRUE(patterns.contains("*.png"));
+    EXPECT_EQ(patterns.count("*.jpg"), 1);
+}
+
 TEST(PreviewTest, FiveCellsWithThreePixelMargins) {
     std::array<QImage, picturesets::PreviewPictures> pictures;
     const QColor colours[] = {Qt::red, Qt::blue, Qt::black, Qt::white, Qt::yellow};

@@ -2,6 +2,7 @@
 #include "picturesets/tests/PictureFixture.h"
 
 #include <QBuffer>
+#include <algorithm>
 #include <cstdlib>
 
 namespace picture_fixture {
@@ -57,6 +58,55 @@ std::string hugeBitmapHeader() {
     appendLittleEndian(bytes, 0, 4);   // no compression
     bytes += std::string(20, '\0');
     return bytes;
+}
+
+std::string statedSizeJpegBytes(QSize stated, QColor colour) {
+    std::string bytes = pictureBytes("jpg", colour, QSize(16, 16));
+    const std::size_t frame = bytes.find("\xFF\xC0");
+    if (frame == std::string::npos) {
+        return bytes;
+    }
+    // Marker, length and precision, then the height and the width, most significant byte first.
+    bytes[frame + 5] = static_cast<char>(stated.height() >> 8);
+    bytes[frame + 6] = static_cast<char>(stated.height() & 0xFF);
+    bytes[frame + 7] = static_cast<char>(stated.width() >> 8);
+    bytes[frame + 8] = static_cast<char>(stated.width() & 0xFF);
+    return bytes;
+}
+
+std::string runLengthBitmapBytes(QSize size, QColor colour) {
+    std::string pixels;
+    for (int row = 0; row < size.height(); ++row) {
+        for (int left = size.width(); left > 0; left -= 255) {
+            pixels.push_back(static_cast<char>(std::min(left, 255)));  // a run of colour 0
+            pixels.push_back('\0');
+        }
+        pixels += std::string("\0\0", 2);  // end of line
+    }
+    pixels += std::string("\0\1", 2);  // end of bitmap
+    const unsigned offset = 14 + 40 + 2 * 4;
+    std::string bytes = "BM";
+    appendLittleEndian(bytes, offset + static_cast<unsigned>(pixels.size()), 4);
+    appendLittleEndian(bytes, 0, 4);
+    appendLittleEndian(bytes, offset, 4);
+    appendLittleEndian(bytes, 40, 4);
+    appendLittleEndian(bytes, static_cast<unsigned>(size.width()), 4);
+    appendLittleEndian(bytes, static_cast<unsigned>(size.height()), 4);
+    appendLittleEndian(bytes, 1, 2);  // planes
+    appendLittleEndian(bytes, 8, 2);  // bits per pixel
+    appendLittleEndian(bytes, 1, 4);  // BI_RLE8
+    appendLittleEndian(bytes, static_cast<unsigned>(pixels.size()), 4);
+    appendLittleEndian(bytes, 2835, 4);
+    appendLittleEndian(bytes, 2835, 4);
+    appendLittleEndian(bytes, 2, 4);  // colours in the table
+    appendLittleEndian(bytes, 0, 4);
+    for (const QColor entry : {colour, QColor(Qt::white)}) {
+        bytes.push_back(static_cast<char>(entry.blue()));
+        bytes.push_back(static_cast<char>(entry.green()));
+        bytes.push_back(static_cast<char>(entry.red()));
+        bytes.push_back('\0');
+    }
+    return bytes + pixels;
 }
 
 bool showsColour(const QImage& image, QColor colour) {

@@ -15,6 +15,14 @@ std::string pictureBytes(const char* kind, QColor colour, QSize size = QSize(32,
 // A bitmap header that claims 30000 x 30000 pixels and holds no pixel data.
 std::string hugeBitmapHeader();
 
+// A JPEG whose frame header states `stated` pixels while its data holds one small picture of
+// the colour: a decoder fills the rest in grey. A large photo without the megabytes.
+std::string statedSizeJpegBytes(QSize stated, QColor colour);
+
+// A run-length-encoded 8-bit bitmap of one colour: a few hundred bytes a line, however large
+// the picture it decodes to.
+std::string runLengthBitmapBytes(QSize size, QColor colour);
+
 // True when the image's centre pixel is close to the colour (JPEG shifts colours a little).
 bool showsColour(const QImage& image, QColor colour);
 

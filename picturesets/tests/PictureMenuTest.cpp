@@ -34,17 +34,19 @@ std::string storeName() {
            std::to_string(++count) + ".conf";
 }
 
-// A started game window over its own settings, with Birds (all twelve red) in its folder.
+// A started game window over its own settings, with Birds (all twelve red, or the set file
+// `redSet`) in its folder.
 struct Game {
-    explicit Game(const std::string& picFile) : store(SettingsStore::inFile(storeName(), "Zelvo")) {
+    explicit Game(const std::string& picFile, const std::string& redSet = "Birds.zvs")
+        : store(SettingsStore::inFile(storeName(), "Zelvo")) {
         std::map<char, QColor> red;
         for (char letter = 'A'; letter <= 'L'; ++letter) {
             red[letter] = Red;
         }
-        folder.addSet("Birds.zvs", red);
+        folder.addSet(redSet, red);
         store.WriteSetting("PicFile", picFile);
         form = std::make_unique<shell::GameForm>(store, sound, handOff);
-        form->load({});
+        form->load();
         form->showCentred();
     }
     // True when every occupied tile shows a picture of that colour.
@@ -86,7 +88,7 @@ struct Game {
 // The editor over the game's chooser, opened for `set`.
 std::unique_ptr<picturesets::PicEditForm> openEditor(Game& game, const QString& set) {
     auto editor = std::make_unique<picturesets::PicEditForm>(game.form->picForm(), *game.form);
-    editor->setDefPics(QStringLiteral("Default Pictures"));
+    editor->setBuiltInName(QStringLiteral("Default Pictures"));
     editor->setPicFile(set);
     editor->FillList();
     editor->show();
@@ -103,6 +105,15 @@ class PictureMenuTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void aStoredSetWhoseNameTheEditorWouldRefuseIsShownAndKept() {
+        Game game("St*r", "St*r.zvs");
+        QCOMPARE(game.form->PicFile(), QStringLiteral("St*r"));
+        QVERIFY(game.boardShows(Red));
+        QCOMPARE(game.menuCaption(), QStringLiteral("St*r"));
+        game.form->picForm().FillList();
+        QCOMPARE(game.form->picForm().picList().selectedText(), QStringLiteral("St*r"));
+    }
+
     void choosingASetInTheChooserRepaintsTheBoardAndIsStored() {
         Game game("");
         QVERIFY(game.boardShowsBuiltIn());

@@ -54,6 +54,10 @@ std::vector<LoadCase> loadCases() {
           {"E.\\x.bmp", red}},
          nullptr,
          {}},
+        {"a later unreadable entry leaves the earlier picture",
+         {{"A.bmp", red}, {"a.BMP", "broken"}},
+         nullptr,
+         {{0, Red}}},
         {"only the wild shape", {{"K.gif", pictureBytes("gif", Green)}}, nullptr, {{10, Green}}},
         {"unreadable or oversized pictures",
          {{"A.bmp", "not a picture"},
@@ -132,6 +136,99 @@ TEST(SetLoaderBoundTest, EntryAboveTheSizeBoundIsSkipped) {
     EXPECT_FALSE(pictures[0]);
     EXPECT_TRUE(pictures[1] && showsColour(*pictures[1], Blue));
     EXPECT_TRUE(fs::is_empty(scratch));
+}
+
+// Makes the directory of a ZIP file state `size` uncompressed bytes for one entry, in its local
+// and its central header, as a crafted set would.
+void stateSize(const fs::path& path, const std::string& name, std::uint32_t size) {
+    std::string bytes = fileBytes(path);
+    const auto patch = [&](const char* signature, std::size_t sizeAt, std::size_t nameLengthAt,
+                           std::size_t nameAt) {
+        for (std::size_t at = bytes.find(signature); at != std::string::npos;
+             at = bytes.find(signature, at + 4)) {
+            const std::size_t length = static_cast<unsigned char>(bytes[at + nameLengthAt]) |
+                                       static_cast<unsigned char>(bytes[at + nameLengthAt + 1])
+                                           << 8;
+            if (bytes.compare(at + nameAt, length, name) == 0) {
+                for (int i = 0; i < 4; ++i) {
+                    bytes[at + sizeAt + i] = static_cast<char>((size >> (8 * i)) & 0xFF);
+                }
+            }
+        }
+    };
+    patch("PK\x03\x04", 22, 26, 30);
+    patch("PK\x01\x02", 24, 28, 46);
+    writeFile(path, bytes);
+}
+
+class BudgetTest : public ::testing::Test {
+protected:
+    ScratchFolder m_program;
+    fs::path scratch() const { return m_program.path() / "Temp"; }
+    fs::path set() const { return m_program.path() / "Crafted.zvs"; }
+    void SetUp() override { fs::create_directories(scratch()); }
+    picturesets::LoadedPictures load(const picturesets::LoadBudget& budget = {}) {
+        auto pictures = loadSetPictures(QString::fromStdString(set().string()),
+                                        QString::fromStdString(scratch().string()), budget);
+        EXPECT_TRUE(fs::is_empty(scratch()));
+        return pictures;
+    }
+};
+
+TEST_F(BudgetTest, RunLengthBitmapsOf5700SquareStayOutsideTheDecodingBudget) {
+    Entries entries;
+    for (char letter = 'A'; letter <= 'L'; ++letter) {
+        entries.emplace_back(std::string(1, letter) + ".bmp",
+                             picture_fixture::runLengthBitmapBytes({5700, 5700}, Red));
+    }
+    writeZip(set(), entries);
+    for (const auto& picture : load()) {
+        EXPECT_FALSE(picture);
+    }
+}
+
+TEST_F(BudgetTest, LargePicturesAreDecodedAtMostAtTheShownSize) {
+    writeZip(set(), {{"A.bmp", picture_fixture::runLengthBitmapBytes({1000, 700}, Red)},
+                     {"B.jpg", picture_fixture::statedSizeJpegBytes({8200, 6200}, Blue)},
+                     {"C.bmp", pictureBytes("bmp", Green, {40, 30})}});
+    picturesets::LoadBudget budget;
+    budget.pictureSize = QSize(192, 192);
+    const auto pictures = load(budget);
+    ASSERT_TRUE(pictures[0] && pictures[1] && pictures[2]);
+    EXPECT_EQ(pictures[0]->size(), QSize(192, 192));
+    EXPECT_TRUE(showsColour(*pictures[0], Red));
+    EXPECT_EQ(pictures[1]->size(), QSize(192, 192));
+    EXPECT_EQ(pictures[2]->size(), QSize(40, 30));
+}
+
+TEST_F(BudgetTest, AnEntryThatInflatesBeyondItsStatedSizeIsNotUsed) {
+    std::string padded = pictureBytes("bmp", Red);
+    padded.resize(4 * 1024 * 1024, '\0');
+    writeZip(set(), {{"A.bmp", padded}, {"B.bmp", pictureBytes("bmp", Blue)}});
+    stateSize(set(), "A.bmp", 54);
+    const auto pictures = load();
+    EXPECT_FALSE(pictures[0]);
+    EXPECT_TRUE(pictures[1] && showsColour(*pictures[1], Blue));
+}
+
+TEST_F(BudgetTest, UnpackingStopsWhenTheLoadsBytesAreSpent) {
+    std::string padded = pictureBytes("bmp", Red);
+    padded.resize(40 * 1024, '\0');  // a bitmap followed by zeros still loads
+    writeZip(set(), {{"A.bmp", padded}, {"B.bmp", padded}, {"C.bmp", pictureBytes("bmp", Blue)}});
+    picturesets::LoadBudget budget;
+    budget.unpackedBytes = 64 * 1024;
+    const auto pictures = load(budget);
+    EXPECT_TRUE(pictures[0] && showsColour(*pictures[0], Red));
+    EXPECT_FALSE(pictures[1]);
+    EXPECT_FALSE(pictures[2]);
+}
+
+TEST_F(BudgetTest, NoProcessorTimeLeftLoadsNothing) {
+    writeZip(set(), {{"A.bmp", pictureBytes("bmp", Red)}});
+    picturesets::LoadBudget budget;
+    budget.processorTime = std::chrono::nanoseconds(0);
+    EXPECT_FALSE(load(budget)[0]);
+    EXPECT_TRUE(load()[0]);
 }
 
 TEST(SetLoaderToolTest, SetMadeByTheZipToolLoads) {

@@ -36,6 +36,16 @@ TEST(SetNamesTest, EightCharactersAreForbiddenInSetNames) {
     }
 }
 
+TEST(SetNamesTest, AnyPlainFileNameCanNameASet) {
+    for (const char* name : {"Birds", "St*r", "a:b?<c>|d", "..\\x", ".hidden", "...", " "}) {
+        EXPECT_TRUE(picturesets::canNameASet(QString::fromUtf8(name))) << name;
+    }
+    for (const char* name : {"", ".", "..", "../x", "a/b", "/abs"}) {
+        EXPECT_FALSE(picturesets::canNameASet(QString::fromUtf8(name))) << name;
+    }
+    EXPECT_FALSE(picturesets::canNameASet(QStringLiteral("a") + QChar(u'\0') + "b"));
+}
+
 TEST(SetFolderTest, ListsFindsAndChecksSetFilesWithoutRegardToCase) {
     ScratchFolder program;
     const QString folder = QString::fromStdString(program.path().string());

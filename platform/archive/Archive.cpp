@@ -200,7 +200,10 @@ std::optional<Error> Archive::extract(const Entry& entry, const std::string& fol
         std::array<char, 65536> buffer;
         std::uint64_t written = 0;
         for (;;) {
-            const zip_int64_t got = zip_fread(input.get(), buffer.data(), buffer.size());
+            // Never more than one byte beyond the bound is inflated.
+            const std::uint64_t left = maxSize - written;
+            const std::uint64_t want = left >= buffer.size() ? buffer.size() : left + 1;
+            const zip_int64_t got = zip_fread(input.get(), buffer.data(), want);
             if (got < 0) {
                 failure = libzipError(zip_file_get_error(input.get()));
                 break;

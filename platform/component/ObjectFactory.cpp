@@ -54,6 +54,22 @@ HResult unregisterLibrary(const std::filesystem::path& library) {
     return callEntryPoint(library, "DllUnregisterServer");
 }
 
+HResult registerUnlessPresent(std::string_view progId, const std::filesystem::path& library) {
+    if (const auto classId = classIdFromProgId(progId)) {
+        const auto registered = serverLibrary(*classId);
+        std::error_code error;
+        if (registered && registered->is_absolute() &&
+            std::filesystem::is_regular_file(*registered, error)) {
+            return S_Ok;
+        }
+    }
+    std::error_code error;
+    if (!library.is_absolute() || !std::filesystem::is_regular_file(library, error)) {
+        return ModuleNotFound;
+    }
+    return registerLibrary(library);
+}
+
 HResult createInstance(const Guid& classId, const Guid& iid, void** object) {
     if (object == nullptr) {
         return E_Pointer;

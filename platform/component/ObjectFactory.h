@@ -22,4 +22,10 @@ HResult createInstance(std::string_view progId, const Guid& iid, void** object);
 HResult registerLibrary(const std::filesystem::path& library);
 HResult unregisterLibrary(const std::filesystem::path& library);
 
+// Leaves a registration of the ProgID alone when it names a library file that exists (another
+// copy the user installed, say); otherwise registers `library` in its place, so that a
+// registration of a library that is gone is replaced and never followed. ModuleNotFound when
+// `library` itself does not exist.
+HResult registerUnlessPresent(std::string_view progId, const std::filesystem::path& library);
+
 }  // namespace component

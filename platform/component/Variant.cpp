@@ -147,7 +147,7 @@ std::optional<bool> Variant::toBool() const {
     return *number != 0;
 }
 
-double leadingNumber(std::u16string_view text) {
+double numberFromPropertyText(std::u16string_view text) {
     std::size_t at = 0;
     while (at < text.size() && (text[at] == u' ' || text[at] == u'\t')) {
         ++at;

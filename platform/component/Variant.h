@@ -54,7 +54,8 @@ private:
 };
 
 // The value of the leading number of a text, 0 when it starts with none (spaces skipped,
-// "&H" for hexadecimal), as the property loading of controls converts stored text.
-double leadingNumber(std::u16string_view text);
+// "&H" for hexadecimal), as the property loading of controls converts stored text. Settings
+// follow a rule of their own without hexadecimal (game::leadingNumber).
+double numberFromPropertyText(std::u16string_view text);
 
 }  // namespace component

@@ -19,6 +19,11 @@ std::filesystem::path& chosenProgramFolder() {
     return folder;
 }
 
+std::filesystem::path& chosenProgramFileFolder() {
+    static std::filesystem::path folder;
+    return folder;
+}
+
 std::filesystem::path userDataFolder() { return userDataHome() / "Zelvo"; }
 
 }  // namespace
@@ -26,6 +31,17 @@ std::filesystem::path userDataFolder() { return userDataHome() / "Zelvo"; }
 std::filesystem::path programFile() {
     std::error_code error;
     return std::filesystem::read_symlink("/proc/self/exe", error);
+}
+
+std::filesystem::path programFileFolder() {
+    if (!chosenProgramFileFolder().empty()) {
+        return chosenProgramFileFolder();
+    }
+    return programFile().parent_path();
+}
+
+void setProgramFileFolder(const std::filesystem::path& folder) {
+    chosenProgramFileFolder() = folder;
 }
 
 std::filesystem::path programFolder() {

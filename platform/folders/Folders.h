@@ -9,6 +9,12 @@ namespace platform::folders {
 // The file of the running program (from /proc/self/exe).
 std::filesystem::path programFile();
 
+// The folder of the program file, where a build folder keeps the game's library and data files
+// beside the programs. A folder set by setProgramFileFolder comes first: tests lay out a tree of
+// programs, library and data of their own there.
+std::filesystem::path programFileFolder();
+void setProgramFileFolder(const std::filesystem::path& folder);
+
 // The folder that holds the picture sets, the preview and the working folder: the folder of the
 // program file when it is writable (a build folder, an unpacked folder), otherwise the user's
 // $XDG_DATA_HOME/Zelvo, created on first use. A folder set by setProgramFolder comes first.

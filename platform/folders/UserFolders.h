@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <string_view>
 
 namespace platform::folders {
 
@@ -34,5 +36,13 @@ inline std::filesystem::path xdgFolder(const char* variable, const char* fallbac
 
 inline std::filesystem::path userConfigHome() { return xdgFolder("XDG_CONFIG_HOME", ".config"); }
 inline std::filesystem::path userDataHome() { return xdgFolder("XDG_DATA_HOME", ".local/share"); }
+
+// The settings file of an application, which every front end of it shares:
+// <config home>/<company>/<application>.conf. Empty when no home folder is known.
+inline std::filesystem::path settingsFile(std::string_view company, std::string_view application) {
+    const std::filesystem::path config = userConfigHome();
+    if (config.empty()) return {};
+    return config / company / (std::string(application) + ".conf");
+}
 
 }  // namespace platform::folders

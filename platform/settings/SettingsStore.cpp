@@ -1,13 +1,17 @@
-// The settings store over QSettings in INI format.
+// The settings store over QSettings, with the file's lines read and written by our own INI rules.
 #include "platform/settings/SettingsStore.h"
 
 #include <QCoreApplication>
+#include <QIODevice>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <optional>
 #include <utility>
+
+#include "platform/folders/UserFolders.h"
+#include "platform/settings/IniText.h"
 
 namespace platform::settings {
 
@@ -17,32 +21,78 @@ QString toQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// QSettings keeps the locking, the merge with other writers and the atomic replacement of the
+// file; the lines themselves are ours, so that no quote runs across lines and every program
+// reads the file the same way. A key of the section "General" has no group part.
+bool readIni(QIODevice& device, QSettings::SettingsMap& map) {
+    const QByteArray bytes = device.readAll();
+    for (const IniEntry& entry :
+         readIniText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
+        const QString key = toQString(entry.key);
+        map.insert(entry.section == "General" ? key : toQString(entry.section) + '/' + key,
+                   toQString(entry.value));
+    }
+    return true;
+}
+
+bool writeIni(QIODevice& device, const QSettings::SettingsMap& map) {
+    std::vector<IniEntry> entries;
+    for (auto at = map.cbegin(); at != map.cend(); ++at) {
+        const qsizetype slash = at.key().indexOf('/');
+        entries.push_back({slash < 0 ? std::string("General") : at.key().left(slash).toStdString(),
+                           at.key().mid(slash + 1).toStdString(),
+                           at.value().toString().toStdString()});
+    }
+    const std::string text = writeIniText(entries);
+    return device.write(text.data(), static_cast<qint64>(text.size())) ==
+           static_cast<qint64>(text.size());
+}
+
+QSettings::Format iniFormat() {
+    static const QSettings::Format format = QSettings::registerFormat("conf", readIni, writeIni);
+    return format;
+}
+
 }  // namespace
 
 struct SettingsStore::Store {
-    Store(const QString& file, const QString& groupName)
-        : settings(file, QSettings::IniFormat), group(groupName) {}
+    Store(const std::filesystem::path& file, const QString& groupName)
+        : group(groupName), path(file) {
+        if (!file.empty()) settings.emplace(QString::fromStdString(file.string()), iniFormat());
+    }
 
-    QString key(std::string_view name) const { return group + QLatin1Char('/') + toQString(name); }
+    QString key(const QString& name) const { return group + '/' + name; }
 
-    QSettings settings;
+    // The spelling under which `name` is stored: the same spelling first, else any spelling
+    // that differs only in case, as keys of the Windows store compared.
+    std::optional<QString> storedKey(const QString& name) const {
+        if (!settings) return std::nullopt;
+        if (settings->contains(key(name))) return key(name);
+        settings->beginGroup(group);
+        const QStringList keys = settings->childKeys();
+        settings->endGroup();
+        for (const QString& stored : keys) {
+            if (stored.compare(name, Qt::CaseInsensitive) == 0) return key(stored);
+        }
+        return std::nullopt;
+    }
+
+    // Without a home folder there is no file: values live for this run only and every write
+    // is reported as failed.
+    mutable std::optional<QSettings> settings;
+    QVariantMap unstored;
     QString group;
+    std::filesystem::path path;
 };
 
-// The file that QSettings' native format names on Linux, spelled out so that the path does not
-// depend on the platform's choice of format or extension.
 SettingsStore::SettingsStore(std::string_view company, std::string_view application)
-    : m_store(std::make_unique<Store>(
-          QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-              QLatin1Char('/') + toQString(company) + QLatin1Char('/') + toQString(application) +
-              QStringLiteral(".conf"),
-          toQString(application))) {}
+    : m_store(std::make_unique<Store>(platform::folders::settingsFile(company, application),
+                                      toQString(application))) {}
 
 SettingsStore::SettingsStore(std::unique_ptr<Store> store) : m_store(std::move(store)) {}
 
 SettingsStore SettingsStore::inFile(const std::filesystem::path& file, std::string_view group) {
-    return SettingsStore(
-        std::make_unique<Store>(QString::fromStdString(file.string()), toQString(group)));
+    return SettingsStore(std::make_unique<Store>(file, toQString(group)));
 }
 
 SettingsStore::~SettingsStore() = default;
@@ -50,40 +100,46 @@ SettingsStore::SettingsStore(SettingsStore&&) noexcept = default;
 SettingsStore& SettingsStore::operator=(SettingsStore&&) noexcept = default;
 
 std::string SettingsStore::ReadSetting(std::string_view key, std::string_view fallback) const {
-    const QVariant value = m_store->settings.value(m_store->key(key));
-    if (!value.isValid()) {
-        return std::string(fallback);
+    const QString name = toQString(key);
+    if (!m_store->settings) {
+        const auto found = m_store->unstored.constFind(name.toLower());
+        return found == m_store->unstored.cend() ? std::string(fallback)
+                                                 : found->toString().toStdString();
     }
-    // A hand-edited value with an unquoted comma reads back as a list: keep it as the text it was.
-    if (value.typeId() == QMetaType::QStringList) {
-        return value.toStringList().join(QStringLiteral(", ")).toStdString();
-    }
-    return value.toString().toStdString();
+    const auto stored = m_store->storedKey(name);
+    return stored ? m_store->settings->value(*stored).toString().toStdString()
+                  : std::string(fallback);
 }
 
 void SettingsStore::WriteSetting(std::string_view key, std::string_view value) {
-    const QString name = m_store->key(key);
+    const QString name = toQString(key);
     const QString text = toQString(value);
-    // The same text again changes nothing; skipping it spares a locked rewrite of the file
-    // (every new deal stores the current picture set).
-    const QVariant stored = m_store->settings.value(name);
-    if (stored.isValid() && stored.typeId() == QMetaType::QString && stored.toString() == text) {
+    if (!m_store->settings) {
+        m_store->unstored.insert(name.toLower(), text);
         return;
     }
-    m_store->settings.setValue(name, text);
+    QSettings& settings = *m_store->settings;
+    // The same text again changes nothing; skipping it spares a locked rewrite of the file
+    // (every new deal stores the current picture set).
+    const auto stored = m_store->storedKey(name);
+    if (stored == m_store->key(name) && settings.value(*stored).toString() == text) {
+        return;
+    }
+    // The key is written in the caller's spelling; one that differs only in case goes.
+    if (stored && *stored != m_store->key(name)) settings.remove(*stored);
+    settings.setValue(m_store->key(name), text);
     // Without an event loop nothing would write the change until the store goes away.
     if (QCoreApplication::instance() == nullptr) {
-        m_store->settings.sync();
+        settings.sync();
     }
 }
 
 bool SettingsStore::flush() {
-    m_store->settings.sync();
-    return m_store->settings.status() == QSettings::NoError;
+    if (!m_store->settings) return false;
+    m_store->settings->sync();
+    return m_store->settings->status() == QSettings::NoError;
 }
 
-std::filesystem::path SettingsStore::file() const {
-    return std::filesystem::path(m_store->settings.fileName().toStdString());
-}
+std::filesystem::path SettingsStore::file() const { return m_store->path; }
 
 }  // namespace platform::settings

@@ -6,7 +6,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QSaveFile>
 #include <QStandardPaths>
+#include <QUrl>
 
 namespace trash {
 
@@ -15,6 +17,42 @@ namespace {
 bool present(const QString& path) {
     const QFileInfo info(path);
     return info.exists() || info.isSymLink();
+}
+
+// The trash specification stores the original path escaped as in URLs; Qt writes it as it is,
+// so a file manager would restore "50%41 off.zvs" as "50A off.zvs". A value that Qt already
+// escaped differs from the raw path and is left alone.
+void encodeOriginalPath(const QString& inTrash, const QString& original) {
+    const QFileInfo trashed(inTrash);
+    const QString info = QDir(trashed.absolutePath() + QStringLiteral("/../info"))
+                             .absoluteFilePath(trashed.fileName() + QStringLiteral(".trashinfo"));
+    QFile reading(info);
+    if (!reading.open(QIODevice::ReadOnly)) {
+        return;
+    }
+    QList<QByteArray> lines = reading.readAll().split('\n');
+    reading.close();
+    const QByteArray raw = original.toUtf8();
+    bool changed = false;
+    for (QByteArray& line : lines) {
+        if (!line.startsWith("Path=")) {
+            continue;
+        }
+        const QByteArray value = line.mid(5);
+        // A trash on another disk holds the path relative to that disk's top folder.
+        if (value == raw || (!value.startsWith('/') && raw.endsWith('/' + value))) {
+            line = "Path=" + QUrl::toPercentEncoding(QString::fromUtf8(value), "/");
+            changed = changed || value != line.mid(5);
+        }
+    }
+    if (!changed) {
+        return;
+    }
+    QSaveFile writing(info);
+    if (writing.open(QIODevice::WriteOnly)) {
+        writing.write(lines.join('\n'));
+        writing.commit();
+    }
 }
 
 }  // namespace
@@ -49,18 +87,32 @@ bool RecycleFile(const std::string& path, const Dialogs& dialogs) {
     if (!dialogs.confirm || !dialogs.confirm(path)) {
         return false;
     }
+    if (!moveToTrash(path)) {
+        if (dialogs.report) {
+            dialogs.report("Cannot move \"" + name.toStdString() + "\" to the trash.");
+        }
+        return false;
+    }
+    return true;
+}
+
+bool moveToTrash(const std::string& path) {
+    const QString file = QString::fromStdString(path);
+    if (!present(file)) {
+        return false;
+    }
     // Without the data folder Qt builds a trash folder in the working folder and reports
     // success, leaving the file where the file manager never looks.
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (!data.isEmpty()) {
         QDir().mkpath(data);
     }
-    if (!QFile::moveToTrash(file)) {
-        if (dialogs.report) {
-            dialogs.report("Cannot move \"" + name.toStdString() + "\" to the trash.");
-        }
+    const QString original = QFileInfo(file).absoluteFilePath();
+    QString inTrash;
+    if (!QFile::moveToTrash(file, &inTrash)) {
         return false;
     }
+    encodeOriginalPath(inTrash, original);
     return !present(file);
 }
 

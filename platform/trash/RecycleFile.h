@@ -22,4 +22,8 @@ Dialogs desktopDialogs();
 // when the file does not exist, or when the move fails.
 bool RecycleFile(const std::string& path, const Dialogs& dialogs = desktopDialogs());
 
+// RecycleFile's move without the question and without any message: for a file that the program
+// itself replaces, so that the player can still restore it. True only when the file is gone.
+bool moveToTrash(const std::string& path);
+
 }  // namespace trash

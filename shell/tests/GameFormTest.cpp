@@ -7,11 +7,13 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <atomic>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -95,7 +97,7 @@ struct Window {
             store.WriteSetting(key, value);
         }
         form = std::make_unique<shell::GameForm>(store, sound, handOff);
-        loaded = form->load({});
+        form->load();
     }
     void show() {
         form->showCentred();
@@ -115,7 +117,6 @@ struct Window {
     RecordingSound sound;
     shell::NoHandOff handOff;
     std::unique_ptr<shell::GameForm> form;
-    bool loaded = false;
 };
 
 // Column 0 holds shape 1 over shape 1 at its bottom, column 1 a single shape 2: one move of
@@ -137,14 +138,13 @@ class GameFormTest : public QObject {
 private slots:
     void startsWithTheDefaultsWhenNothingIsStored() {
         Window window;
-        QVERIFY(window.loaded);
         shell::GameForm& form = *window.form;
         QCOMPARE(form.size(), form.basePixels());
         QCOMPARE(form.windowTitle(), QStringLiteral("Zelvo - v1.3"));
         QCOMPARE(form.versionText(), QStringLiteral("1.3"));
         QVERIFY(form.menus().PlaySounds->isChecked());
         QVERIFY(form.menus().ColorBack->isChecked());
-        QVERIFY(!form.board().background().isNull());
+        QVERIFY(form.board().hasBackground());
         QVERIFY(form.menus().DefaultIcons->isChecked());
         QVERIFY(!form.menus().PreviousIcons->isVisible());
         QVERIFY(!form.menus().AnimMenu->menuAction()->isVisible());
@@ -184,7 +184,7 @@ private slots:
         QVERIFY(!form.menus().PlaySounds->isChecked());
         QCOMPARE(window.sound.calls.front(), std::string("disabled"));
         QVERIFY(!form.menus().ColorBack->isChecked());
-        QVERIFY(form.board().background().isNull());
+        QVERIFY(!form.board().hasBackground());
         QCOMPARE(form.game().numShapes(), 8);
         QCOMPARE(window.counter(game::Counter::ShapesLeft), QStringLiteral("342"));
         QCOMPARE(window.counter(game::Counter::BestScore), QStringLiteral("77,618"));
@@ -497,6 +497,72 @@ private slots:
         QCOMPARE(window.stored("Width"), width);
     }
 
+    // The test screen is 1920 x 1080, wider than the board's ratio: maximised, the height is the
+    // tighter side and the tiles follow it.
+    void maximisedTheWholeBoardFitsItsArea() {
+        Window window;
+        window.show();
+        shell::GameForm& form = *window.form;
+        QVERIFY(form.screen()->availableGeometry().width() >=
+                form.screen()->availableGeometry().height() * 1.5);
+        form.showMaximized();
+        QTRY_VERIFY(form.width() > 2 * form.basePixels().width());
+        const shell::BoardWidget& board = form.board();
+        QTRY_VERIFY(board.tileSize().width() > 64);
+        const QRect lastRow = board.tileRect(game::cellIndex(17, 10));
+        QVERIFY2(board.rect().contains(lastRow),
+                 qPrintable(QStringLiteral("tile %1, row 10 ends at %2, the board at %3")
+                                .arg(board.tileSize().width())
+                                .arg(lastRow.bottom())
+                                .arg(board.height())));
+        QVERIFY(board.tileRect(game::cellIndex(0, 10)).bottom() < form.statusStrip().y());
+        QCOMPARE(board.tileSize().width(), board.tileSize().height());
+    }
+
+    void aRestoredSizeNeverExceedsTheScreen_data() {
+        QTest::addColumn<QString>("width");
+        QTest::addColumn<QString>("height");
+        QTest::newRow("a 4K screen's size") << "45000"
+                                            << "31485";
+        QTest::newRow("wider than the screen only") << "40000"
+                                                    << "9000";
+        QTest::newRow("taller than the screen only") << "9000"
+                                                     << "30000";
+    }
+    void aRestoredSizeNeverExceedsTheScreen() {
+        QFETCH(QString, width);
+        QFETCH(QString, height);
+        Window window({{"Width", width.toStdString()}, {"Height", height.toStdString()}});
+        window.show();
+        shell::GameForm& form = *window.form;
+        const QRect area = form.screen()->availableGeometry();
+        QVERIFY2(area.contains(form.frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                     .arg(form.x())
+                                                                     .arg(form.y())
+                                                                     .arg(form.width())
+                                                                     .arg(form.height())));
+        const QSize base = form.basePixels();
+        QVERIFY(qAbs(form.width() * base.height() - form.height() * base.width()) <=
+                base.width() + base.height());
+        QVERIFY(form.board().rect().contains(window.centre(game::cellIndex(17, 10))));
+    }
+
+    // A deal paints a new colouring but builds no new background for a colouring it has: the
+    // six of one board size are built once.
+    void dealsReuseTheBackgroundsOfTheirSize() {
+        Window window;
+        window.show();
+        shell::GameForm& form = *window.form;
+        std::set<const shell::Gradient*> built;
+        for (int deal = 0; deal < 40; ++deal) {
+            form.game().resetClicked();
+            QVERIFY(form.board().hasBackground());
+            built.insert(form.board().background());
+        }
+        QVERIFY2(built.size() <= 6, qPrintable(QString::number(built.size())));
+        QVERIFY(built.size() > 1);
+    }
+
     void optionsStoreTheirKeys() {
         Window window;
         window.show();
@@ -511,12 +577,12 @@ private slots:
 
         menus.ColorBack->trigger();
         QCOMPARE(window.stored("ColorBack"), std::string("0"));
-        QVERIFY(form.board().background().isNull());
+        QVERIFY(!form.board().hasBackground());
         form.statusStrip().resetButton()->click();
-        QVERIFY(form.board().background().isNull());
+        QVERIFY(!form.board().hasBackground());
         menus.ColorBack->trigger();
         QCOMPARE(window.stored("ColorBack"), std::string("-1"));
-        QVERIFY(!form.board().background().isNull());
+        QVERIFY(form.board().hasBackground());
 
         menus.Anim[2]->trigger();
         QCOMPARE(window.stored("AnimSpeed"), std::string("2"));
@@ -607,6 +673,36 @@ private slots:
         QVERIFY(!form.board().isMarked(game::cellIndex(0, 10)));
     }
 
+    void sitePagesFollowTheStoredAddress_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("base");
+        QTest::newRow("host") << "https://games.example.org"
+                              << "https://games.example.org";
+        QTest::newRow("host and /") << "https://games.example.org/"
+                                    << "https://games.example.org";
+        QTest::newRow("path and /") << "https://example.org/zelvo/"
+                                    << "https://example.org/zelvo";
+        QTest::newRow("query") << "https://example.org/?s=1"
+                               << "https://example.org/?s=1";
+    }
+    void sitePagesFollowTheStoredAddress() {
+        QFETCH(QString, stored);
+        QFETCH(QString, base);
+        Window window({{"SiteAddress", stored.toStdString()}});
+        window.show();
+        shell::GameForm& form = *window.form;
+        std::vector<std::string> opened;
+        platform::shellopen::ScopedOpener capture(
+            [&](const std::string& address) { opened.push_back(address); });
+        form.menus().WebLink->trigger();
+        QTest::mouseClick(form.statusStrip().helpButton(), Qt::LeftButton);
+        QTest::mouseClick(form.rulesForm()->moreButton(), Qt::LeftButton);
+        form.openSitePage(QStringLiteral("/info.asp?sub=Zelvo_shapes"));
+        const std::string page = base.toStdString();
+        QCOMPARE(opened, (std::vector<std::string>{page, page + "/info.asp?sub=Zelvo",
+                                                   page + "/info.asp?sub=Zelvo_shapes"}));
+    }
+
     void closingDuringAMoveEndsTheGameAfterTheMove() {
         Window window;
         window.show();
@@ -627,6 +723,36 @@ private slots:
         QCOMPARE(ended.count(), 1);
         QVERIFY(!form.isVisible());
         QVERIFY(!form.game().busy());
+    }
+
+    void aResizeDuringAMoveIsLaidOutWhenTheMoveEnds() {
+        Window window;
+        window.show();
+        shell::GameForm& form = *window.form;
+        game::Position position = twoTileGame();
+        position.level = 5;
+        position.codes[game::cellIndex(2, 10)] = game::Bomb;
+        form.game().loadPosition(position);
+        const QSize base = form.basePixels();
+        bool resizedDuringTheMove = false;
+        bool laidOutDuringTheMove = false;
+        QTimer watch;
+        watch.setInterval(1);
+        connect(&watch, &QTimer::timeout, [&] {
+            laidOutDuringTheMove |= form.game().busy() && form.board().tileSize() != QSize(32, 32);
+        });
+        watch.start();
+        // The blast pauses 0.1 s twice; the window system's new size comes in the first pause.
+        QTimer::singleShot(30, &form, [&] {
+            resizedDuringTheMove = form.game().busy();
+            form.resize(qRound(base.width() * 1.25), qRound(base.height() * 1.25));
+        });
+        MessageAnswer answer(QMessageBox::No);
+        QTest::mouseClick(&form.board(), Qt::LeftButton, {}, window.centre(game::cellIndex(2, 10)));
+        watch.stop();
+        QVERIFY(resizedDuringTheMove);
+        QVERIFY(!laidOutDuringTheMove);
+        QCOMPARE(form.board().tileSize(), QSize(40, 40));
     }
 
     void closingPlaysExitAndEnds() {

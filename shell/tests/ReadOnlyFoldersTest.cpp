@@ -139,7 +139,7 @@ private slots:
             shell::NoHandOff handOff;
             MessageAnswer answers;
             shell::GameForm form(store, sound, handOff);
-            form.load({});
+            form.load();
             form.showCentred();
             QVERIFY(QTest::qWaitForWindowExposed(&form));
             QCOMPARE(form.PicFile(), QStringLiteral("Birds"));

@@ -1,13 +1,22 @@
 // Tests of the window's arithmetic and helpers: layout, tile size, gradient, command line.
+#include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QObject>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
 
+#include "game/WindowOperations.h"
 #include "shell/BoardGeometry.h"
+#include "shell/BoardWidget.h"
 #include "shell/CommandLine.h"
+#include "shell/CounterBox.h"
 #include "shell/Gradient.h"
+#include "shell/StatusStrip.h"
 #include "shell/tests/QtTestMain.h"
 
 namespace {
@@ -18,7 +27,9 @@ int channelValue(QRgb pixel, int channel) {
     return channel == 0 ? qRed(pixel) : channel == 1 ? qGreen(pixel) : qBlue(pixel);
 }
 
-void writeFile(const fs::path& path) { std::ofstream(path) << "set"; }
+void writeFile(const fs::path& path, const std::string& text = "set") {
+    std::ofstream(path) << text;
+}
 
 }  // namespace
 
@@ -86,6 +97,48 @@ private slots:
         QCOMPARE(int(shell::checkedSizeCommand(size.widthPixels)), command);
     }
 
+    // Base 8851 x 6450 twips (590 x 430 pixels at 15 twips per pixel).
+    void tileSizeFollowsTheTighterSide_data() {
+        QTest::addColumn<QSizeF>("outer");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("base size") << QSizeF(8851, 6450) << 32;
+        QTest::newRow("1.5 times, the height rounded down a pixel")
+            << QSizeF(1.5 * 8851, 1.5 * 6450 - 7) << 48;
+        QTest::newRow("1.25 times, the height rounded up a pixel")
+            << QSizeF(1.25 * 8851, 1.25 * 6450 + 7) << 40;
+        QTest::newRow("maximised on 1920 x 1080: the height is tighter")
+            << QSizeF(1920 * 15, 1013 * 15) << 75;
+        QTest::newRow("maximised on a tall screen: the width is tighter")
+            << QSizeF(1080 * 15, 1900 * 15) << 59;
+    }
+    void tileSizeFollowsTheTighterSide() {
+        QFETCH(QSizeF, outer);
+        QFETCH(int, pixels);
+        const shell::Twips twips{15, 15};
+        const QSizeF base(8851, 6450);
+        const shell::TileSize size =
+            shell::tileSizeFor(shell::tileWidthBasis(outer, base, twips), base.width(), twips);
+        QCOMPARE(size.widthPixels, pixels);
+        QCOMPARE(size.heightPixels, pixels);
+    }
+
+    void fitWithin_data() {
+        QTest::addColumn<QSizeF>("outer");
+        QTest::addColumn<QSizeF>("area");
+        QTest::addColumn<QSizeF>("fitted");
+        QTest::newRow("fits already") << QSizeF(600, 400) << QSizeF(1920, 1050) << QSizeF(600, 400);
+        QTest::newRow("too wide") << QSizeF(3000, 2000) << QSizeF(1500, 1500) << QSizeF(1500, 1000);
+        QTest::newRow("too tall") << QSizeF(600, 2100) << QSizeF(1920, 1050) << QSizeF(300, 1050);
+        QTest::newRow("4K size on 1920 x 1080")
+            << QSizeF(3000, 2099) << QSizeF(1920, 1050) << QSizeF(3000 * 1050 / 2099.0, 1050);
+    }
+    void fitWithin() {
+        QFETCH(QSizeF, outer);
+        QFETCH(QSizeF, area);
+        QFETCH(QSizeF, fitted);
+        QCOMPARE(shell::fitWithin(outer, area), fitted);
+    }
+
     void tilesTouchWithoutGaps() {
         shell::TileSize size;
         size.widthPixels = size.heightPixels = 45;
@@ -93,6 +146,101 @@ private slots:
         QCOMPARE(shell::tileRect(10, size).top(), shell::tileRect(9, size).bottom() + 1);
         QCOMPARE(shell::tileRect(11, size).left(), shell::tileRect(0, size).right() + 1);
         QCOMPARE(shell::tileRect(197, size), QRect(qRound(17.22 * 45), qRound(10.2 * 45), 45, 45));
+    }
+
+    void statusStripFitsItsTexts_data() {
+        QTest::addColumn<double>("twipsPerPixel");
+        QTest::newRow("96 dpi") << 15.0;
+        QTest::newRow("120 dpi") << 12.0;
+        QTest::newRow("144 dpi") << 10.0;
+    }
+    void statusStripFitsItsTexts() {
+        QFETCH(double, twipsPerPixel);
+        shell::StatusStrip strip(shell::Twips{twipsPerPixel, twipsPerPixel});
+        // The strip as wide as the client area of the base window: 8851 twips.
+        strip.resize(shell::toPixels(8851, twipsPerPixel), strip.designHeight());
+        strip.placeHelpButton();
+        const QList<QWidget*> controls =
+            strip.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        for (const QWidget* a : controls) {
+            for (const QWidget* b : controls) {
+                QVERIFY2(a == b || !a->geometry().adjusted(0, 0, 1, 0).intersects(b->geometry()),
+                         qPrintable(a->metaObject()->className() + QStringLiteral(" ") +
+                                    a->objectName() + " touches " + b->objectName()));
+            }
+        }
+        const QList<QLabel*> labels = strip.findChildren<QLabel*>();
+        QCOMPARE(labels.size(), 4);
+        for (const QLabel* label : labels) {
+            QCOMPARE(label->y(), labels.first()->y());
+            QCOMPARE(label->height(), labels.first()->height());
+            QVERIFY(label->width() > label->fontMetrics().horizontalAdvance(label->text()));
+        }
+        QComboBox* level = strip.level();
+        QStyleOptionComboBox option;
+        option.initFrom(level);
+        option.rect = level->rect();
+        const QRect field = level->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                           QStyle::SC_ComboBoxEditField, level);
+        QVERIFY(field.width() >= level->fontMetrics().horizontalAdvance(QStringLiteral("10")));
+    }
+
+    // A value wider than its box is drawn smaller, never cut: the columns beside the frame stay
+    // the plain base colour.
+    void aCounterNeverCutsItsValue_data() {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("the largest value of the design") << "999,999";
+        QTest::newRow("a stored best of ten digits") << "2,147,483,647";
+    }
+    void aCounterNeverCutsItsValue() {
+        QFETCH(QString, value);
+        shell::StatusStrip strip(shell::Twips{15, 15});
+        shell::CounterBox* box = strip.counter(game::Counter::BestScore);
+        box->setText(value);
+        const QImage shown = box->grab().toImage();
+        const QRgb base = box->palette().color(QPalette::Base).rgb();
+        int inkColumns = 0;
+        for (int x = 1; x < shown.width() - 1; ++x) {
+            bool ink = false;
+            for (int y = 1; y < shown.height() - 1; ++y) {
+                ink = ink || shown.pixel(x, y) != base;
+            }
+            if (x <= 2 || x >= shown.width() - 3) {
+                QVERIFY2(!ink, qPrintable(QStringLiteral("ink in column %1").arg(x)));
+            }
+            inkColumns += ink ? 1 : 0;
+        }
+        QVERIFY(inkColumns > shown.width() / 3);
+    }
+
+    // The mark's border grows with the tile, so that it stays visible on large tiles.
+    void theMarkGrowsWithTheTile_data() {
+        QTest::addColumn<int>("tile");
+        QTest::addColumn<int>("border");
+        QTest::newRow("32: one pixel") << 32 << 1;
+        QTest::newRow("40: one pixel") << 40 << 1;
+        QTest::newRow("48: two pixels") << 48 << 2;
+        QTest::newRow("104: three pixels") << 104 << 3;
+        QTest::newRow("128: four pixels") << 128 << 4;
+    }
+    void theMarkGrowsWithTheTile() {
+        QFETCH(int, tile);
+        QFETCH(int, border);
+        shell::BoardWidget board;
+        board.resize(tile * 3, tile * 3);
+        board.setTileSize(QSize(tile, tile));
+        board.setMark(0, true);
+        const QImage shown = board.grab().toImage();
+        const QRect place = board.tileRect(0);
+        const QPoint middle(place.center().x(), place.top());
+        for (int depth = 0; depth < border; ++depth) {
+            QCOMPARE(shown.pixel(middle + QPoint(0, depth)), qRgb(0, 0, 0));
+            QCOMPARE(shown.pixel(place.left() + depth, place.center().y()), qRgb(0, 0, 0));
+            QCOMPARE(shown.pixel(place.right() - depth, place.center().y()), qRgb(0, 0, 0));
+            QCOMPARE(shown.pixel(place.center().x(), place.bottom() - depth), qRgb(0, 0, 0));
+        }
+        QVERIFY(shown.pixel(middle + QPoint(0, border)) != qRgb(0, 0, 0));
+        QVERIFY(shown.pixel(place.left() + border, place.center().y()) != qRgb(0, 0, 0));
     }
 
     void gradient_data() {
@@ -106,7 +254,11 @@ private slots:
         QFETCH(int, channel);
         QFETCH(int, direction);
         const QSize area(600, 360);
-        const QImage image = shell::paintGradient(area, 600 * 15, 15, {channel, direction});
+        QImage image(area, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        shell::Gradient(area, 600 * 15, 15, {channel, direction}).paint(painter, image.rect());
+        painter.end();
         QCOMPARE(image.size(), area);
         const int top = direction == 1 ? 0 : area.height() - 1;
         const int bottom = direction == 1 ? area.height() - 1 : 0;
@@ -160,7 +312,80 @@ private slots:
         QVERIFY(fs::exists(program() / "Home.zvs"));
     }
 
+    // An older set of the same name (compared without regard to case) stays restorable: in the
+    // trash when its contents differ, simply replaced when they are the same.
+    void commandLineKeepsThePlayersSet_data() {
+        QTest::addColumn<QString>("older");
+        QTest::addColumn<QString>("olderContents");
+        QTest::addColumn<bool>("trashed");
+        QTest::newRow("same name, other contents") << "Birds.zvs"
+                                                   << "edited set" << true;
+        QTest::newRow("other case, other contents") << "birds.ZVS"
+                                                    << "edited set" << true;
+        QTest::newRow("same name, same contents") << "Birds.zvs"
+                                                  << "downloaded set" << false;
+        QTest::newRow("other case, same contents") << "BIRDS.zvs"
+                                                   << "downloaded set" << false;
+    }
+    void commandLineKeepsThePlayersSet() {
+        QFETCH(QString, older);
+        QFETCH(QString, olderContents);
+        QFETCH(bool, trashed);
+        const fs::path folder = program() / "keeps";
+        const fs::path downloads = home() / "keeps-downloads";
+        const fs::path trash =
+            fs::path(qEnvironmentVariable("XDG_DATA_HOME").toStdString()) / "Trash" / "files";
+        fs::remove_all(folder);
+        fs::remove_all(downloads);
+        fs::remove_all(trash);
+        fs::create_directories(folder);
+        fs::create_directories(downloads);
+        writeFile(folder / older.toStdString(), olderContents.toStdString());
+        writeFile(downloads / "Birds.zvs", "downloaded set");
+
+        QCOMPARE(shell::pictureSetFromCommandLine(
+                     {QString::fromStdString((downloads / "Birds.zvs").string())}, folder),
+                 QStringLiteral("Birds"));
+        QCOMPARE(fileText(folder / "Birds.zvs"), std::string("downloaded set"));
+        QVERIFY(!fs::exists(downloads / "Birds.zvs"));
+        // One file of the name, and no partial copy, is left in the program folder.
+        QCOMPARE(entries(folder), QStringList{"Birds.zvs"});
+        if (trashed) {
+            QCOMPARE(entries(trash), QStringList{older});
+            QCOMPARE(fileText(trash / older.toStdString()), olderContents.toStdString());
+        } else {
+            QVERIFY(entries(trash).isEmpty());
+        }
+    }
+
+    void aNameTakenByAFolderLeavesEverythingAsItWas() {
+        const fs::path folder = program() / "taken";
+        const fs::path downloads = home() / "taken-downloads";
+        fs::create_directories(folder / "Cats.zvs");
+        fs::create_directories(downloads);
+        writeFile(downloads / "Cats.zvs", "downloaded set");
+        QCOMPARE(shell::pictureSetFromCommandLine(
+                     {QString::fromStdString((downloads / "Cats.zvs").string())}, folder),
+                 QString());
+        QVERIFY(fs::is_directory(folder / "Cats.zvs"));
+        QCOMPARE(fileText(downloads / "Cats.zvs"), std::string("downloaded set"));
+        QCOMPARE(entries(folder), QStringList{"Cats.zvs"});
+    }
+
 private:
+    static QStringList entries(const fs::path& folder) {
+        QStringList names;
+        std::error_code error;
+        for (const auto& entry : fs::directory_iterator(folder, error)) {
+            names << QString::fromStdString(entry.path().filename().string());
+        }
+        names.sort();
+        return names;
+    }
+    static std::string fileText(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
     static fs::path home() { return fs::path(qEnvironmentVariable("HOME").toStdString()); }
     static fs::path program() { return platform::folders::programFolder(); }
 };

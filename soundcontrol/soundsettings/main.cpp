@@ -3,7 +3,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/audio/Audio.h"
+#include "platform/folders/Folders.h"
+#include "platform/folders/GameFiles.h"
 #include "platform/registry/Registry.h"
+#include "soundcontrol/ChimeboxIds.h"
 #include "soundcontrol/soundsettings/SchemeEditor.h"
 #include "soundcontrol/soundsettings/SoundSettingsWindow.h"
 
@@ -91,6 +95,10 @@ int main(int argc, char** argv) {
         return usage();
     }
     QApplication application(argc, argv);
+    // A preview of a missing file plays the library's default sound, which an installed prefix
+    // keeps in its data folder rather than beside this program.
+    audio::setDefaultSound(platform::folders::gameDataFile(
+        platform::folders::programFile().parent_path(), chimebox::DefaultSoundFile));
     soundsettings::SoundSettingsWindow window;
     window.show();
     window.raise();

@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QTimer>
 #include <chrono>
@@ -255,6 +257,30 @@ TEST_F(HostTest, ShowAboutShowsTheBoxModally) {
     closer.start(10);
     expectOk(m_control.call("ShowAbout"));
     EXPECT_EQ(version, QStringLiteral("Version 1.0 Rev: 13"));
+}
+
+// A host whose application object cannot hold widgets gets an error, never an abort.
+TEST_F(HostTest, ShowAboutInAHostWithoutWidgetsIsAnError) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    int argc = 1;
+    char name[] = "host_tests";
+    char* argv[] = {name, nullptr};
+    const auto expectRefused = [&] {
+        const CallResult result = m_control.call("ShowAbout");
+        EXPECT_EQ(result.error.number, interfaceError(1001));
+        EXPECT_EQ(result.error.source, "SoundControl");
+        EXPECT_FALSE(result.error.description.empty());
+    };
+    {
+        QCoreApplication application(argc, argv);
+        expectRefused();
+    }
+    {
+        QGuiApplication application(argc, argv);
+        expectRefused();
+    }
 }
 
 // The panel program is found beside the library: a copy of the library in a folder of its

@@ -228,6 +228,26 @@ private slots:
         QCOMPARE(Splash::LogFile(), QStringLiteral("/opt/chimebox/chimebox.log"));
     }
 
+    // Shown from a host window, the box opens centred on it (as trimmed to its bottom line).
+    void displayIsCentredOnTheHostWindow() {
+        QWidget host;
+        host.setGeometry(300, 200, 900, 600);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QRect box;
+        QTimer::singleShot(50, [&] {
+            if (QWidget* shown = QApplication::activeModalWidget()) {
+                box = shown->frameGeometry();
+                shown->close();
+            }
+        });
+        Splash::Display(QStringLiteral("/opt/chimebox"));
+        QVERIFY(box.isValid());
+        const QPoint offset = box.center() - host.frameGeometry().center();
+        QVERIFY2(offset.manhattanLength() <= 4,
+                 qPrintable(QStringLiteral("offset %1, %2").arg(offset.x()).arg(offset.y())));
+    }
+
 private:
     std::vector<Opened> m_opened;
 };

@@ -25,7 +25,8 @@ TEST(Robustness, RandomBoardsAndCommandsNeverCrash) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
     std::ostringstream out;
-    IniSettings settings(std::filesystem::path(std::getenv("HOME")) / "robust.conf", "Zelvo");
+    auto settings = platform::settings::SettingsStore::inFile(
+        std::filesystem::path(std::getenv("HOME")) / "robust.conf", "Zelvo");
     TextWindow window(settings, out, seed);
     game::Game game(window);
     CommandRunner commands(game, window, out);

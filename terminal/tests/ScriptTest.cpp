@@ -20,7 +20,8 @@ std::string emptyRows(int count) {
 
 struct ScriptedGame {
     explicit ScriptedGame(const std::string& board)
-        : settings(std::filesystem::path(std::getenv("HOME")) / "script.conf", "Zelvo"),
+        : settings(platform::settings::SettingsStore::inFile(
+              std::filesystem::path(std::getenv("HOME")) / "script.conf", "Zelvo")),
           window(settings, out, 42),
           game(window),
           commands(game, window, out) {
@@ -43,7 +44,7 @@ struct ScriptedGame {
     }
 
     std::ostringstream out;
-    IniSettings settings;
+    platform::settings::SettingsStore settings;
     TextWindow window;
     game::Game game;
     CommandRunner commands;

@@ -78,6 +78,35 @@ echo state | "$program" --seed 1 --settings "$scratch/stored.conf" --script - >"
 expect_in "$scratch/out" "counters left=342" "the stored level was dealt"
 if grep -q '^sound:' "$scratch/out"; then echo "FAIL: sounds while PlaySound=0"; failures=$((failures + 1)); fi
 
+# A settings file that cannot be read is never written over: the change fails with a message.
+# Root reads a file of mode 0200, so root runs this part as the unprivileged user nobody.
+mkdir "$scratch/locked"
+locked="$scratch/locked/Zelvo.conf"
+printf '[Zelvo]\nBest5=4321\nShapes=4\n' >"$locked"
+cp "$locked" "$scratch/locked-before"
+chmod 0200 "$locked"
+as_player=""
+if [ "$(id -u)" -eq 0 ]; then
+    chmod 755 "$scratch"
+    chown -R 65534:65534 "$scratch/locked"
+    as_player="setpriv --reuid=65534 --regid=65534 --clear-groups"
+fi
+echo 'level 6' | $as_player "$program" --seed 1 --settings "$locked" --script - >"$scratch/out" 2>"$scratch/err"
+chmod 0600 "$locked"
+cmp -s "$locked" "$scratch/locked-before" || { echo "FAIL: an unreadable settings file was written over"; failures=$((failures + 1)); }
+expect_in "$scratch/err" "cannot store Shapes=6" "a failed write is reported"
+
+# A stray quote in a hand edit keeps the keys after it, through a write.
+printf '[Zelvo]\nPicFile="abc\nBest5=4321\n' >"$scratch/quote.conf"
+echo 'level 6' | "$program" --seed 1 --settings "$scratch/quote.conf" --script - >/dev/null 2>&1
+expect_in "$scratch/quote.conf" "Best5=4321" "the key after a stray quote survives a write"
+
+# Keys are found whatever their case.
+printf '[Zelvo]\nshapes=8\nplaysound=0\n' >"$scratch/case.conf"
+echo state | "$program" --seed 1 --settings "$scratch/case.conf" --script - >"$scratch/out" 2>&1
+expect_in "$scratch/out" "counters left=342" "a lower-case shapes key was read"
+if grep -q '^sound:' "$scratch/out"; then echo "FAIL: sounds while playsound=0"; failures=$((failures + 1)); fi
+
 if [ "$failures" -ne 0 ]; then
     echo "$failures failure(s)"
     exit 1

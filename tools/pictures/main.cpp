@@ -3,7 +3,8 @@
 #include <QString>
 #include <cstdio>
 
-#include "tools/pictures/BuiltInPictures.h"
+#include "picturesets/BuiltInDrawings.h"
+#include "picturesets/SetNames.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -15,10 +16,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zelvo-pictures: cannot create %s\n", argv[1]);
         return 1;
     }
-    for (int position = 0; position < pictures::BuiltInCount; ++position) {
+    for (int position = 0; position < picturesets::PictureCount; ++position) {
         const QString file =
             folder + QLatin1Char('/') + QChar(u'A' + position) + QStringLiteral(".png");
-        if (!pictures::drawBuiltInPicture(position).save(file, "PNG")) {
+        if (!picturesets::drawBuiltInPicture(position).save(file, "PNG")) {
             std::fprintf(stderr, "zelvo-pictures: cannot write %s\n", qPrintable(file));
             return 1;
         }

@@ -62,12 +62,12 @@ TEST(Variant, ConvertsAsAutomationDoes) {
     EXPECT_EQ(Variant::fromUtf8("maybe").toBool(), std::nullopt);
 }
 
-TEST(Variant, LeadingNumberReadsWhatTextStartsWith) {
+TEST(Variant, NumberFromPropertyTextReadsWhatTextStartsWith) {
     const std::pair<std::u16string, double> cases[] = {
         {u"-1", -1},  {u"0", 0},      {u"  12abc", 12}, {u"abc", 0}, {u"", 0},
         {u"True", 0}, {u"&HFF", 255}, {u"2.5", 2.5},    {u"-0", 0}};
     for (const auto& [text, value] : cases) {
-        EXPECT_EQ(leadingNumber(text), value) << toUtf8(text);
+        EXPECT_EQ(numberFromPropertyText(text), value) << toUtf8(text);
     }
 }
 

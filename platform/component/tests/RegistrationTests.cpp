@@ -167,4 +167,20 @@ TEST(Registration, LibraryEntryPointsMustExist) {
     EXPECT_EQ(registerLibrary("relative.so"), ModuleNotFound);
 }
 
+// A registration naming a library that exists is kept; one naming a library that is gone is
+// replaced by the given library (whose registration this plain library cannot do); a missing
+// given library is reported.
+TEST(Registration, RegisterUnlessPresentKeepsOnlyARegistrationOfAnExistingLibrary) {
+    ASSERT_EQ(registerServer(server(PLAIN_LIBRARY)), S_Ok);
+    EXPECT_EQ(registerUnlessPresent("Test.Thing", "/no/such/library.so"), S_Ok);
+    EXPECT_EQ(serverLibrary(ClassId), std::filesystem::path(PLAIN_LIBRARY));
+
+    ASSERT_EQ(registerServer(server("/no/longer/libthing.so")), S_Ok);
+    EXPECT_EQ(registerUnlessPresent("Test.Thing", PLAIN_LIBRARY), ProcedureNotFound);
+    EXPECT_EQ(registerUnlessPresent("Test.Thing", "/no/such/library.so"), ModuleNotFound);
+    EXPECT_EQ(registerUnlessPresent("Test.Thing", "relative.so"), ModuleNotFound);
+    EXPECT_EQ(unregisterServer(server(PLAIN_LIBRARY)), S_Ok);
+    EXPECT_EQ(registerUnlessPresent("Test.Thing", "/no/such/library.so"), ModuleNotFound);
+}
+
 }  // namespace

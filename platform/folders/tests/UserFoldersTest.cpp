@@ -56,6 +56,8 @@ TEST(UserFolders, FollowTheXdgRulesAndNeverASharedFolder) {
         ScopedVariable config("XDG_CONFIG_HOME", c.xdgConfig);
         ScopedVariable home("HOME", c.home);
         EXPECT_EQ(folders::userConfigHome(), c.config);
+        EXPECT_EQ(folders::settingsFile("Vantreo Software", "Zelvo"),
+                  c.config + "/Vantreo Software/Zelvo.conf");
         EXPECT_EQ(folders::userDataHome(), c.data);
     }
 }

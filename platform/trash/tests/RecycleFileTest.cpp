@@ -1,10 +1,14 @@
-// The delete to the trash: declined, accepted, a missing file, a missing data folder.
+// The delete to the trash: declined, accepted, the trash entry, a missing file, a missing data
+// folder.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/archive/tests/ZipFixture.h"
@@ -51,6 +55,47 @@ TEST(RecycleFileTest, DeclinedLeavesTheFileAndAcceptedMovesItToTheTrash) {
     const std::string info = fileBytes(trashFolder() / "info" / "Birds.zvs.trashinfo");
     EXPECT_NE(info.find("Path=" + set.string()), std::string::npos) << info;
     EXPECT_TRUE(dialogs.reports.empty());
+}
+
+// The original path escaped as in URLs: every byte but the unreserved ones and "/" as %XX.
+std::string escaped(const std::string& path) {
+    std::string out;
+    for (const unsigned char byte : path) {
+        if (std::isalnum(byte) != 0 ||
+            std::string_view("-._~/").find(static_cast<char>(byte)) != std::string_view::npos) {
+            out.push_back(static_cast<char>(byte));
+        } else {
+            char code[4];
+            std::snprintf(code, sizeof code, "%%%02X", byte);
+            out += code;
+        }
+    }
+    return out;
+}
+
+TEST(RecycleFileTest, TheTrashEntryRecordsThePathEscapedAsInUrls) {
+    const struct {
+        const char* name;
+        const char* escapedName;
+    } cases[] = {{"50%41 off.zvs", "50%2541%20off.zvs"},
+                 {"V\xC3\xB6gel #1.zvs", "V%C3%B6gel%20%231.zvs"},
+                 {"St*r?.zvs", "St%2Ar%3F.zvs"},
+                 {"Plain_name-1.zvs", "Plain_name-1.zvs"}};
+    for (const auto& item : cases) {
+        ScratchFolder folder;
+        const auto set = folder.path() / item.name;
+        writeFile(set, "set bytes");
+        RecordingDialogs dialogs;
+        dialogs.answer = true;
+        ASSERT_TRUE(trash::RecycleFile(set, dialogs.dialogs())) << item.name;
+        const std::string info =
+            fileBytes(trashFolder() / "info" / (std::string(item.name) + ".trashinfo"));
+        const std::string expected =
+            "Path=" + escaped(folder.path().string()) + "/" + item.escapedName + "\n";
+        EXPECT_NE(info.find(expected), std::string::npos) << info;
+        EXPECT_NE(info.find("[Trash Info]"), std::string::npos) << info;
+        EXPECT_NE(info.find("DeletionDate="), std::string::npos) << info;
+    }
 }
 
 TEST(RecycleFileTest, MissingFileIsReportedWithoutAQuestion) {

@@ -4,8 +4,9 @@
 #include <QImage>
 #include <set>
 
-#include "tools/pictures/BuiltInPictureFiles.h"
-#include "tools/pictures/BuiltInPictures.h"
+#include "picturesets/BuiltInDrawings.h"
+#include "picturesets/BuiltInPictures.h"
+#include "picturesets/SetNames.h"
 
 namespace {
 
@@ -31,18 +32,18 @@ int differingPixels(const QImage& a, const QImage& b) {
 }
 
 TEST(BuiltInPictures, TwelvePicturesOf32By32WithATransparentSurround) {
-    for (int position = 0; position < pictures::BuiltInCount; ++position) {
-        const QImage picture = pictures::drawBuiltInPicture(position);
+    for (int position = 0; position < picturesets::PictureCount; ++position) {
+        const QImage picture = picturesets::drawBuiltInPicture(position);
         EXPECT_EQ(picture.size(), QSize(32, 32)) << position;
         EXPECT_EQ(qAlpha(picture.pixel(0, 31)), 0) << position;
     }
 }
 
 TEST(BuiltInPictures, EveryTwoPicturesDifferInOutlineNotOnlyInColour) {
-    for (int a = 0; a < pictures::BuiltInCount; ++a) {
-        for (int b = a + 1; b < pictures::BuiltInCount; ++b) {
-            const int differ = differingPixels(coverage(pictures::drawBuiltInPicture(a)),
-                                               coverage(pictures::drawBuiltInPicture(b)));
+    for (int a = 0; a < picturesets::PictureCount; ++a) {
+        for (int b = a + 1; b < picturesets::PictureCount; ++b) {
+            const int differ = differingPixels(coverage(picturesets::drawBuiltInPicture(a)),
+                                               coverage(picturesets::drawBuiltInPicture(b)));
             EXPECT_GE(differ, 40) << "pictures " << a << " and " << b;
         }
     }
@@ -50,16 +51,16 @@ TEST(BuiltInPictures, EveryTwoPicturesDifferInOutlineNotOnlyInColour) {
 
 TEST(BuiltInPictures, CompiledInAsResourcesByLetter) {
     std::set<QString> files;
-    for (int position = 0; position < pictures::BuiltInCount; ++position) {
-        const QString file = pictures::builtInPictureFile(position);
+    for (int position = 0; position < picturesets::PictureCount; ++position) {
+        const QString file = picturesets::builtInPictureFile(position);
         files.insert(file);
         const QImage loaded(file);
         ASSERT_FALSE(loaded.isNull()) << file.toStdString();
         EXPECT_EQ(loaded.convertToFormat(QImage::Format_ARGB32),
-                  pictures::drawBuiltInPicture(position).convertToFormat(QImage::Format_ARGB32));
+                  picturesets::drawBuiltInPicture(position).convertToFormat(QImage::Format_ARGB32));
     }
-    EXPECT_EQ(pictures::builtInPictureFile(0), QStringLiteral(":/pictures/A.png"));
-    EXPECT_EQ(pictures::builtInPictureFile(11), QStringLiteral(":/pictures/L.png"));
+    EXPECT_EQ(picturesets::builtInPictureFile(0), QStringLiteral(":/pictures/A.png"));
+    EXPECT_EQ(picturesets::builtInPictureFile(11), QStringLiteral(":/pictures/L.png"));
     EXPECT_EQ(files.size(), 12u);
 }
 

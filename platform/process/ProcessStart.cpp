@@ -1,5 +1,5 @@
 // Starting a program detached: a double fork with a pipe that reports a failed exec.
-#include "soundcontrol/ProcessStart.h"
+#include "platform/process/ProcessStart.h"
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -7,30 +7,9 @@
 
 #include <cerrno>
 
-namespace chimebox {
+#include "platform/process/Descriptor.h"
 
-namespace {
-
-// Closes a descriptor when the scope ends.
-class Descriptor {
-public:
-    explicit Descriptor(int descriptor = -1) : m_descriptor(descriptor) {}
-    ~Descriptor() { reset(); }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return m_descriptor; }
-    void reset() {
-        if (m_descriptor >= 0) {
-            ::close(m_descriptor);
-            m_descriptor = -1;
-        }
-    }
-
-private:
-    int m_descriptor;
-};
-
-}  // namespace
+namespace platform::process {
 
 bool startDetached(const std::filesystem::path& program) {
     if (!program.is_absolute()) {
@@ -75,4 +54,4 @@ bool startDetached(const std::filesystem::path& program) {
     return got == 0;
 }
 
-}  // namespace chimebox
+}  // namespace platform::process

@@ -1,5 +1,5 @@
 // The drawings of the built-in pictures, made with paths only (no fonts), 32 x 32 with alpha.
-#include "tools/pictures/BuiltInPictures.h"
+#include "picturesets/BuiltInDrawings.h"
 
 #include <QConicalGradient>
 #include <QPainter>
@@ -9,11 +9,11 @@
 #include <cmath>
 #include <numbers>
 
-namespace pictures {
+namespace picturesets {
 
 namespace {
 
-constexpr double Centre = PictureSize / 2.0;
+constexpr double Centre = BuiltInPictureSize / 2.0;
 
 QPolygonF regularPolygon(int corners, double radius, double startDegrees) {
     QPolygonF polygon;
@@ -119,14 +119,41 @@ constexpr Colour ShapeColours[10] = {
     {165, 225, 40},   // bolt: lime
 };
 
+// Fills `path` with a gradient `brush`: the gradient is worked out for whole rows of a layer and
+// kept where the path covers it. The same picture as filling the path with the brush directly,
+// several times faster at large sizes, where the antialiased outline cuts every row into many
+// short spans that each set the gradient up anew.
+void fillThroughMask(QPainter& painter, const QPainterPath& path, const QBrush& brush) {
+    const QRect device = painter.transform().mapRect(path.boundingRect()).toAlignedRect() &
+                         QRect(0, 0, painter.device()->width(), painter.device()->height());
+    if (device.isEmpty()) {
+        return;
+    }
+    QImage layer(device.size(), QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    QPainter mask(&layer);
+    mask.setRenderHint(QPainter::Antialiasing);
+    mask.translate(-device.topLeft());
+    mask.setTransform(painter.transform(), true);
+    mask.fillPath(path, Qt::black);
+    mask.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    mask.setRenderHint(QPainter::Antialiasing, false);
+    mask.fillRect(path.boundingRect().adjusted(-1, -1, 1, 1), brush);
+    mask.end();
+    painter.save();
+    painter.resetTransform();
+    painter.drawImage(device.topLeft(), layer);
+    painter.restore();
+}
+
 void fillShaded(QPainter& painter, const QPainterPath& path, const QColor& colour) {
     QRadialGradient shade(QPointF(11, 10), 22);
     shade.setColorAt(0, colour.lighter(150));
     shade.setColorAt(0.6, colour);
     shade.setColorAt(1, colour.darker(140));
-    painter.setBrush(shade);
-    painter.setPen(QPen(QColor(20, 20, 20), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.drawPath(path);
+    fillThroughMask(painter, path, shade);
+    painter.strokePath(path,
+                       QPen(QColor(20, 20, 20), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 }
 
 // A wheel of every colour under a white four-pointed spark: it stands for any shape.
@@ -138,9 +165,10 @@ void drawWild(QPainter& painter) {
         rainbow.setColorAt(i / 6.0, stops[i]);
     }
     rainbow.setColorAt(1, Qt::red);
-    painter.setBrush(rainbow);
-    painter.setPen(QPen(QColor(20, 20, 20), 1.6));
-    painter.drawEllipse(QPointF(Centre, Centre), 14, 14);
+    QPainterPath wheel;
+    wheel.addEllipse(QPointF(Centre, Centre), 14, 14);
+    fillThroughMask(painter, wheel, rainbow);
+    painter.strokePath(wheel, QPen(QColor(20, 20, 20), 1.6));
     QPainterPath spark;
     spark.addPolygon(star(4, 11, 3.2));
     spark.closeSubpath();
@@ -164,9 +192,10 @@ void drawBomb(QPainter& painter) {
     body.setColorAt(0, QColor(110, 110, 120));
     body.setColorAt(0.5, QColor(35, 35, 40));
     body.setColorAt(1, QColor(5, 5, 5));
-    painter.setBrush(body);
-    painter.setPen(QPen(Qt::black, 1.2));
-    painter.drawEllipse(QPointF(15, 19), 11.5, 11.5);
+    QPainterPath round;
+    round.addEllipse(QPointF(15, 19), 11.5, 11.5);
+    fillThroughMask(painter, round, body);
+    painter.strokePath(round, QPen(Qt::black, 1.2));
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(255, 255, 255, 170));
     painter.drawEllipse(QPointF(10.5, 14.5), 3, 2.2);
@@ -180,11 +209,15 @@ void drawBomb(QPainter& painter) {
 
 }  // namespace
 
-QImage drawBuiltInPicture(int position) {
-    QImage image(PictureSize, PictureSize, QImage::Format_ARGB32_Premultiplied);
+QImage drawBuiltInPicture(int position, QSize pixels) {
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    if (pixels != QSize(BuiltInPictureSize, BuiltInPictureSize)) {
+        painter.scale(pixels.width() / double(BuiltInPictureSize),
+                      pixels.height() / double(BuiltInPictureSize));
+    }
     if (position >= 0 && position < 10) {
         const Colour& colour = ShapeColours[position];
         fillShaded(painter, shapeOutline(position), QColor(colour.red, colour.green, colour.blue));
@@ -197,4 +230,4 @@ QImage drawBuiltInPicture(int position) {
     return image;
 }
 
-}  // namespace pictures
+}  // namespace picturesets

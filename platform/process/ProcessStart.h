@@ -3,11 +3,11 @@
 
 #include <filesystem>
 
-namespace chimebox {
+namespace platform::process {
 
 // Runs the program at the absolute path with no arguments in a process of its own that is
 // not the caller's child (so nothing is left for the caller to reap). False when it could not
 // be executed.
 bool startDetached(const std::filesystem::path& program);
 
-}  // namespace chimebox
+}  // namespace platform::process

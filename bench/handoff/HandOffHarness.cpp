@@ -1,0 +1,198 @@
+// zelvo-bench-handoff: starts the running game, then the real program again and again with a new
+// set file from another folder, and prints the medians of the second instance's start to its
+// exit and of its start to the running game's board repainted with the set.
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+#include <zip.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+long long monotonicNanoseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+void sleepMilliseconds(long milliseconds) {
+    timespec wait{milliseconds / 1000, (milliseconds % 1000) * 1000000L};
+    nanosleep(&wait, nullptr);
+}
+
+// A 32 x 32 bitmap of one colour, 24 bits a pixel.
+std::string bitmap(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+    const int side = 32;
+    const std::uint32_t pixels = side * side * 3;
+    std::string bytes(54, '\0');
+    const auto put = [&](std::size_t at, std::uint32_t value, int size) {
+        for (int i = 0; i < size; ++i) bytes[at + i] = static_cast<char>((value >> (8 * i)) & 255);
+    };
+    bytes[0] = 'B', bytes[1] = 'M';
+    put(2, 54 + pixels, 4);
+    put(10, 54, 4);
+    put(14, 40, 4);
+    put(18, side, 4);
+    put(22, side, 4);
+    put(26, 1, 2);
+    put(28, 24, 2);
+    put(34, pixels, 4);
+    for (std::uint32_t i = 0; i < pixels / 3; ++i) {
+        bytes += static_cast<char>(blue);
+        bytes += static_cast<char>(green);
+        bytes += static_cast<char>(red);
+    }
+    return bytes;
+}
+
+// A set file of twelve one-coloured bitmaps, A.bmp to L.bmp; `seed` changes the colours.
+bool writeSet(const fs::path& path, int seed) {
+    std::vector<std::string> pictures;
+    for (int position = 0; position < 12; ++position) {
+        pictures.push_back(bitmap(static_cast<std::uint8_t>(seed * 37 + position * 20),
+                                  static_cast<std::uint8_t>(position * 21),
+                                  static_cast<std::uint8_t>(255 - seed * 11)));
+    }
+    int error = 0;
+    zip_t* zip = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    if (zip == nullptr) return false;
+    for (int position = 0; position < 12; ++position) {
+        const std::string name = std::string(1, static_cast<char>('A' + position)) + ".bmp";
+        zip_source_t* source =
+            zip_source_buffer(zip, pictures[position].data(), pictures[position].size(), 0);
+        if (source == nullptr || zip_file_add(zip, name.c_str(), source, 0) < 0) {
+            zip_discard(zip);
+            return false;
+        }
+    }
+    return zip_close(zip) == 0;
+}
+
+// The running game, with its standard output read line by line.
+class RunningGame {
+public:
+    explicit RunningGame(const char* program) {
+        int output[2];
+        if (pipe(output) != 0) return;
+        m_pid = fork();
+        if (m_pid == 0) {
+            dup2(output[1], STDOUT_FILENO);
+            close(output[0]);
+            close(output[1]);
+            execl(program, program, static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(output[1]);
+        m_output = output[0];
+    }
+    ~RunningGame() {
+        if (m_pid > 0) {
+            kill(m_pid, SIGTERM);
+            waitpid(m_pid, nullptr, 0);
+        }
+        if (m_output >= 0) close(m_output);
+    }
+
+    // The next line that starts with `prefix`, within `milliseconds`; "" when none came.
+    std::string lineStartingWith(const std::string& prefix, int milliseconds) {
+        const long long deadline = monotonicNanoseconds() + milliseconds * 1000000LL;
+        for (;;) {
+            for (std::size_t end; (end = m_pending.find('\n')) != std::string::npos;) {
+                std::string line = m_pending.substr(0, end);
+                m_pending.erase(0, end + 1);
+                if (line.rfind(prefix, 0) == 0) return line;
+            }
+            const long long left = (deadline - monotonicNanoseconds()) / 1000000LL;
+            pollfd waiting{m_output, POLLIN, 0};
+            if (left <= 0 || poll(&waiting, 1, static_cast<int>(left)) <= 0) return {};
+            char buffer[512];
+            const ssize_t got = read(m_output, buffer, sizeof buffer);
+            if (got <= 0) return {};
+            m_pending.append(buffer, static_cast<std::size_t>(got));
+        }
+    }
+
+private:
+    pid_t m_pid = -1;
+    int m_output = -1;
+    std::string m_pending;
+};
+
+// Runs the second instance with the set file; its exit time, or 0 when it failed.
+long long runSecondInstance(const char* program, const std::string& setFile) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        execl(program, program, setFile.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? monotonicNanoseconds() : 0;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n == 0 ? 0 : (n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 4) {
+        std::fprintf(stderr,
+                     "usage: zelvo-bench-handoff GAME-PROGRAM SECOND-PROGRAM DOWNLOADS [RUNS]\n");
+        return 2;
+    }
+    const fs::path downloads = argv[3];
+    const int runs = argc > 4 ? std::max(1, std::atoi(argv[4])) : 20;
+    RunningGame game(argv[1]);
+    if (game.lineStartingWith("first-paint", 10000).empty()) {
+        std::fprintf(stderr, "zelvo-bench-handoff: the running game did not paint\n");
+        return 1;
+    }
+    sleepMilliseconds(500);
+    std::vector<double> toExit, toRepaint;
+    for (int run = 0; run < runs; ++run) {
+        const std::string name = "Handed" + std::to_string(run);
+        const fs::path file = downloads / (name + ".zvs");
+        if (!writeSet(file, run)) {
+            std::fprintf(stderr, "zelvo-bench-handoff: cannot write %s\n", file.c_str());
+            return 1;
+        }
+        const long long started = monotonicNanoseconds();
+        const long long ended = runSecondInstance(argv[2], file.string());
+        const std::string painted = game.lineStartingWith("set-painted " + name + " ", 5000);
+        long long paintedAt = 0;
+        if (ended == 0 || painted.empty() ||
+            std::sscanf(painted.c_str() + 12 + name.size(), "%lld", &paintedAt) != 1) {
+            std::fprintf(stderr, "zelvo-bench-handoff: run %d: the hand-off of %s failed\n", run,
+                         name.c_str());
+            return 1;
+        }
+        toExit.push_back((ended - started) / 1e6);
+        toRepaint.push_back((paintedAt - started) / 1e6);
+        sleepMilliseconds(300);
+    }
+    std::printf("hand-off to the running game, median of %d runs (min .. max)\n", runs);
+    std::printf(
+        "  second instance, start to exit:          %.1f ms (%.1f .. %.1f) (target < 120)\n",
+        median(toExit), *std::min_element(toExit.begin(), toExit.end()),
+        *std::max_element(toExit.begin(), toExit.end()));
+    std::printf(
+        "  start to the board repainted with the set: %.1f ms (%.1f .. %.1f) (target < 250)\n",
+        median(toRepaint), *std::min_element(toRepaint.begin(), toRepaint.end()),
+        *std::max_element(toRepaint.begin(), toRepaint.end()));
+    return 0;
+}

@@ -1,0 +1,42 @@
+// The game's sounds through the chimebox control, created by its ProgID at run time.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "shell/GameSound.h"
+
+namespace component {
+class ControlContainer;
+}
+
+namespace shell {
+
+// Holds the control `Sound` for the game window's life and makes every call through its
+// dispatch interface, by member name. The control's errors are ignored: at start-up and
+// shut-down the game goes on with its next step, and elsewhere a sound that cannot be played
+// or a window that cannot be shown never stops play.
+class ControlSound final : public GameSound {
+public:
+    explicit ControlSound(std::unique_ptr<component::ControlContainer> control);
+    ~ControlSound() override;
+
+    void setEnabled(bool enabled) override;
+    void setAppTitle(const std::string& title) override;
+    void registerDefaultSound(std::string_view event, const std::string& file) override;
+    void playSound(std::string_view event, bool wait) override;
+    void showSoundControlPanel() override;
+    void showAbout() override;
+
+private:
+    std::unique_ptr<component::ControlContainer> m_control;
+};
+
+// The game's sound: the control, created from the library that lies beside the programs in
+// `programsFolder` or in its installed place, and registered for the user first when the
+// registry names no library that exists. When the control cannot be created, SilentSound,
+// after one line on standard error that says why.
+std::unique_ptr<GameSound> createGameSound(const std::filesystem::path& programsFolder);
+
+}  // namespace shell

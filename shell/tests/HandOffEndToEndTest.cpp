@@ -1,0 +1,346 @@
+// End-to-end tests of one game at a time: the running game in this process, the real zelvo
+// program (copied into the test's program folder) started as the second instance.
+#include <sys/stat.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QElapsedTimer>
+#include <QLocalSocket>
+#include <QMessageBox>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/Game.h"
+#include "picturesets/PicForm.h"
+#include "picturesets/tests/PictureFixture.h"
+#include "platform/archive/tests/ZipFixture.h"
+#include "platform/handoff/HandOffClient.h"
+#include "platform/handoff/HandOffMessage.h"
+#include "platform/settings/SettingsStore.h"
+#include "shell/BoardWidget.h"
+#include "shell/GameForm.h"
+#include "shell/GameSound.h"
+#include "shell/SecondInstance.h"
+#include "shell/SocketHandOff.h"
+#include "shell/tests/QtTestMain.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+const QColor SetColour(200, 30, 40);
+
+fs::path home() { return qEnvironmentVariable("HOME").toStdString(); }
+fs::path program() { return platform::folders::programFolder(); }
+fs::path runtime() { return qEnvironmentVariable("XDG_RUNTIME_DIR").toStdString(); }
+fs::path socketFile() { return runtime() / "zelvo-handoff.socket"; }
+// The settings file the real program would use: a second instance never makes it.
+fs::path programSettings() {
+    return fs::path(qEnvironmentVariable("XDG_CONFIG_HOME").toStdString()) / "Vantreo Software" /
+           "Zelvo.conf";
+}
+
+// A set file whose twelve pictures are all of one colour.
+void writeSet(const fs::path& path) {
+    archive_fixture::Entries entries;
+    for (char letter = 'A'; letter <= 'L'; ++letter) {
+        entries.emplace_back(std::string(1, letter) + ".bmp",
+                             picture_fixture::pictureBytes("bmp", SetColour));
+    }
+    archive_fixture::writeZip(path, entries);
+}
+
+// The game that runs: started as the program starts it, over its own settings file.
+struct RunningGame {
+    RunningGame()
+        : store(platform::settings::SettingsStore::inFile(home() / "running-game.conf", "Zelvo")),
+          form(store, sound, handOff) {}
+
+    void start() {
+        QVERIFY(!shell::handedToRunningInstance(handOff, {}));
+        form.load();
+        form.showCentred();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(handOff.serving());
+    }
+    std::string stored(const std::string& key) { return store.ReadSetting(key, "<absent>"); }
+    // True when every tile with a shape shows the colour of the handed-over set.
+    bool showsTheSet() {
+        int shown = 0;
+        for (int tile = 0; tile < game::CellCount; ++tile) {
+            if (form.game().code(tile) > 0 && form.board().tileExists(tile)) {
+                if (!picture_fixture::showsColour(form.board().picture(tile).toImage(),
+                                                  SetColour)) {
+                    return false;
+                }
+                ++shown;
+            }
+        }
+        return shown > 0;
+    }
+
+    platform::settings::SettingsStore store;
+    shell::SilentSound sound;
+    shell::SocketHandOff handOff;
+    shell::GameForm form;
+};
+
+// Starts the real program with `arguments` and runs events until it ends (at most 10 s, so that
+// a slow machine fails nothing). Returns its exit code, -1 when it did not end.
+int runProgram(const QStringList& arguments, QProcess* process = nullptr) {
+    QProcess own;
+    QProcess& running = process != nullptr ? *process : own;
+    running.setProgram(QString::fromStdString((program() / "zelvo").string()));
+    running.setArguments(arguments);
+    running.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    running.start();
+    if (!running.waitForStarted(5000)) {
+        return -1;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    while (running.state() != QProcess::NotRunning && clock.elapsed() < 10000) {
+        QTest::qWait(5);
+    }
+    if (running.state() != QProcess::NotRunning) {
+        running.kill();
+        running.waitForFinished();
+        return -1;
+    }
+    return running.exitStatus() == QProcess::NormalExit ? running.exitCode() : -1;
+}
+
+QString downloaded(const std::string& fileName) {
+    fs::create_directories(home() / "Downloads");
+    writeSet(home() / "Downloads" / fileName);
+    return QString::fromStdString((home() / "Downloads" / fileName).string());
+}
+
+void sendRaw(const QByteArray& bytes) {
+    QLocalSocket connection;
+    connection.connectToServer(QString::fromStdString(socketFile().string()));
+    QVERIFY(connection.waitForConnected(1000));
+    connection.write(bytes);
+    connection.waitForBytesWritten(1000);
+    connection.disconnectFromServer();
+}
+
+// Column 0 holds shape 1 over shape 1 at its bottom, column 1 a single shape 2, column 2 the
+// bomb: a click on the bomb runs a blast with its pauses.
+game::Position bombGame() {
+    game::Position position;
+    position.level = 5;
+    position.codes[game::cellIndex(0, 10)] = 1;
+    position.codes[game::cellIndex(0, 9)] = 1;
+    position.codes[game::cellIndex(1, 10)] = 2;
+    position.codes[game::cellIndex(2, 10)] = game::Bomb;
+    return position;
+}
+
+// Answers every message box with No while it lives.
+class AnswerNo {
+public:
+    AnswerNo() {
+        auto* timer = new QTimer(&m_owner);
+        timer->setInterval(10);
+        QObject::connect(timer, &QTimer::timeout, &m_owner, [] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                QAbstractButton* no = box->button(QMessageBox::No);
+                (no != nullptr ? no : box->button(QMessageBox::Ok))->click();
+            }
+        });
+        timer->start();
+    }
+
+private:
+    QObject m_owner;
+};
+
+}  // namespace
+
+class HandOffEndToEndTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        fs::copy_file(ZELVO_PROGRAM, program() / "zelvo", fs::copy_options::overwrite_existing);
+    }
+
+    // Every test has a runtime folder of its own, and the program folder holds no set.
+    void init() {
+        static int count = 0;
+        const fs::path folder = home() / ("runtime-" + std::to_string(++count));
+        fs::create_directories(folder);
+        fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace);
+        qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(folder.string()));
+        for (const auto& entry : fs::directory_iterator(program())) {
+            if (entry.path().extension() == ".zvs") {
+                fs::remove(entry.path());
+            }
+        }
+        fs::remove(home() / "running-game.conf");
+        fs::remove(programSettings());
+    }
+
+    void aSetFileFromAnotherFolderIsMovedAndShown() {
+        RunningGame running;
+        running.start();
+        const QString file = downloaded("Birds.zvs");
+        QCOMPARE(runProgram({file}), 0);
+        QVERIFY(!fs::exists(file.toStdString()));
+        QVERIFY(fs::exists(program() / "Birds.zvs"));
+        QTRY_COMPARE(running.form.PicFile(), QStringLiteral("Birds"));
+        QVERIFY(running.showsTheSet());
+        QVERIFY(!running.form.menus().DefaultIcons->isChecked());
+        QVERIFY(running.form.menus().PreviousIcons->isVisible());
+        QVERIFY(running.form.menus().PreviousIcons->isChecked());
+        QCOMPARE(running.form.menus().PreviousIcons->text(), QStringLiteral("Birds"));
+        QCOMPARE(running.stored("PicFile"), std::string("Birds"));
+        QVERIFY(!fs::exists(programSettings()));
+    }
+
+    void withoutAFileTheDefaultPicturesComeBack() {
+        writeSet(program() / "Birds.zvs");
+        RunningGame running;
+        running.store.WriteSetting("PicFile", "Birds");
+        running.start();
+        QVERIFY(running.showsTheSet());
+        QCOMPARE(runProgram({}), 0);
+        QTRY_COMPARE(running.form.PicFile(), QString());
+        QVERIFY(!running.showsTheSet());
+        QVERIFY(running.form.menus().DefaultIcons->isChecked());
+        QVERIFY(!running.form.menus().PreviousIcons->isVisible());
+        QCOMPARE(running.stored("PicFile"), std::string());
+        QVERIFY(!fs::exists(programSettings()));
+    }
+
+    // The first game holds the instance lock but does not serve yet.
+    void aSecondStartWhileTheFirstLoadsHandsOverNothing() {
+        shell::SocketHandOff loading;
+        QVERIFY(!loading.handToRunningInstance(""));
+        const QString file = downloaded("Fish.zvs");
+        QCOMPARE(runProgram({file}), 0);
+        // The file has been moved all the same, and can be chosen later.
+        QVERIFY(fs::exists(program() / "Fish.zvs"));
+        QVERIFY(!fs::exists(programSettings()));
+        QVERIFY(!fs::exists(socketFile()));
+    }
+
+    void aStaleSocketOfAKilledGameGivesWayToTheNextStart() {
+        QProcess killed;
+        killed.setProgram(QString::fromStdString((program() / "zelvo").string()));
+        killed.start();
+        QVERIFY(killed.waitForStarted(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(fs::exists(fs::symlink_status(socketFile())), 10000);
+        killed.kill();
+        QVERIFY(killed.waitForFinished(5000));
+        QVERIFY(fs::exists(fs::symlink_status(socketFile())));
+
+        RunningGame running;
+        running.start();
+        QCOMPARE(runProgram({downloaded("Cats.zvs")}), 0);
+        QTRY_COMPARE(running.form.PicFile(), QStringLiteral("Cats"));
+        QVERIFY(running.showsTheSet());
+    }
+
+    void badTrafficOnTheSocketLeavesTheGamePlaying() {
+        RunningGame running;
+        running.start();
+        writeSet(program() / "Birds.zvs");
+        sendRaw("garbage that is no message at all");
+        sendRaw(QByteArray::fromStdString(handoff::encodeHandOff("Birds")).left(10));
+        sendRaw(QByteArray(256 * 1024, 'x'));
+        sendRaw(QByteArray::fromStdString(handoff::encodeHandOff("../Birds")));
+        sendRaw(QByteArray::fromStdString(handoff::encodeHandOff("Bir\nds")));
+        std::vector<std::unique_ptr<QLocalSocket>> flood;
+        for (int i = 0; i < 100; ++i) {
+            flood.push_back(std::make_unique<QLocalSocket>());
+            flood.back()->connectToServer(QString::fromStdString(socketFile().string()));
+            QCoreApplication::processEvents();
+        }
+        QTest::qWait(1300);  // the idle connections are cut off meanwhile
+        flood.clear();
+        QCOMPARE(running.form.PicFile(), QString());
+
+        // The game plays on: a move of two tiles scores one point.
+        game::Position position = bombGame();
+        position.codes[game::cellIndex(2, 10)] = 0;
+        running.form.game().loadPosition(position);
+        const QPoint tile = running.form.board().tileRect(game::cellIndex(0, 10)).center();
+        QTest::mouseMove(&running.form.board(), QPoint(1, 1));
+        QTest::mouseMove(&running.form.board(), tile);
+        QTRY_COMPARE(running.form.game().markCount(), 2);
+        AnswerNo answer;
+        QTest::mouseClick(&running.form.board(), Qt::LeftButton, {}, tile);
+        QCOMPARE(running.form.game().code(game::cellIndex(0, 10)), 2);
+
+        // And it still takes a real hand-off.
+        QCOMPARE(runProgram({}), 0);
+        QCOMPARE(runProgram({downloaded("Birds.zvs")}), 0);
+        QTRY_COMPARE(running.form.PicFile(), QStringLiteral("Birds"));
+    }
+
+    void aHandOffDuringAMoveIsAppliedWhenTheMoveEnds() {
+        RunningGame running;
+        running.start();
+        writeSet(program() / "Birds.zvs");
+        running.form.game().loadPosition(bombGame());
+        bool sentDuringTheMove = false;
+        bool changedDuringTheMove = false;
+        QTimer watch;
+        watch.setInterval(1);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (running.form.game().busy() && !running.form.PicFile().isEmpty()) {
+                changedDuringTheMove = true;
+            }
+        });
+        watch.start();
+        // The blast pauses 0.1 s twice; the hand-off comes in the first pause.
+        QTimer::singleShot(30, [&] {
+            sentDuringTheMove = running.form.game().busy();
+            QCOMPARE(handoff::sendHandOff(socketFile(), "Birds", 500ms),
+                     handoff::SendResult::Delivered);
+        });
+        AnswerNo answer;
+        QTest::mouseClick(&running.form.board(), Qt::LeftButton, {},
+                          running.form.board().tileRect(game::cellIndex(2, 10)).center());
+        watch.stop();
+        QVERIFY(sentDuringTheMove);
+        QVERIFY(!changedDuringTheMove);
+        // Applied as the move ended, before anything else ran.
+        QCOMPARE(running.form.PicFile(), QStringLiteral("Birds"));
+        QVERIFY(running.showsTheSet());
+        QCOMPARE(running.stored("PicFile"), std::string("Birds"));
+    }
+
+    // The chooser works with the current set as it was when it opened.
+    void aHandOffWhileTheChooserIsOpenWaitsForItToClose() {
+        RunningGame running;
+        running.start();
+        writeSet(program() / "Birds.zvs");
+        bool appliedWhileOpen = true;
+        QTimer::singleShot(50, [&] {
+            QVERIFY(running.form.picForm().isModal() && running.form.picForm().isVisible());
+            QCOMPARE(handoff::sendHandOff(socketFile(), "Birds", 500ms),
+                     handoff::SendResult::Delivered);
+            QTest::qWait(300);
+            appliedWhileOpen = !running.form.PicFile().isEmpty();
+            running.form.picForm().reject();
+        });
+        running.form.menus().SelectIcons->trigger();
+        QVERIFY(!appliedWhileOpen);
+        QTRY_COMPARE(running.form.PicFile(), QStringLiteral("Birds"));
+        QVERIFY(running.showsTheSet());
+        QCOMPARE(running.stored("PicFile"), std::string("Birds"));
+    }
+};
+
+ZELVO_QTEST_MAIN(HandOffEndToEndTest)
+#include "HandOffEndToEndTest.moc"
