@@ -18,11 +18,11 @@ void Game::blinkTick() {
     m_blinkOn = !m_blinkOn;
     if (m_blinkOn) {
         chooseBombShape();
-        m_window.showPicture(m_bombSlot, pictureOf(m_bombShape));
+        m_view.showPicture(m_bombSlot, pictureOf(m_bombShape));
     } else {
-        m_window.showPicture(m_bombSlot, BombPicture);
+        m_view.showPicture(m_bombSlot, BombPicture);
         m_blinkRunning = false;
-        m_window.stopBlinkTimer();
+        m_services.stopBlinkTimer();
     }
 }
 
@@ -30,9 +30,9 @@ void Game::blinkTick() {
 void Game::stopBlink() {
     if (!m_blinkRunning) return;
     m_blinkRunning = false;
-    m_window.stopBlinkTimer();
+    m_services.stopBlinkTimer();
     if (m_blinkOn && m_bombSlot >= 0 && m_codes[m_bombSlot] == Bomb) {
-        m_window.showPicture(m_bombSlot, BombPicture);
+        m_view.showPicture(m_bombSlot, BombPicture);
     }
     m_blinkOn = false;
 }
@@ -44,7 +44,7 @@ void Game::blast(int tile) {
     for (int t = 0; t < CellCount; ++t) {
         const bool hit = m_codes[t] == m_bombShape;
         setMark(t, hit);
-        if (hit) m_window.showPicture(t, BombPicture);
+        if (hit) m_view.showPicture(t, BombPicture);
     }
 }
 

@@ -14,13 +14,13 @@ void Game::resetClicked() { deal(); }
 void Game::levelClicked(int level) {
     if (m_loading) return;
     setLevel(level);
-    m_window.writeSetting(settings::Shapes.key, std::to_string(m_level));
+    m_services.writeSetting(settings::Shapes.key, std::to_string(m_level));
     deal();
 }
 
 int Game::drawBelow(int n) {
     // Int(random * n); the clamp keeps a window whose random source returns 1.0 inside the range.
-    const int draw = static_cast<int>(std::floor(m_window.random() * n));
+    const int draw = static_cast<int>(std::floor(nextRandom() * n));
     return draw < 0 ? 0 : (draw >= n ? n - 1 : draw);
 }
 
@@ -39,7 +39,7 @@ void Game::placeBomb() {
     m_bombShape = 0;
     if (m_numShapes <= 4) return;
     m_bombSlot = drawBelow(CellCount);
-    m_window.showPicture(m_bombSlot, BombPicture);
+    m_view.showPicture(m_bombSlot, BombPicture);
     m_codes[m_bombSlot] = Bomb;
 }
 
@@ -52,7 +52,7 @@ void Game::placeWildTiles() {
         do {
             cell = drawBelow(CellCount);
             if (m_codes[cell] < Wild) {
-                m_window.showPicture(cell, WildPicture);
+                m_view.showPicture(cell, WildPicture);
                 m_codes[cell] = Wild;
             }
         } while (m_codes[cell] != Wild);
@@ -62,7 +62,8 @@ void Game::placeWildTiles() {
 // The part of every deal before the board is filled: a fresh background and no highlight.
 void Game::beginDeal() {
     stopBlink();
-    m_window.paintBackground();
+    forgetHistory();
+    m_view.paintBackground();
     m_numShapes = m_level;
     m_gameOver = false;
     m_markCount = 1;  // so that the clear reaches every tile, counted or not
@@ -72,21 +73,23 @@ void Game::beginDeal() {
 void Game::ensureTile(int tile) {
     if (m_tileExists[tile]) return;
     m_tileExists[tile] = true;
-    m_window.createTile(tile);
+    m_view.createTile(tile);
 }
 
 // The part of every deal after the board is filled: the level's stored best and the counters.
 void Game::finishDeal() {
-    m_highScore = leadingInteger(m_window.readSetting(bestKey(m_numShapes), settings::BestFallback))
-                      .value_or(0);
+    m_storedBest =
+        leadingInteger(m_services.readSetting(bestKey(m_numShapes), settings::BestFallback))
+            .value_or(0);
+    m_highScore = m_storedBest;
     m_totalScore = 0;
     m_playPoints = 0;
     showScores();
-    m_window.setPictures();
+    m_view.setPictures();
 }
 
 void Game::deal() {
-    if (m_window.isVisible()) m_window.playSound(sounds::Reset);
+    if (m_view.isVisible()) m_services.playSound(sounds::Reset);
     beginDeal();
     shuffleShapes();
 
@@ -102,7 +105,7 @@ void Game::deal() {
             m_codes[tile] = shape;
         }
     }
-    m_window.arrangeSlots();
+    m_view.arrangeSlots();
     placeBomb();
     placeWildTiles();
     finishDeal();
@@ -124,9 +127,9 @@ void Game::loadPosition(const Position& position) {
         if (m_codes[tile] == Bomb && m_bombSlot < 0) m_bombSlot = tile;
     }
     for (const int reserve : m_reserves) m_shapesRemaining += reserve;
-    m_window.arrangeSlots();
+    m_view.arrangeSlots();
     for (int tile = 0; tile < CellCount; ++tile) {
-        if (m_codes[tile] == Empty) m_window.showBlank(tile);
+        if (m_codes[tile] == Empty) m_view.showBlank(tile);
     }
     finishDeal();
 }

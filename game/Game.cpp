@@ -7,7 +7,9 @@
 
 namespace game {
 
-Game::Game(WindowOperations& window) : m_window(window) { m_tileExists[0] = true; }
+Game::Game(BoardView& view, GameServices& services) : m_view(view), m_services(services) {
+    m_tileExists[0] = true;
+}
 
 void Game::setLevel(int level) { m_level = std::clamp(level, MinLevel, MaxLevel); }
 
@@ -16,16 +18,16 @@ void Game::setAnimationSpeed(int speed) { m_animationSpeed = std::clamp(speed, 0
 void Game::setMark(int tile, bool marked) {
     if (m_marks[tile] == marked) return;
     m_marks[tile] = marked;
-    m_window.showMark(tile, marked);
+    m_view.showMark(tile, marked);
 }
 
 void Game::showScores() {
-    if (m_totalScore > m_highScore) m_highScore = m_totalScore;
-    const std::string separator = m_window.thousandsSeparator();
-    m_window.setCounter(Counter::ShapesLeft, formatCount(m_shapesRemaining, separator));
-    m_window.setCounter(Counter::PlayScore, formatCount(m_playPoints, separator));
-    m_window.setCounter(Counter::ScoreText, formatCount(m_totalScore, separator));
-    m_window.setCounter(Counter::BestScore, formatCount(m_highScore, separator));
+    if (m_totalScore > m_highScore && !m_practice) m_highScore = m_totalScore;
+    const std::string separator = m_services.thousandsSeparator();
+    m_view.setCounter(Counter::ShapesLeft, formatCount(m_shapesRemaining, separator));
+    m_view.setCounter(Counter::PlayScore, formatCount(m_playPoints, separator));
+    m_view.setCounter(Counter::ScoreText, formatCount(m_totalScore, separator));
+    m_view.setCounter(Counter::BestScore, formatCount(m_highScore, separator));
 }
 
 }  // namespace game

@@ -2,7 +2,10 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "game/Board.h"
 #include "game/WindowOperations.h"
@@ -23,7 +26,9 @@ struct Position {
 // a long game at a low level passes the 16-bit range (a 198-tile clear alone earns 38,809).
 class Game {
 public:
-    explicit Game(WindowOperations& window);
+    Game(BoardView& view, GameServices& services);
+    // A front end that is both.
+    explicit Game(WindowOperations& window) : Game(window, window) {}
 
     // Events from the window.
     void resetClicked();           // the Reset button
@@ -34,14 +39,37 @@ public:
     void clickTile(int tile);      // one move
     void blinkTick();              // tick of the 100 ms bomb-blink timer
 
-    // Set up by the window before the first deal.
+    // Taking back moves. Every move that removed a tile can be taken back, back to the deal, and
+    // redone; the random draws are taken back with it, so that a move made again gives the same
+    // refills. A game in which a move was taken back is a practice game until the next deal: its
+    // end stores no best score, enters no score table and offers no score submission.
+    bool canUndo() const;
+    bool canRedo() const;
+    void undo();
+    void redo();
+    bool practice() const { return m_practice; }
+    int moves() const { return m_moves; }  // moves of this game that removed a tile
+
+    // The start-up, in this order; the front end does its own steps in between. The first sets
+    // Loading and returns whether sounds are on (the stored "PlaySound"); once the front end has
+    // switched its sounds, the second plays "Start Up"; the last selects the stored level (or
+    // `level`), deals the first game silently (or sets up `start`) and clears Loading.
+    bool beginStartUp();
+    void playStartUpSound();
+    void finishStartUp(std::optional<int> level = std::nullopt,
+                       const std::optional<Position>& start = std::nullopt);
+
+    // Set up by the window.
     void setLevel(int level);  // selects the Level entry; deals nothing
     void setLoading(bool loading) { m_loading = loading; }
     void setAnimationSpeed(int speed);  // 0 Blink (no animation), 1 Fast, 2 Medium, 3 Slow
     void loadPosition(const Position& position);
 
-    // The search of the hover; public because the game-over check and the tests use it.
-    int markGroup(int tile, bool testOnly);
+    // The search of the hover: marks the group around `tile` and returns the tiles it marked.
+    int markGroup(int tile);
+    // Whether `tile` has a neighbour that it would form a group with; marks nothing. It clears the
+    // previous highlight when `tile` is unmarked, as the start of a search does.
+    bool hasPartner(int tile);
     void clearMarks();
 
     // What the window and the tests read.
@@ -59,13 +87,34 @@ public:
     int markCount() const { return m_markCount; }
     bool gameOver() const { return m_gameOver; }
     bool busy() const { return m_busy; }
-    bool loading() const { return m_loading; }
     int bombSlot() const { return m_bombSlot; }
     int bombShape() const { return m_bombShape; }
     bool blinkRunning() const { return m_blinkRunning; }
     int animationSpeed() const { return m_animationSpeed; }
 
 private:
+    // Everything of a position that a move changes, for taking it back.
+    struct Snapshot {
+        Codes codes{};
+        std::array<bool, CellCount> marks{};
+        Reserves reserves{};
+        int shapesRemaining = 0;
+        int totalScore = 0;
+        int playPoints = 0;
+        int highScore = 0;
+        int groupShape = 0;
+        int markCount = 0;
+        int bombSlot = -1;
+        int bombShape = 0;
+        int moves = 0;
+        bool gameOver = false;
+        std::size_t drawsTaken = 0;
+    };
+    Snapshot snapshot() const;
+    void restore(const Snapshot& position);
+    void forgetHistory();
+    void becomePractice();
+
     // The deal.
     void beginDeal();
     void ensureTile(int tile);
@@ -79,7 +128,7 @@ private:
     // The move.
     void blast(int tile);
     int removeMarkedTiles(bool isBlast);
-    void dropColumn(int column, bool isBlast);
+    void dropColumn(int column);
     void fallTile(int from, int to);
     void refillColumn(int column, bool isBlast);
     void shiftColumns();
@@ -89,15 +138,21 @@ private:
     void showScores();
     void applyClearedBonus();
     void checkGameOver();
+    void announcePracticeEnd();
     void submitScore();
+    void enterScoreTable();
+    std::string finalScoreText() const;
 
     // The bomb blink.
     void chooseBombShape();
     void stopBlink();
 
     void setMark(int tile, bool marked);
+    int searchGroup(int tile);
+    double nextRandom();
 
-    WindowOperations& m_window;
+    BoardView& m_view;
+    GameServices& m_services;
 
     Codes m_codes{};
     std::array<bool, CellCount> m_marks{};
@@ -116,12 +171,22 @@ private:
     int m_bombSlot = 0;
     int m_bombShape = 0;
     int m_animationSpeed = 0;
+    int m_storedBest = 0;  // the level's best as the deal read it
+    int m_moves = 0;
+    bool m_practice = false;
     bool m_marking = false;
     bool m_busy = false;
     bool m_gameOver = false;
     bool m_loading = false;
     bool m_blinkOn = false;
     bool m_blinkRunning = false;
+
+    // The random draws of this game, in order: a position taken back draws the same numbers
+    // again from where it stood.
+    std::vector<double> m_draws;
+    std::size_t m_drawsTaken = 0;
+    std::vector<Snapshot> m_undo;  // positions before each move, the last move's at the back
+    std::vector<Snapshot> m_redo;  // positions taken back, the next to redo at the back
 };
 
 }  // namespace game

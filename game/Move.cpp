@@ -15,21 +15,29 @@ constexpr double AnimationStepWait = 0.01;
 void Game::clickTile(int tile) {
     if (m_marking || m_gameOver) return;
     stopBlink();
-    m_window.enableInput(false);
+    // The position before the move, kept only if the move removes a tile.
+    m_undo.push_back(snapshot());
+    m_view.enableInput(false);
     m_busy = true;
 
     const bool isBlast = m_codes[tile] == Bomb;
     if (isBlast) {
         blast(tile);
-        m_window.pause(BlastPause);
+        m_services.pause(BlastPause);
     }
     const int removed = removeMarkedTiles(isBlast);
-    if (isBlast) m_window.pause(BlastPause);
-    m_window.doEvents();
+    if (removed > 0) {
+        m_redo.clear();
+        ++m_moves;
+    } else {
+        m_undo.pop_back();
+    }
+    if (isBlast) m_services.pause(BlastPause);
+    m_services.doEvents();
 
     for (int column = 0; column < Columns; ++column) {
-        dropColumn(column, isBlast);
-        if (isBlast) m_window.pause(ColumnPause);
+        dropColumn(column);
+        if (isBlast) m_services.pause(ColumnPause);
         refillColumn(column, isBlast);
     }
 
@@ -41,18 +49,18 @@ void Game::clickTile(int tile) {
     }
     showScores();
     shiftColumns();
-    m_window.doEvents();
+    m_services.doEvents();
     checkGameOver();
-    m_window.enableInput(true);
+    m_view.enableInput(true);
 }
 
 int Game::removeMarkedTiles(bool isBlast) {
     int removed = 0;
     for (int tile = 0; tile < CellCount; ++tile) {
         if (!m_marks[tile]) continue;
-        if (++removed == 1) m_window.playSound(isBlast ? sounds::Explosion : sounds::MoveShapes);
+        if (++removed == 1) m_services.playSound(isBlast ? sounds::Explosion : sounds::MoveShapes);
         m_codes[tile] = Empty;
-        m_window.showBlank(tile);
+        m_view.showBlank(tile);
         setMark(tile, false);
         --m_shapesRemaining;
     }
@@ -60,7 +68,7 @@ int Game::removeMarkedTiles(bool isBlast) {
 }
 
 // Packs one column to the bottom in one pass; the tiles keep their order.
-void Game::dropColumn(int column, bool) {
+void Game::dropColumn(int column) {
     int hole = Rows - 1;
     while (hole >= 0 && m_codes[cellIndex(column, hole)] != Empty) --hole;
     if (hole < 0) return;
@@ -76,21 +84,21 @@ void Game::fallTile(int from, int to) {
     const int code = m_codes[from];
     m_codes[from] = Empty;
     if (m_animationSpeed == 0) {
-        m_window.movePicture(from, to);
+        m_view.movePicture(from, to);
         m_codes[to] = code;
         return;
     }
     // The falling image runs down in whole-twip steps of 9, 6 or 3 pixels.
     const int step =
-        static_cast<int>(std::lround((4 - m_animationSpeed) * 3.0 * m_window.twipsPerPixelY()));
-    const int destination = m_window.tileTop(to);
-    m_window.animationTake(from, to);
-    for (int top = m_window.tileTop(from); top + step <= destination; top += step) {
-        m_window.animationSetTop(top + step);
-        m_window.doEvents();
-        m_window.sleep(AnimationStepWait);
+        static_cast<int>(std::lround((4 - m_animationSpeed) * 3.0 * m_view.twipsPerPixelY()));
+    const int destination = m_view.tileTop(to);
+    m_view.animationTake(from, to);
+    for (int top = m_view.tileTop(from); top + step <= destination; top += step) {
+        m_view.animationSetTop(top + step);
+        m_services.doEvents();
+        m_services.sleep(AnimationStepWait);
     }
-    m_window.animationDrop(to);
+    m_view.animationDrop(to);
     m_codes[to] = code;
 }
 
@@ -104,7 +112,7 @@ void Game::refillColumn(int column, bool isBlast) {
         while (isBlast && shape == m_bombShape) shape = drawShape();
         --empty;
         const int tile = cellIndex(column, empty);
-        m_window.showPicture(tile, pictureOf(shape));
+        m_view.showPicture(tile, pictureOf(shape));
         m_codes[tile] = shape;
         --m_reserves[column];
     }
@@ -117,7 +125,7 @@ void Game::shiftColumns() {
 
 // Each empty column takes the nearest filled column to its right, with its reserve.
 void Game::closeUpColumns() {
-    m_window.holdRepaint(true);
+    m_view.holdRepaint(true);
     for (int column = 0; column < Columns - 1; ++column) {
         if (m_codes[cellIndex(column, Rows - 1)] != Empty) continue;
         int source = column + 1;
@@ -129,12 +137,12 @@ void Game::closeUpColumns() {
             const int to = cellIndex(column, row);
             m_codes[to] = m_codes[from];
             m_codes[from] = Empty;
-            m_window.movePicture(from, to);
+            m_view.movePicture(from, to);
         }
         m_reserves[column] = m_reserves[source];
         m_reserves[source] = 0;
     }
-    m_window.holdRepaint(false);
+    m_view.holdRepaint(false);
 }
 
 }  // namespace game

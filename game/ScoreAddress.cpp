@@ -1,29 +1,20 @@
 // Builds the score page's address: time stamp, check number and query.
 #include "game/ScoreAddress.h"
 
+#include <chrono>
 #include <cstdio>
 
 namespace game {
 
-namespace {
-
-// Days from 1 January 1970 for a civil date (proleptic Gregorian calendar).
-long long daysFromCivil(int year, int month, int day) {
-    year -= month <= 2 ? 1 : 0;
-    const long long era = (year >= 0 ? year : year - 399) / 400;
-    const long long yearOfEra = year - era * 400;
-    const long long dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-    const long long dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    return era * 146097 + dayOfEra - 719468;
-}
-
-}  // namespace
-
+// Whole days from 30 December 1899, the automation date's day 0, in the proleptic Gregorian
+// calendar; the time of day is the fraction.
 double automationDate(const LocalDateTime& when) {
-    const long long days =
-        daysFromCivil(when.year, when.month, when.day) - daysFromCivil(1899, 12, 30);
+    using namespace std::chrono;
+    constexpr sys_days DayZero = year{1899} / December / 30;
+    const sys_days day = year{when.year} / month{static_cast<unsigned>(when.month)} /
+                         static_cast<unsigned>(when.day);
     const double fraction = (when.hour * 3600.0 + when.minute * 60.0 + when.second) / 86400.0;
-    return static_cast<double>(days) + fraction;
+    return static_cast<double>((day - DayZero).count()) + fraction;
 }
 
 std::string timeStampText(double date, std::string_view decimalSeparator) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/WindowOperations.h"
+#include "game/GameServices.h"
 
 namespace game {
 

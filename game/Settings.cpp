@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "game/Board.h"
+#include "game/GameServices.h"
 
 namespace game {
 
@@ -43,6 +44,10 @@ std::optional<int> leadingInteger(std::string_view text) {
     const double value = std::trunc(leadingNumber(text));
     if (!std::isfinite(value) || value < INT_MIN || value > INT_MAX) return std::nullopt;
     return static_cast<int>(value);
+}
+
+bool readFlag(GameServices& services, const SettingKey& setting) {
+    return leadingNumber(services.readSetting(setting.key, setting.fallback)) != 0;
 }
 
 int storedLevel(std::string_view text) {

@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QRadialGradient>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -210,6 +211,14 @@ void drawBomb(QPainter& painter) {
 }  // namespace
 
 QImage drawBuiltInPicture(int position, QSize pixels) {
+    // The outlines are worked out once (the moon's is a path subtraction) and only scaled after.
+    static const std::array<QPainterPath, 10> outlines = [] {
+        std::array<QPainterPath, 10> made;
+        for (int shape = 0; shape < 10; ++shape) {
+            made[static_cast<std::size_t>(shape)] = shapeOutline(shape);
+        }
+        return made;
+    }();
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
@@ -220,7 +229,8 @@ QImage drawBuiltInPicture(int position, QSize pixels) {
     }
     if (position >= 0 && position < 10) {
         const Colour& colour = ShapeColours[position];
-        fillShaded(painter, shapeOutline(position), QColor(colour.red, colour.green, colour.blue));
+        fillShaded(painter, outlines[static_cast<std::size_t>(position)],
+                   QColor(colour.red, colour.green, colour.blue));
     } else if (position == 10) {
         drawWild(painter);
     } else {

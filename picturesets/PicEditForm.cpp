@@ -137,6 +137,8 @@ void PicEditForm::buildWindow() {
     m_saveButton->setEnabled(false);
 
     for (PictureCell* cell : m_cells) {
+        // Reached with Tab after the list, in the order of the positions, before the buttons.
+        cell->setFocusPolicy(Qt::StrongFocus);
         connect(cell, &PictureCell::doubleClicked, this, &PicEditForm::replacePicture);
         connect(cell, &PictureCell::hovered, this,
                 [this](int position) { showEnlargements(Pic(position)); });

@@ -1,6 +1,7 @@
 // Painting and mouse events of a picture cell.
 #include "picturesets/PictureCell.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -22,18 +23,45 @@ void PictureCell::setPicture(const QPixmap& picture) {
 // Drawn at the cell's real device pixels, so that the cells and the enlargements are sharp on a
 // screen of any scale; made again when the cell's size or its screen's scale changes.
 void PictureCell::paintEvent(QPaintEvent*) {
-    if (m_picture.isNull()) {
-        return;
-    }
-    const qreal ratio = devicePixelRatioF();
-    if (m_shown.isNull() || m_shownSize != size() || m_shownRatio != ratio) {
-        m_shown = shownPicture(m_picture, size(), ratio);
-        m_shownSize = size();
-        m_shownRatio = ratio;
-    }
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(rect(), m_shown);
+    if (!m_picture.isNull()) {
+        const qreal ratio = devicePixelRatioF();
+        if (m_shown.isNull() || m_shownSize != size() || m_shownRatio != ratio) {
+            m_shown = shownPicture(m_picture, size(), ratio);
+            m_shownSize = size();
+            m_shownRatio = ratio;
+        }
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(rect(), m_shown);
+    }
+    if (hasFocus()) {
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void PictureCell::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            emit doubleClicked(m_position);
+            event->accept();
+            return;
+        default:
+            QWidget::keyPressEvent(event);
+    }
+}
+
+void PictureCell::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+    emit hovered(m_position);
+}
+
+void PictureCell::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void PictureCell::mouseDoubleClickEvent(QMouseEvent* event) {

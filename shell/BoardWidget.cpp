@@ -13,6 +13,7 @@ namespace shell {
 
 BoardWidget::BoardWidget(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_tiles[0].exists = true;
 }
@@ -203,11 +204,13 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
     if (m_animationShown && !m_animationPicture.isNull() && m_animationRect.intersects(area)) {
         painter.drawPixmap(m_animationRect.topLeft(), scaled(m_animationPicture));
     }
+    drawCursor(painter);
 }
 
 void BoardWidget::mouseMoveEvent(QMouseEvent* event) {
     const int tile = tileAt(event->position().toPoint());
     if (tile >= 0) {
+        setCursorTile(tile);
         emit tileHovered(tile);
     } else {
         emit backgroundHovered();

@@ -9,6 +9,8 @@
 #include <array>
 #include <memory>
 
+class QPainter;
+
 #include "game/Board.h"
 #include "shell/Gradient.h"
 
@@ -48,6 +50,11 @@ public:
     // The width of a mark's border: one pixel at 32 x 32 tiles, growing with the tile.
     int markWidth() const;
 
+    // The keyboard cursor: the pointed tile that the arrow keys move and Space or Enter clicks.
+    // A mouse move over a tile puts it there; it is drawn while the board has the focus.
+    int cursorTile() const { return m_cursor; }
+    void setCursorTile(int tile);
+
     // While held, changes only collect the places to repaint; releasing repaints them at once.
     void holdRepaint(bool held);
 
@@ -68,6 +75,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     struct Tile {
@@ -78,6 +88,8 @@ private:
 
     const QPixmap& scaled(const QPixmap& picture);
     void updateTile(int tile);
+    void moveCursor(int columns, int rows);
+    void drawCursor(QPainter& painter) const;
 
     std::array<Tile, game::CellCount> m_tiles;
     QSize m_tileSize{32, 32};
@@ -91,6 +103,7 @@ private:
     bool m_animationShown = false;
 
     int m_pressedTile = -1;
+    int m_cursor = game::cellIndex(0, game::Rows - 1);
     bool m_held = false;
     QRegion m_heldRegion;
 };

@@ -11,13 +11,14 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QTimer>
 #include <QStyle>
+#include <QTimer>
 #include <cmath>
 
 #include "game/Game.h"
 #include "game/Identity.h"
 #include "game/RulesText.h"
+#include "game/ScoreTable.h"
 #include "game/Settings.h"
 #include "game/SoundEvents.h"
 #include "picturesets/PicForm.h"
@@ -26,6 +27,7 @@
 #include "platform/folders/GameFiles.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/shellopen/ShellOpen.h"
+#include "shell/BestScoresForm.h"
 #include "shell/BoardWidget.h"
 #include "shell/GameSound.h"
 #include "shell/GameWindowOperations.h"
@@ -64,7 +66,7 @@ GameForm::GameForm(platform::settings::SettingsStore& store, GameSound& sound,
       m_client(new QWidget(this)),
       m_board(new BoardWidget(m_client)),
       m_strip(new StatusStrip(m_twips, m_client)),
-      m_menus(buildGameMenus(menuBar())),
+      m_menus(buildGameMenus(menuBar(), this)),
       m_picForm(new picturesets::PicForm(this)),
       m_input(new InputBlocker(this)) {
     setObjectName(QStringLiteral("GameForm"));
@@ -78,6 +80,12 @@ GameForm::GameForm(platform::settings::SettingsStore& store, GameSound& sound,
     m_game = std::make_unique<game::Game>(*m_operations);
     connectControls();
     connectMenus();
+    // The board first, then the strip's controls from left to right.
+    QWidget::setTabOrder(m_board, m_strip->resetButton());
+    QWidget::setTabOrder(m_strip->resetButton(), m_strip->level());
+    QWidget::setTabOrder(m_strip->level(), m_strip->helpButton());
+    m_board->setFocus();
+    updateUndoMenu();
 }
 
 GameForm::~GameForm() {
@@ -99,6 +107,7 @@ void GameForm::gameEvent(Event&& event) {
     if (m_gameEventDepth == 0) {
         applyPendingHandOff();
     }
+    updateUndoMenu();
     if (m_gameEventDepth == 0 && m_closePending) {
         m_closePending = false;
         close();
@@ -146,11 +155,24 @@ void GameForm::connectMenus() {
         close();
     });
     connect(m_menus.WebLink, &QAction::triggered, this, &GameForm::webLinkClicked);
+    connect(m_menus.Undo, &QAction::triggered, this,
+            [this] { gameEvent([&] { m_game->undo(); }); });
+    connect(m_menus.Redo, &QAction::triggered, this,
+            [this] { gameEvent([&] { m_game->redo(); }); });
+    connect(m_menus.BestScores, &QAction::triggered, this, &GameForm::showBestScores);
+    connect(m_menus.NewDeal, &QAction::triggered, this,
+            [this] { gameEvent([&] { m_game->resetClicked(); }); });
+    connect(m_menus.Rules, &QAction::triggered, this, &GameForm::showRules);
+}
+
+// Taking back is possible between moves only; the menu follows after every game event.
+void GameForm::updateUndoMenu() {
+    m_menus.Undo->setEnabled(m_game->canUndo());
+    m_menus.Redo->setEnabled(m_game->canRedo());
 }
 
 void GameForm::load() {
     m_loading = true;
-    m_game->setLoading(true);
 
     // The base size from the design: the board of 18.44 x 11.4 design tiles, the status strip
     // and what the window adds around its client area (the menu bar).
@@ -168,9 +190,7 @@ void GameForm::load() {
     platform::folders::createTempFolder();
     m_picDialog.setInitialFolder(QString::fromStdString(platform::folders::PersonalPath()));
 
-    const bool playSounds =
-        game::leadingNumber(m_store.ReadSetting(game::settings::PlaySound.key,
-                                                game::settings::PlaySound.fallback)) != 0;
+    const bool playSounds = m_game->beginStartUp();
     m_menus.PlaySounds->setChecked(playSounds);
     m_sound.setEnabled(playSounds);
     m_sound.setAppTitle(std::string(game::AppTitle));
@@ -185,7 +205,7 @@ void GameForm::load() {
                       .string();
         m_sound.registerDefaultSound(event.name, file);
     }
-    m_sound.playSound(game::sounds::StartUp, false);
+    m_game->playStartUpSound();
 
     QString caption = QStringLiteral("%1 - v%2.%3")
                           .arg(qText(game::AppTitle))
@@ -195,15 +215,12 @@ void GameForm::load() {
         caption += QStringLiteral(" r%1").arg(game::VersionRevision);
     }
     setWindowTitle(caption);
-    m_versionText = QStringLiteral("%1.%2").arg(game::VersionMajor).arg(game::VersionMinor);
 
     restoreWindowSize();
     resizeHandling();
     m_operations->seedFromClock();
 
-    m_menus.ColorBack->setChecked(
-        game::leadingNumber(m_store.ReadSetting(game::settings::ColorBack.key,
-                                                game::settings::ColorBack.fallback)) != 0);
+    m_menus.ColorBack->setChecked(game::readFlag(*m_operations, game::settings::ColorBack));
     PaintBackground();
 
     m_picFile = QString::fromStdString(
@@ -218,14 +235,10 @@ void GameForm::load() {
         [this](const std::string& setName) { handedOff(QString::fromStdString(setName)); });
     m_picForm->LoadPictures();
 
-    const int level = game::storedLevel(
-        m_store.ReadSetting(game::settings::Shapes.key, game::settings::Shapes.fallback));
-    m_strip->level()->setCurrentIndex(level - game::MinLevel);
-    m_game->setLevel(level);
-    m_game->deal();
+    m_game->finishStartUp();
+    m_strip->level()->setCurrentIndex(m_game->level() - game::MinLevel);
 
     m_loading = false;
-    m_game->setLoading(false);
     // A set handed over while the rest of start-up ran events is shown and stored now.
     applyPendingHandOff();
 }
@@ -294,6 +307,8 @@ void GameForm::showCentred() {
 }
 
 RulesForm* GameForm::rulesForm() const { return m_rules.data(); }
+
+BestScoresForm* GameForm::bestScoresForm() const { return m_bestScores.data(); }
 
 QSize GameForm::basePixels() const {
     return {toPixels(m_base.width(), m_twips.perPixelX),
@@ -556,6 +571,21 @@ void GameForm::showRules() {
     m_rules->show();
 }
 
+// The table of the level in play first; the window's own list shows the others.
+void GameForm::showBestScores() {
+    if (m_bestScores) {
+        m_bestScores->showLevel(m_game->level());
+        m_bestScores->raise();
+        m_bestScores->activateWindow();
+        return;
+    }
+    m_bestScores = new BestScoresForm(
+        this, [this](int level) { return game::readScoreTable(*m_operations, level); },
+        m_game->level());
+    m_bestScores->move(geometry().center() - m_bestScores->rect().center());
+    m_bestScores->show();
+}
+
 void GameForm::setSize(double factor) {
     updateSizeMenu(m_tileSize);  // the check mark follows the size, not the click
     showNormal();
@@ -639,6 +669,9 @@ void GameForm::closeEvent(QCloseEvent* event) {
         QCoreApplication::processEvents();
         if (m_rules) {
             m_rules->close();
+        }
+        if (m_bestScores) {
+            m_bestScores->close();
         }
         m_picForm->hide();
         emit shutDown();

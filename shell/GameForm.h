@@ -29,6 +29,7 @@ class SettingsStore;
 
 namespace shell {
 
+class BestScoresForm;
 class BoardWidget;
 class GameSound;
 class GameWindowOperations;
@@ -65,7 +66,6 @@ public:
     void PaintBackground();
     bool Loading() const { return m_loading; }
     picturesets::PicForm& picForm() { return *m_picForm; }
-    PicDialog& picDialog() { return m_picDialog; }
     const Twips& twips() const { return m_twips; }
 
     // The resize handling: keeps the proportions, lays out the board and stores the size.
@@ -80,7 +80,7 @@ public:
     QSizeF baseSize() const { return m_base; }  // MinWidth x MinHeight, twips
     QSize basePixels() const;
     RulesForm* rulesForm() const;
-    QString versionText() const { return m_versionText; }
+    BestScoresForm* bestScoresForm() const;
 
 signals:
     // The shut-down sequence has run; the program ends.
@@ -110,6 +110,8 @@ private:
     QString siteAddress() const;
 
     void showRules();
+    void showBestScores();
+    void updateUndoMenu();
     void setSize(double factor);
     void customSize();
     void playSoundsClicked(bool checked);
@@ -134,10 +136,10 @@ private:
     std::unique_ptr<GameWindowOperations> m_operations;
     std::unique_ptr<game::Game> m_game;
     QPointer<RulesForm> m_rules;
+    QPointer<BestScoresForm> m_bestScores;
 
     bool m_loading = false;
     QString m_picFile;
-    QString m_versionText;
     int m_menuBarHeight = 0;
     QSizeF m_base;            // MinWidth x MinHeight
     double m_lastWidth = 0;   // LastWidth

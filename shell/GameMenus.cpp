@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QWidget>
 
 namespace shell {
 
@@ -22,12 +23,45 @@ QAction* plain(QMenu* menu, const QString& caption, const char* name) {
     return action;
 }
 
+// A shortcut of the window with no menu item: the captions of the design stay as they are.
+QAction* windowShortcut(QWidget* window, const char* name, const QList<QKeySequence>& keys) {
+    auto* action = new QAction(QLatin1String(name), window);
+    action->setObjectName(QLatin1String(name));
+    action->setShortcuts(keys);
+    window->addAction(action);
+    return action;
+}
+
+void addShortcuts(GameMenus& menus, QWidget* window) {
+    menus.Undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    menus.Redo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    menus.ExitButton->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    menus.NewDeal = windowShortcut(window, "NewDeal",
+                                   {QKeySequence(Qt::Key_F2), QKeySequence(Qt::CTRL | Qt::Key_N)});
+    menus.Rules = windowShortcut(window, "Rules", {QKeySequence(Qt::Key_F1)});
+    // Alt+G opens "Game" as a mnemonic would, while its caption keeps no "&".
+    menus.OpenGameMenu =
+        windowShortcut(window, "OpenGameMenu", {QKeySequence(Qt::ALT | Qt::Key_G)});
+    QMenuBar* bar = qobject_cast<QMenuBar*>(menus.Game->parentWidget());
+    QMenu* game = menus.Game;
+    QObject::connect(menus.OpenGameMenu, &QAction::triggered, game, [bar, game] {
+        if (bar != nullptr) {
+            bar->setActiveAction(game->menuAction());
+        }
+    });
+}
+
 }  // namespace
 
-GameMenus buildGameMenus(QMenuBar* bar) {
+GameMenus buildGameMenus(QMenuBar* bar, QWidget* window) {
     GameMenus menus;
     menus.Game = bar->addMenu(QStringLiteral("Game"));
     menus.Game->setObjectName(QStringLiteral("Game"));
+    menus.Undo = plain(menus.Game, QStringLiteral("Undo"), "Undo");
+    menus.Redo = plain(menus.Game, QStringLiteral("Redo"), "Redo");
+    menus.BestScores = plain(menus.Game, QStringLiteral("Best Scores"), "BestScores");
+    menus.Game->addSeparator()->setObjectName(QStringLiteral("UndoLine"));
 
     menus.Sounds = menus.Game->addMenu(QStringLiteral("Sounds"));
     menus.Sounds->setObjectName(QStringLiteral("Sounds"));
@@ -70,6 +104,7 @@ GameMenus buildGameMenus(QMenuBar* bar) {
     menus.filler->setObjectName(QStringLiteral("filler"));
     menus.WebLink = bar->addAction(QStringLiteral("Written By Lars Vantreo"));
     menus.WebLink->setObjectName(QStringLiteral("WebLink"));
+    addShortcuts(menus, window);
     return menus;
 }
 

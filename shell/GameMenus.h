@@ -7,12 +7,21 @@
 class QAction;
 class QMenu;
 class QMenuBar;
+class QWidget;
 
 namespace shell {
 
 // The items by their names in the window's design. The window connects their handlers.
 struct GameMenus {
     QMenu* Game = nullptr;
+    // Beyond the design: taking back moves, the score table, and shortcuts without an item of
+    // their own (a new deal as the Reset button, the rules as the Rules button, Alt+G).
+    QAction* Undo = nullptr;
+    QAction* Redo = nullptr;
+    QAction* BestScores = nullptr;
+    QAction* NewDeal = nullptr;
+    QAction* Rules = nullptr;
+    QAction* OpenGameMenu = nullptr;
     QMenu* Sounds = nullptr;
     QAction* PlaySounds = nullptr;
     QAction* ChangeSounds = nullptr;
@@ -38,6 +47,7 @@ struct GameMenus {
 // The blank spacer between the two items of the bar: 39 spaces.
 inline const QString FillerCaption = QString(39, QLatin1Char(' '));
 
-GameMenus buildGameMenus(QMenuBar* bar);
+// The menu bar of `window`, whose shortcuts the window carries.
+GameMenus buildGameMenus(QMenuBar* bar, QWidget* window);
 
 }  // namespace shell

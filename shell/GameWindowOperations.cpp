@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "game/Identity.h"
+#include "game/ScoreTable.h"
 #include "picturesets/PicForm.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/shellopen/ShellOpen.h"
@@ -39,7 +40,13 @@ QString title() {
 GameWindowOperations::GameWindowOperations(GameForm& form, BoardWidget& board, StatusStrip& strip,
                                            InputBlocker& input, GameSound& sound,
                                            platform::settings::SettingsStore& store)
-    : m_form(form), m_board(board), m_strip(strip), m_input(input), m_sound(sound), m_store(store) {
+    : m_form(form),
+      m_board(board),
+      m_strip(strip),
+      m_input(input),
+      m_sound(sound),
+      m_store(store),
+      m_scoreStore(platform::settings::SettingsStore::inFile(store.file(), game::ScoreGroup)) {
     m_blinkTimer.setInterval(100);
     m_blinkTimer.setTimerType(Qt::PreciseTimer);
 }
@@ -136,6 +143,17 @@ std::string GameWindowOperations::readSetting(std::string_view key, std::string_
 void GameWindowOperations::writeSetting(std::string_view key, std::string_view value) {
     m_store.WriteSetting(key, value);
 }
+
+std::string GameWindowOperations::readScoreSetting(std::string_view key,
+                                                   std::string_view fallback) {
+    return m_scoreStore.ReadSetting(key, fallback);
+}
+
+void GameWindowOperations::writeScoreSetting(std::string_view key, std::string_view value) {
+    m_scoreStore.WriteSetting(key, value);
+}
+
+void GameWindowOperations::showPractice(bool practice) { m_strip.showPractice(practice); }
 
 void GameWindowOperations::openAddress(const std::string& address) {
     platform::shellopen::openAddress(address);

@@ -6,10 +6,7 @@
 #include <random>
 
 #include "game/WindowOperations.h"
-
-namespace platform::settings {
-class SettingsStore;
-}
+#include "platform/settings/SettingsStore.h"
 
 namespace shell {
 
@@ -39,6 +36,7 @@ public:
     void setPictures() override;
     void paintBackground() override;
     void setCounter(game::Counter counter, const std::string& text) override;
+    void showPractice(bool practice) override;
 
     int tileTop(int tile) override;
     int twipsPerPixelY() override;
@@ -60,6 +58,8 @@ public:
     bool askYesNo(const std::string& text) override;
     std::string readSetting(std::string_view key, std::string_view fallback) override;
     void writeSetting(std::string_view key, std::string_view value) override;
+    std::string readScoreSetting(std::string_view key, std::string_view fallback) override;
+    void writeScoreSetting(std::string_view key, std::string_view value) override;
     void openAddress(const std::string& address) override;
     double random() override;
     game::LocalDateTime now() override;
@@ -73,6 +73,7 @@ private:
     InputBlocker& m_input;
     GameSound& m_sound;
     platform::settings::SettingsStore& m_store;
+    platform::settings::SettingsStore m_scoreStore;  // the score table's group of the same file
     QTimer m_blinkTimer;
     std::mt19937_64 m_random;
 };

@@ -70,6 +70,9 @@ RulesForm::RulesForm(QWidget* owner, const picturesets::PictureWindow& pictures,
     m_label3->setFont(smaller);
     m_label3->resize(m_label3->width() + toPixels(60, m_twips.perPixelX), height() - m_label3->y());
 
+    setTabOrder(m_closeButton, m_moreButton);
+    m_closeButton->setFocus();
+
     connect(m_closeButton, &QPushButton::clicked, this, &QDialog::close);
     connect(m_moreButton, &QPushButton::clicked, this,
             [this] { platform::shellopen::openAddress(m_moreAddress); });

@@ -8,12 +8,14 @@
 
 #include "game/Identity.h"
 #include "platform/folders/Folders.h"
+#include "platform/folders/InstallLayout.h"
 #include "platform/settings/SettingsStore.h"
 #include "shell/ControlSound.h"
 #include "shell/GameForm.h"
 #include "shell/GameSound.h"
 #include "shell/SecondInstance.h"
 #include "shell/SocketHandOff.h"
+#include "tools/icon/WindowIcon.h"
 
 namespace shell {
 
@@ -38,6 +40,9 @@ int runZelvo(int argc, char** argv, const std::function<void(QWidget& window)>& 
         return 1;
     }
     QApplication application(argc, argv);
+    QApplication::setWindowIcon(icon::gameWindowIcon());
+    // Names the desktop entry, so that a desktop shows the window under the game's own icon.
+    QGuiApplication::setDesktopFileName(QLatin1String(platform::folders::layout::ApplicationId));
     // A second instance hands its set over and ends before the settings, the sound control and
     // the window exist.
     SocketHandOff handOff;

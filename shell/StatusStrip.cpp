@@ -2,6 +2,7 @@
 #include "shell/StatusStrip.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
@@ -32,7 +33,8 @@ StatusStrip::StatusStrip(const Twips& twips, QWidget* parent)
       m_scoreText(makeCounter(this, QStringLiteral("999,999"))),
       m_bestLabel(new QLabel(QStringLiteral("Best"), this)),
       m_bestScore(makeCounter(this, QStringLiteral("999,999"))),
-      m_helpButton(new QPushButton(QStringLiteral("Rules"), this)) {
+      m_helpButton(new QPushButton(QStringLiteral("Rules"), this)),
+      m_practiceNote(new QLabel(QStringLiteral("Practice"), this)) {
     setObjectName(QStringLiteral("Frame"));
     QFont small = font();
     small.setPointSizeF(8);
@@ -47,6 +49,10 @@ StatusStrip::StatusStrip(const Twips& twips, QWidget* parent)
     m_scoreText->setObjectName(QStringLiteral("ScoreText"));
     m_bestScore->setObjectName(QStringLiteral("BestScore"));
     m_helpButton->setObjectName(QStringLiteral("HelpButton"));
+    m_practiceNote->setObjectName(QStringLiteral("PracticeNote"));
+    m_practiceNote->setToolTip(
+        QStringLiteral("A move was taken back: this game stores no best score."));
+    m_practiceNote->hide();
     for (QLabel* label : {m_shapesLabel, m_playLabel, m_scoreLabel, m_bestLabel}) {
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
@@ -85,6 +91,22 @@ void StatusStrip::arrange() {
     m_helpButton->setGeometry(design(7560, 45, 795, 315));
 }
 
+// In the gap between "Best" and Rules, which grows with the window: the note takes the largest
+// font up to the strip's own that fits it (at the base size the gap is narrow).
+void StatusStrip::placePracticeNote() {
+    const int margin = toPixels(30, m_twips.perPixelX);
+    const int left = m_bestScore->geometry().right() + 1 + margin;
+    const int width = std::max(1, m_helpButton->x() - margin - left);
+    m_practiceNote->setGeometry(left, m_bestLabel->y(), width, m_bestLabel->height());
+    QFont noteFont = font();
+    noteFont.setItalic(true);
+    while (noteFont.pointSizeF() > 4.5 &&
+           QFontMetrics(noteFont).horizontalAdvance(m_practiceNote->text()) > width) {
+        noteFont.setPointSizeF(noteFont.pointSizeF() - 0.5);
+    }
+    m_practiceNote->setFont(noteFont);
+}
+
 QRect StatusStrip::design(double left, double top, double width, double height) const {
     return m_twips.rect(left, top, width, height);
 }
@@ -94,7 +116,10 @@ int StatusStrip::designHeight() const { return toPixels(FrameHeight, m_twips.per
 void StatusStrip::placeHelpButton() {
     const int left = width() - (m_resetButton->x() + m_helpButton->width());
     m_helpButton->move(left, m_helpButton->y());
+    placePracticeNote();
 }
+
+void StatusStrip::showPractice(bool practice) { m_practiceNote->setVisible(practice); }
 
 CounterBox* StatusStrip::counter(game::Counter counter) const {
     switch (counter) {

@@ -3,7 +3,7 @@
 
 #include <QFrame>
 
-#include "game/WindowOperations.h"
+#include "game/BoardView.h"
 #include "shell/BoardGeometry.h"
 
 class QComboBox;
@@ -30,9 +30,13 @@ public:
     QComboBox* level() const { return m_level; }  // entries "3" to "10"
     CounterBox* counter(game::Counter counter) const;
     QPushButton* helpButton() const { return m_helpButton; }
+    // The note of a practice game, between the best score and Rules.
+    void showPractice(bool practice);
+    QLabel* practiceNote() const { return m_practiceNote; }
 
 private:
     void arrange();
+    void placePracticeNote();
     QRect design(double left, double top, double width, double height) const;
 
     Twips m_twips;
@@ -47,6 +51,7 @@ private:
     QLabel* m_bestLabel;
     CounterBox* m_bestScore;
     QPushButton* m_helpButton;
+    QLabel* m_practiceNote;
 };
 
 }  // namespace shell

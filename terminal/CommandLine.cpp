@@ -15,6 +15,10 @@ std::variant<Options, CommandLineError> parseCommandLine(const std::vector<std::
             options.help = true;
             continue;
         }
+        if (option == "--version") {
+            options.version = true;
+            continue;
+        }
         const bool takesValue = option == "--seed" || option == "--level" || option == "--board" ||
                                 option == "--settings" || option == "--script";
         if (!takesValue) return CommandLineError{"unknown option '" + option + "'"};

@@ -16,6 +16,7 @@ struct Options {
     std::optional<std::string> settingsFile;
     std::optional<std::string> scriptFile;  // "-" is standard input
     bool help = false;
+    bool version = false;
 };
 
 struct CommandLineError {
@@ -25,6 +26,7 @@ struct CommandLineError {
 std::variant<Options, CommandLineError> parseCommandLine(const std::vector<std::string>& args);
 
 inline constexpr const char* Usage =
-    "usage: zelvo-text [--seed N] [--level N] [--board FILE] [--settings FILE] [--script FILE|-]\n";
+    "usage: zelvo-text [--seed N] [--level N] [--board FILE] [--settings FILE] [--script FILE|-]\n"
+    "       zelvo-text --help | --version\n";
 
 }  // namespace terminal

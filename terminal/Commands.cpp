@@ -53,6 +53,10 @@ CommandOutcome CommandRunner::run(std::string_view line) {
             return {false, "answer wants yes or no"};
         }
         m_window.queueAnswer(args[1] == "yes");
+    } else if (name == "undo" && wantArguments(0)) {
+        m_game.undo();
+    } else if (name == "redo" && wantArguments(0)) {
+        m_game.redo();
     } else if (name == "state" && wantArguments(0)) {
         m_out << game::formatState(m_game);
     } else if (name == "quit" && wantArguments(0)) {

@@ -99,6 +99,7 @@ std::vector<std::string> TerminalScreen::boardLines(int width) const {
         "Shapes " + std::to_string(m_game.level()), "Left " + count(m_game.shapesRemaining()),
         "Play " + count(m_game.playPoints()), "Score " + count(m_game.totalScore()),
         "Best " + count(m_game.highScore())};
+    if (m_game.practice()) counters.emplace_back("PRACTICE");
     if (m_game.gameOver()) counters.emplace_back("GAME OVER");
     for (const auto& line : fitParts(counters, width - 1, 3)) lines.push_back(indented(line));
     return lines;
@@ -137,7 +138,7 @@ void TerminalScreen::redraw() {
     if (!m_panelFooter.empty()) addWrapped(m_panelFooter, "2");
     const std::vector<std::string> keys =
         fitParts({"arrows move", "space/enter remove", "n new deal", "3-9, 0 shapes (0 = 10)",
-                  "r rules", ": command", "q quit"},
+                  "u undo", "U redo", "r rules", ": command", "q quit"},
                  size.columns - 1, 3);
     if (lines.size() + below.size() > static_cast<std::size_t>(size.rows)) {
         // A panel that does not fit under the board gets the screen to itself.
@@ -310,6 +311,10 @@ void TerminalScreen::handleCharacter(char c, bool& quit) {
         hoverCursor();
     } else if (c == 'b') {
         m_game.hoverBackground();
+    } else if (c == 'u') {
+        m_game.undo();
+    } else if (c == 'U') {
+        m_game.redo();
     } else if (c == 'r' || c == 'R' || c == '?') {
         showRules();
     } else if (c == ':') {

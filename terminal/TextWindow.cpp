@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "game/Board.h"
+#include "game/ScoreTable.h"
 
 namespace terminal {
 
@@ -26,7 +27,10 @@ std::string escapeReturns(const std::string& text) {
 
 TextWindow::TextWindow(platform::settings::SettingsStore& settings, std::ostream& out,
                        std::uint64_t seed)
-    : m_settings(settings), m_out(out), m_random(seed) {}
+    : m_settings(settings),
+      m_scoreSettings(platform::settings::SettingsStore::inFile(settings.file(), game::ScoreGroup)),
+      m_out(out),
+      m_random(seed) {}
 
 // Tiles of 32 pixels at 15 twips a pixel, as in the window's base size.
 int TextWindow::tileTop(int tile) { return (game::rowOf(tile) * 32) * 15; }
@@ -97,6 +101,34 @@ void TextWindow::writeSetting(std::string_view key, std::string_view value) {
         }
     }
     if (!m_presenter) m_out << "setting: " << key << '=' << value << '\n';
+}
+
+std::string TextWindow::readScoreSetting(std::string_view key, std::string_view fallback) {
+    return m_scoreSettings.ReadSetting(key, fallback);
+}
+
+// The table's entries carry the time of day, so a script sees the message of the table instead
+// of setting lines; a failed write is told once, as for the other settings.
+void TextWindow::writeScoreSetting(std::string_view key, std::string_view value) {
+    m_scoreSettings.WriteSetting(key, value);
+    if (!m_scoreSettings.flush() && !m_writeWarned && !m_scoreSettings.file().empty()) {
+        m_writeWarned = true;
+        const std::string warning =
+            "cannot store the score table in the settings file " + m_scoreSettings.file().string();
+        if (m_presenter) {
+            m_presenter->notice(warning);
+        } else {
+            std::cerr << "zelvo-text: " << warning << '\n';
+        }
+    }
+}
+
+void TextWindow::showPractice(bool practice) {
+    if (m_presenter) {
+        if (practice) m_presenter->notice("practice game: a move was taken back");
+        return;
+    }
+    m_out << "practice: " << (practice ? "yes" : "no") << '\n';
 }
 
 void TextWindow::openAddress(const std::string& address) {

@@ -44,6 +44,7 @@ public:
     void setPictures() override {}
     void paintBackground() override {}
     void setCounter(game::Counter, const std::string&) override {}
+    void showPractice(bool practice) override;
     int tileTop(int tile) override;
     int twipsPerPixelY() override { return 15; }
     void animationTake(int, int) override {}
@@ -62,6 +63,8 @@ public:
     bool askYesNo(const std::string& text) override;
     std::string readSetting(std::string_view key, std::string_view fallback) override;
     void writeSetting(std::string_view key, std::string_view value) override;
+    std::string readScoreSetting(std::string_view key, std::string_view fallback) override;
+    void writeScoreSetting(std::string_view key, std::string_view value) override;
     void openAddress(const std::string& address) override;
     double random() override;
     game::LocalDateTime now() override;
@@ -70,6 +73,7 @@ public:
 
 private:
     platform::settings::SettingsStore& m_settings;
+    platform::settings::SettingsStore m_scoreSettings;  // the score table's group of the same file
     std::ostream& m_out;
     Presenter* m_presenter = nullptr;
     std::mt19937_64 m_random;

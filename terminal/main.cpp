@@ -12,6 +12,7 @@
 #include "game/PositionText.h"
 #include "game/Settings.h"
 #include "game/SoundEvents.h"
+#include "platform/programoptions/ProgramOptions.h"
 #include "platform/settings/SettingsStore.h"
 #include "terminal/CommandLine.h"
 #include "terminal/Commands.h"
@@ -60,11 +61,16 @@ int main(int argc, char** argv) {
         std::cout << terminal::Usage;
         return 0;
     }
+    if (options.version) {
+        std::cout << platform::programoptions::versionLine("zelvo-text") << '\n';
+        return 0;
+    }
 
     using platform::settings::SettingsStore;
     SettingsStore settings = options.settingsFile
                                  ? SettingsStore::inFile(*options.settingsFile, game::AppTitle)
                                  : SettingsStore(game::CompanyName, game::AppTitle);
+    // A board file without a level line plays at the chosen or the stored level.
     const int level = options.level.value_or(game::storedLevel(
         settings.ReadSetting(game::settings::Shapes.key, game::settings::Shapes.fallback)));
 
@@ -97,25 +103,15 @@ int main(int argc, char** argv) {
     const std::uint64_t seed = options.seed.value_or(
         static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     terminal::TextWindow window(settings, std::cout, seed);
-    window.setSoundsEnabled(
-        game::leadingNumber(settings.ReadSetting(game::settings::PlaySound.key,
-                                                 game::settings::PlaySound.fallback)) != 0);
     game::Game game(window);
     terminal::CommandRunner commands(game, window, std::cout);
 
-    // Start-up as the game window does it: "Start Up" sounds, the stored level is selected
-    // without being written back, and the first deal is silent.
+    // Start-up as the game window does it.
     std::unique_ptr<terminal::TerminalScreen> screen;
     if (interactive) screen = std::make_unique<terminal::TerminalScreen>(game, window, commands);
-    window.playSound(game::sounds::StartUp);
-    game.setLoading(true);
-    game.setLevel(level);
-    if (start) {
-        game.loadPosition(*start);
-    } else {
-        game.deal();
-    }
-    game.setLoading(false);
+    window.setSoundsEnabled(game.beginStartUp());
+    game.playStartUpSound();
+    game.finishStartUp(level, start);
     window.setVisible(true);
 
     int status = 0;

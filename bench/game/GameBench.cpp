@@ -19,6 +19,7 @@ public:
     void setPictures() override { ++operations; }
     void paintBackground() override { ++operations; }
     void setCounter(game::Counter, const std::string&) override { ++operations; }
+    void showPractice(bool) override { ++operations; }
     int tileTop(int tile) override { return game::rowOf(tile) * 480; }
     int twipsPerPixelY() override { return 15; }
     void animationTake(int, int) override { ++operations; }
@@ -39,6 +40,10 @@ public:
         return std::string(fallback);
     }
     void writeSetting(std::string_view, std::string_view) override { ++operations; }
+    std::string readScoreSetting(std::string_view, std::string_view fallback) override {
+        return std::string(fallback);
+    }
+    void writeScoreSetting(std::string_view, std::string_view) override { ++operations; }
     void openAddress(const std::string&) override { ++operations; }
     double random() override { return std::uniform_real_distribution<double>(0, 1)(source); }
     game::LocalDateTime now() override { return {}; }
@@ -108,6 +113,68 @@ void MoveOnAFullBoard(benchmark::State& state) {
     }
 }
 BENCHMARK(MoveOnAFullBoard);
+
+// A move on a dealt board, taken back and redone: each timed alone, the other one untimed.
+void UndoOfAMove(benchmark::State& state) {
+    const DealtBoard dealt = dealtBoard();
+    CountingWindow window;
+    game::Game game(window);
+    game.loadPosition(dealt.position);
+    game.hoverTile(dealt.tile);
+    game.clickTile(dealt.tile);
+    for (auto _ : state) {
+        game.undo();
+        state.PauseTiming();
+        game.redo();
+        state.ResumeTiming();
+    }
+    if (!game.canUndo()) state.SkipWithError("the move was not taken back and redone");
+    state.SetLabel("board, reserves, marks and counters of a full level-5 board");
+}
+BENCHMARK(UndoOfAMove);
+
+void RedoOfAMove(benchmark::State& state) {
+    const DealtBoard dealt = dealtBoard();
+    CountingWindow window;
+    game::Game game(window);
+    game.loadPosition(dealt.position);
+    game.hoverTile(dealt.tile);
+    game.clickTile(dealt.tile);
+    for (auto _ : state) {
+        state.PauseTiming();
+        game.undo();
+        state.ResumeTiming();
+        game.redo();
+    }
+    if (!game.canUndo()) state.SkipWithError("the move was not taken back and redone");
+}
+BENCHMARK(RedoOfAMove);
+
+// Back over a whole game and forward again: the cost of one step on longer histories.
+void UndoAndRedoAWholeGame(benchmark::State& state) {
+    CountingWindow window;
+    game::Game game(window);
+    game.setLevel(5);
+    game.deal();
+    std::mt19937 player(7);
+    int moves = 0;
+    while (!game.gameOver()) {
+        const int tile = std::uniform_int_distribution<int>(0, game::CellCount - 1)(player);
+        game.hoverTile(tile);
+        if (game.markCount() >= 2 || game.code(tile) == game::Bomb) {
+            game.clickTile(tile);
+            ++moves;
+        }
+    }
+    for (auto _ : state) {
+        while (game.canUndo()) game.undo();
+        while (game.canRedo()) game.redo();
+    }
+    state.counters["steps"] = benchmark::Counter(
+        2.0 * moves, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.SetLabel("'steps' is the time of one undo or redo");
+}
+BENCHMARK(UndoAndRedoAWholeGame);
 
 // A board without any group; the bomb in the very last cell keeps the game going, so the scan
 // looks at every tile each time.

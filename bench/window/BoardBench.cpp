@@ -1,9 +1,11 @@
 // zelvo-bench-board: a click on a 20-tile group at 48 x 48 tiles, a hover that changes the
-// highlight and one resize handling at 1.5 times the base size, and a new deal at a large window
-// size, each up to the repainted board; the built-in pictures drawn at a new size.
+// highlight (by mouse and by the keyboard's cursor) and one resize handling at 1.5 times the base
+// size, and a new deal at a large window size, each up to the repainted board; the built-in
+// pictures drawn at a new size.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <chrono>
 #include <memory>
@@ -49,6 +51,13 @@ struct Window {
                           type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
                           Qt::NoModifier);
         QApplication::sendEvent(&board, &event);
+    }
+
+    void key(Qt::Key key) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(&form->board(), &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+        QApplication::sendEvent(&form->board(), &release);
     }
 
     platform::settings::SettingsStore store;
@@ -98,6 +107,60 @@ void clickOnTwentyTiles(benchmark::State& state) {
         if (w.form->game().playPoints() != 361) state.SkipWithError("the move did not take 20");
     }
     state.counters["tile"] = w.form->board().tileSize().width();
+}
+
+void keyClickOnTwentyTiles(benchmark::State& state) {
+    Window& w = window();
+    w.resize(1.5);
+    w.form->board().setFocus();
+    const game::Position position = twentyTileGroup();
+    for (auto _ : state) {
+        w.form->game().loadPosition(position);
+        w.form->board().setCursorTile(game::cellIndex(1, 0));
+        w.key(Qt::Key_Left);  // onto tile 0, which hovers the group
+        w.settle();
+        const auto start = Clock::now();
+        w.key(Qt::Key_Space);
+        QApplication::processEvents();
+        const auto end = Clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        if (w.form->game().playPoints() != 361) state.SkipWithError("the move did not take 20");
+    }
+}
+
+// Between the bottom tile of the group (20 marks) and its neighbour without partner (none).
+void hoverNextDoorByMouse(benchmark::State& state) {
+    Window& w = window();
+    w.resize(1.5);
+    w.form->game().loadPosition(twentyTileGroup());
+    const int tiles[2] = {game::cellIndex(1, 10), game::cellIndex(2, 10)};
+    int next = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        w.send(QEvent::MouseMove, tiles[next]);
+        QApplication::processEvents();
+        const auto end = Clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        next = 1 - next;
+    }
+}
+
+void hoverNextDoorByKeyboard(benchmark::State& state) {
+    Window& w = window();
+    w.resize(1.5);
+    w.form->board().setFocus();
+    w.form->game().loadPosition(twentyTileGroup());
+    w.form->board().setCursorTile(game::cellIndex(1, 10));
+    const Qt::Key keys[2] = {Qt::Key_Right, Qt::Key_Left};
+    int next = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        w.key(keys[next]);
+        QApplication::processEvents();
+        const auto end = Clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        next = 1 - next;
+    }
 }
 
 void hoverChangingTheHighlight(benchmark::State& state) {
@@ -187,7 +250,10 @@ void builtInPicturesAtANewSize(benchmark::State& state) {
 
 BENCHMARK(repaintWholeBoard)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(clickOnTwentyTiles)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(keyClickOnTwentyTiles)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(hoverChangingTheHighlight)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(hoverNextDoorByMouse)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(hoverNextDoorByKeyboard)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(resizeAtOneAndAHalf)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(newDealAtLargeSize)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(builtInPicturesAtANewSize)

@@ -50,7 +50,9 @@ TEST(GameEnd, ClearingTheWholeBoardDoublesPast16Bits) {
     EXPECT_EQ(window.counters[Counter::ScoreText], "77,618");
     EXPECT_EQ(window.counters[Counter::PlayScore], "38,809");
     EXPECT_EQ(window.operations("message"),
-              std::vector<std::string>{"message Double Score Bouns!\r\rYou cleared the board!"});
+              (std::vector<std::string>{
+                  "message Double Score Bouns!\r\rYou cleared the board!",
+                  "message Your score is number 1 in the table of best scores for 3 shapes."}));
     EXPECT_EQ(window.operations("question"),
               std::vector<std::string>{"question Game Over!\r\rYour final score is 77,618\r\r\r"
                                        "Save your score on the web?"});

@@ -87,12 +87,12 @@ TEST(Hover, MovingWithinAMarkedGroupStartsNoNewSearch) {
     EXPECT_EQ(game.markCount(), 3);
 }
 
-TEST(Hover, TestOnlySearchMarksNothing) {
+TEST(Hover, ThePartnerQueryMarksNothing) {
     RecordingWindow window;
     Game game(window);
     game.loadPosition(position(bottomRows({"11", "1"})));
-    EXPECT_EQ(game.markGroup(cellIndex(0, 10), true), 1);
-    EXPECT_EQ(game.markGroup(cellIndex(5, 10), true), 0);
+    EXPECT_TRUE(game.hasPartner(cellIndex(0, 10)));
+    EXPECT_FALSE(game.hasPartner(cellIndex(5, 10)));
     for (int tile = 0; tile < CellCount; ++tile) EXPECT_FALSE(game.marked(tile));
     EXPECT_EQ(game.markCount(), 0);
 }

@@ -31,6 +31,16 @@ void RecordingWindow::writeSetting(std::string_view key, std::string_view value)
     record("setting " + std::string(key) + "=" + std::string(value));
 }
 
+std::string RecordingWindow::readScoreSetting(std::string_view key, std::string_view fallback) {
+    const auto found = scoreSettings.find(std::string(key));
+    return found == scoreSettings.end() ? std::string(fallback) : found->second;
+}
+
+void RecordingWindow::writeScoreSetting(std::string_view key, std::string_view value) {
+    scoreSettings[std::string(key)] = std::string(value);
+    record("score " + std::string(key) + "=" + std::string(value));
+}
+
 double RecordingWindow::random() {
     if (!randomValues.empty()) {
         const double value = randomValues.front();

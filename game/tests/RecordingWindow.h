@@ -31,6 +31,7 @@ public:
     void setPictures() override { record("setpictures"); }
     void paintBackground() override { record("background"); }
     void setCounter(Counter counter, const std::string& text) override;
+    void showPractice(bool practice) override { record(practice ? "practice on" : "practice off"); }
     int tileTop(int tile) override { return (rowOf(tile) * 32 + 6) * 15; }
     int twipsPerPixelY() override { return 15; }
     void animationTake(int from, int to) override {
@@ -51,6 +52,8 @@ public:
     bool askYesNo(const std::string& text) override;
     std::string readSetting(std::string_view key, std::string_view fallback) override;
     void writeSetting(std::string_view key, std::string_view value) override;
+    std::string readScoreSetting(std::string_view key, std::string_view fallback) override;
+    void writeScoreSetting(std::string_view key, std::string_view value) override;
     void openAddress(const std::string& address) override { record("open " + address); }
     double random() override;
     LocalDateTime now() override { return clock; }
@@ -64,6 +67,7 @@ public:
     bool visible = true;
     bool recordMarks = true;
     std::map<std::string, std::string> settings;
+    std::map<std::string, std::string> scoreSettings;  // the score table's group
     std::deque<bool> answers;         // answers to the next questions; No when empty
     std::deque<double> randomValues;  // used before the seeded source
     std::map<Counter, std::string> counters;

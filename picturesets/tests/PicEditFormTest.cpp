@@ -532,6 +532,28 @@ private slots:
         }
     }
 
+    // Tab goes from the list through the twelve cells to the buttons; the focus shows the
+    // enlargements and Space replaces the picture as a double click does.
+    void theKeyboardReachesAndReplacesEveryCell() {
+        m_folder->addSet("Birds.zvs", {{'A', Red}, {'C', Red}});
+        open("Birds");
+        list().setFocus();
+        for (int position = 0; position < 12; ++position) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(),
+                     QStringLiteral("Pic%1").arg(position));
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("NewButton0"));
+
+        m_editor->findChild<QWidget*>(QStringLiteral("Pic2"))->setFocus();
+        QVERIFY(shows(enlargement("Pic40"), Red));
+        m_game.chosenFiles.push_back(m_folder->pictureFile("small.bmp", Green, QSize(32, 32)));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(shows(m_editor->Pic(2).toImage(), Green));
+        QVERIFY(button("OkButton")->isEnabled());
+    }
+
 private:
     void open(const QString& picFile) {
         m_editor->setPicFile(picFile);

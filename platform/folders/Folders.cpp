@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "platform/folders/InstallLayout.h"
 #include "platform/folders/UserFolders.h"
 
 namespace platform::folders {
@@ -48,9 +49,14 @@ std::filesystem::path programFolder() {
     if (!chosenProgramFolder().empty()) {
         return chosenProgramFolder();
     }
-    const std::filesystem::path beside = programFile().parent_path();
-    if (!beside.empty() && ::access(beside.c_str(), W_OK) == 0) {
-        return beside;
+    return programFolderFor(programFile().parent_path());
+}
+
+std::filesystem::path programFolderFor(const std::filesystem::path& folder) {
+    std::error_code installed;
+    if (!folder.empty() && ::access(folder.c_str(), W_OK) == 0 &&
+        !std::filesystem::is_directory(folder / layout::DataFolderFromPrograms, installed)) {
+        return folder;
     }
     const std::filesystem::path data = userDataFolder();
     std::error_code error;

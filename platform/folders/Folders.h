@@ -20,6 +20,12 @@ void setProgramFileFolder(const std::filesystem::path& folder);
 // $XDG_DATA_HOME/Zelvo, created on first use. A folder set by setProgramFolder comes first.
 std::filesystem::path programFolder();
 
+// The same rule for a program file in `folder`. An installed program (its data folder lies where
+// the install layout puts it) always uses the user's folder, even when the user may write the
+// programs' folder (root, or an install into the user's own prefix): no user's sets ever land
+// among the installed programs.
+std::filesystem::path programFolderFor(const std::filesystem::path& folder);
+
 // Points programFolder at `folder` ("" returns to the normal rule); tests use a scratch folder.
 void setProgramFolder(const std::filesystem::path& folder);
 

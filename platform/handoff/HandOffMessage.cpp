@@ -56,9 +56,9 @@ bool isControl(char32_t character) {
            character == 0x2029;
 }
 
-bool isForbidden(char32_t character) {
-    return std::u32string_view(U":\\/*?<>|").find(character) != std::u32string_view::npos;
-}
+// A set is any plain file name of this system (the picture windows load "St*r.zvs" too), so the
+// only character a handed-over name may not hold is the folder separator.
+bool isForbidden(char32_t character) { return character == U'/'; }
 
 }  // namespace
 

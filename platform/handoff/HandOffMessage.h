@@ -36,8 +36,8 @@ MessageState messageState(std::string_view bytes);
 std::optional<std::string> decodeHandOff(std::string_view bytes);
 
 // True when the text can be taken as a set name: "" (the default pictures) or valid UTF-8 of at
-// most MaxSetNameBytes bytes without control characters and without any of the eight characters
-// no set name may hold (: \ / * ? < > |). Such a name never leads out of the program folder.
+// most MaxSetNameBytes bytes without control characters and without a folder separator, the
+// same names that the picture windows load. Such a name never leads out of the program folder.
 bool isAcceptableSetName(std::string_view name);
 
 }  // namespace handoff

@@ -3,12 +3,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <atomic>
@@ -19,9 +22,11 @@
 
 #include "game/Game.h"
 #include "game/RulesText.h"
+#include "game/ScoreTable.h"
 #include "picturesets/PicForm.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/shellopen/ShellOpen.h"
+#include "shell/BestScoresForm.h"
 #include "shell/BoardWidget.h"
 #include "shell/CounterBox.h"
 #include "shell/GameForm.h"
@@ -141,7 +146,6 @@ private slots:
         shell::GameForm& form = *window.form;
         QCOMPARE(form.size(), form.basePixels());
         QCOMPARE(form.windowTitle(), QStringLiteral("Zelvo - v1.3"));
-        QCOMPARE(form.versionText(), QStringLiteral("1.3"));
         QVERIFY(form.menus().PlaySounds->isChecked());
         QVERIFY(form.menus().ColorBack->isChecked());
         QVERIFY(form.board().hasBackground());
@@ -239,8 +243,12 @@ private slots:
         MessageAnswer answer(QMessageBox::Yes);
         QTest::mouseClick(&board, Qt::LeftButton, {}, window.centre(top));
         QTRY_VERIFY(form.game().gameOver());
-        QCOMPARE(answer.text, QStringLiteral("Game Over!\n\nYour final score is 1\n\n\n"
-                                             "Save your score on the web?"));
+        QTRY_COMPARE(answer.texts.size(), 2);
+        QCOMPARE(answer.texts[0], QStringLiteral("Game Over!\n\nYour final score is 1\n\n\n"
+                                                 "Save your score on the web?"));
+        QCOMPARE(
+            answer.texts[1],
+            QStringLiteral("Your score is number 1 in the table of best scores for 3 shapes."));
         QCOMPARE(answer.title, QStringLiteral("Zelvo"));
         QVERIFY(answer.defaultIsNo);
         QCOMPARE(window.counter(game::Counter::PlayScore), QStringLiteral("1"));
@@ -336,7 +344,9 @@ private slots:
         QTRY_VERIFY(window.form->game().gameOver());
         QCOMPARE(answer.texts, (QStringList{"Double Score Bouns!\n\nYou cleared the board!",
                                             "Game Over!\n\nYour final score is 8\n\n\n"
-                                            "Save your score on the web?"}));
+                                            "Save your score on the web?",
+                                            "Your score is number 1 in the table of best scores "
+                                            "for 3 shapes."}));
         QCOMPARE(window.counter(game::Counter::ScoreText), QStringLiteral("8"));
     }
 
@@ -723,6 +733,167 @@ private slots:
         QCOMPARE(ended.count(), 1);
         QVERIFY(!form.isVisible());
         QVERIFY(!form.game().busy());
+    }
+
+    // The keyboard alone plays a whole game, takes its move back and deals again.
+    void theKeyboardPlaysTakesBackAndDeals() {
+        Window window;
+        window.show();
+        shell::GameForm& form = *window.form;
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        shell::BoardWidget& board = form.board();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(&board));
+        form.game().loadPosition(twoTileGame());
+        form.board().setCursorTile(game::cellIndex(2, 10));
+
+        QTest::keyClick(&board, Qt::Key_Left);
+        QCOMPARE(board.cursorTile(), game::cellIndex(1, 10));
+        QCOMPARE(form.game().markCount(), 0);
+        QTest::keyClick(&board, Qt::Key_Left);
+        QTest::keyClick(&board, Qt::Key_Left);  // stops at the edge
+        QCOMPARE(board.cursorTile(), game::cellIndex(0, 10));
+        QCOMPARE(form.game().markCount(), 2);
+        QVERIFY(board.isMarked(game::cellIndex(0, 9)));
+
+        MessageAnswer answer(QMessageBox::No);
+        window.sound.calls.clear();
+        QTest::keyClick(&board, Qt::Key_Space);
+        QTRY_VERIFY(form.game().gameOver());
+        QTRY_COMPARE(answer.texts.size(), 2);
+        QCOMPARE(window.stored("Best3"), std::string("1"));
+        QCOMPARE(window.sound.calls.front(), std::string("play Move Shapes"));
+        // The score table's group and the settings' group share the one file.
+        QVERIFY(window.store.flush());
+        QFile file(QString::fromStdString(window.store.file().string()));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        QVERIFY(text.contains(QStringLiteral("[Zelvo]")));
+        QVERIFY(text.contains(QStringLiteral("Best3=1")));
+        QVERIFY(text.contains(QStringLiteral("[Scores]")));
+        QVERIFY(text.contains(QStringLiteral("Shapes3.1=1 ")));
+        QVERIFY(form.menus().Undo->isEnabled());
+        QVERIFY(!form.statusStrip().practiceNote()->isVisible());
+
+        form.activateWindow();  // the offscreen platform gives no activation back after a box
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTest::keyClick(&form, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(!form.game().gameOver());
+        QCOMPARE(form.game().code(game::cellIndex(0, 10)), 1);
+        QVERIFY(board.isMarked(game::cellIndex(0, 10)));
+        QVERIFY(!board.isBlank(game::cellIndex(0, 9)));
+        QVERIFY(form.statusStrip().practiceNote()->isVisible());
+        QVERIFY(!form.menus().Undo->isEnabled());
+        QVERIFY(form.menus().Redo->isEnabled());
+
+        answer.texts.clear();
+        QTest::keyClick(&board, Qt::Key_Return);
+        QTRY_VERIFY(form.game().gameOver());
+        QTRY_COMPARE(answer.texts.size(), 1);
+        QVERIFY(
+            answer.texts[0].endsWith(QStringLiteral("This was a practice game: a move was "
+                                                    "taken back, so no best score is stored "
+                                                    "and the score cannot be saved on the "
+                                                    "web.")));
+        QCOMPARE(window.stored("Best3"), std::string("1"));
+
+        window.sound.calls.clear();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTest::keyClick(&form, Qt::Key_F2);
+        QVERIFY(!form.game().gameOver());
+        QVERIFY(!form.statusStrip().practiceNote()->isVisible());
+        QCOMPARE(window.sound.calls.front(), std::string("play Reset"));
+        QVERIFY(!form.menus().Undo->isEnabled());
+    }
+
+    void theMouseMovesTheCursor() {
+        Window window;
+        window.show();
+        window.form->game().loadPosition(twoTileGame());
+        window.pointAt(game::cellIndex(5, 3));
+        QTRY_COMPARE(window.form->board().cursorTile(), game::cellIndex(5, 3));
+        QTest::keyClick(&window.form->board(), Qt::Key_Up);
+        QCOMPARE(window.form->board().cursorTile(), game::cellIndex(5, 2));
+    }
+
+    void shortcutsLeaveTheCaptions_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("new deal") << "NewDeal" << QKeySequence(Qt::Key_F2) << "NewDeal";
+        QTest::newRow("new deal, second key")
+            << "NewDeal" << QKeySequence(Qt::CTRL | Qt::Key_N) << "NewDeal";
+        QTest::newRow("rules") << "Rules" << QKeySequence(Qt::Key_F1) << "Rules";
+        QTest::newRow("undo") << "Undo" << QKeySequence(Qt::CTRL | Qt::Key_Z) << "Undo";
+        QTest::newRow("redo") << "Redo" << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z) << "Redo";
+        QTest::newRow("redo, second key") << "Redo" << QKeySequence(Qt::CTRL | Qt::Key_Y) << "Redo";
+        QTest::newRow("exit") << "ExitButton" << QKeySequence(Qt::CTRL | Qt::Key_Q) << "Exit";
+        QTest::newRow("game menu")
+            << "OpenGameMenu" << QKeySequence(Qt::ALT | Qt::Key_G) << "OpenGameMenu";
+    }
+
+    void shortcutsLeaveTheCaptions() {
+        QFETCH(QString, action);
+        QFETCH(QKeySequence, keys);
+        QFETCH(QString, caption);
+        Window window;
+        auto* found = window.form->findChild<QAction*>(action);
+        QVERIFY(found != nullptr);
+        QVERIFY(found->shortcuts().contains(keys));
+        QCOMPARE(found->text(), caption);
+        QCOMPARE(window.form->menus().Game->title(), QStringLiteral("Game"));
+    }
+
+    void altGOpensTheGameMenu() {
+        Window window;
+        window.show();
+        window.form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.form.get()));
+        QTest::keyClick(window.form.get(), Qt::Key_G, Qt::AltModifier);
+        QTRY_VERIFY(window.form->menus().Game->isVisible());
+        QCOMPARE(window.form->menuBar()->activeAction(), window.form->menus().Game->menuAction());
+        window.form->menus().Game->close();
+    }
+
+    void tabGoesFromTheBoardAlongTheStrip() {
+        Window window;
+        window.show();
+        shell::GameForm& form = *window.form;
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        const QList<QWidget*> expected{form.statusStrip().resetButton(), form.statusStrip().level(),
+                                       form.statusStrip().helpButton(), &form.board()};
+        for (QWidget* next : expected) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+    }
+
+    void bestScoresShowTheTableOfTheChosenLevel() {
+        Window window({{"Shapes", "4"}, {"PlaySound", "0"}});
+        window.show();
+        SettingsStore scores = SettingsStore::inFile(window.store.file(), game::ScoreGroup);
+        scores.WriteSetting(game::scoreEntryKey(4, 1), "1234 2026-12-30 09:05 57");
+        scores.WriteSetting(game::scoreEntryKey(4, 2), "12 2026-12-29 21:00 8");
+        scores.WriteSetting(game::scoreEntryKey(6, 1), "not an entry");
+        scores.flush();
+        window.form->menus().BestScores->trigger();
+        shell::BestScoresForm* form = window.form->bestScoresForm();
+        QVERIFY(form != nullptr);
+        QCOMPARE(form->windowTitle(), QStringLiteral("Best Scores"));
+        QCOMPARE(form->level()->currentText(), QStringLiteral("4"));
+        QCOMPARE(form->table()->item(0, 0)->text(), QStringLiteral("1,234"));
+        QCOMPARE(form->table()->item(0, 1)->text(), QStringLiteral("2026-12-30 09:05"));
+        QCOMPARE(form->table()->item(0, 2)->text(), QStringLiteral("57"));
+        QCOMPARE(form->table()->item(1, 0)->text(), QStringLiteral("12"));
+        QVERIFY(form->table()->item(2, 0) == nullptr);
+        QVERIFY(form->emptyNote()->isHidden());
+        form->level()->setCurrentIndex(6 - game::MinLevel);
+        QVERIFY(form->table()->item(0, 0) == nullptr);
+        QVERIFY(!form->emptyNote()->isHidden());
+        form->closeButton()->click();
+        QTRY_VERIFY(window.form->bestScoresForm() == nullptr);
     }
 
     void aResizeDuringAMoveIsLaidOutWhenTheMoveEnds() {

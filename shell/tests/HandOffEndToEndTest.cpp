@@ -41,10 +41,10 @@ fs::path home() { return qEnvironmentVariable("HOME").toStdString(); }
 fs::path program() { return platform::folders::programFolder(); }
 fs::path runtime() { return qEnvironmentVariable("XDG_RUNTIME_DIR").toStdString(); }
 fs::path socketFile() { return runtime() / "zelvo-handoff.socket"; }
-// The settings file the real program would use: a second instance never makes it.
-fs::path programSettings() {
-    return fs::path(qEnvironmentVariable("XDG_CONFIG_HOME").toStdString()) / "Vantreo Software" /
-           "Zelvo.conf";
+// The folder of the real program's settings and of the sound scheme that its sound control
+// registers in: a second instance, which touches no setting and plays no sound, never makes it.
+fs::path companyConfig() {
+    return fs::path(qEnvironmentVariable("XDG_CONFIG_HOME").toStdString()) / "Vantreo Software";
 }
 
 // A set file whose twelve pictures are all of one colour.
@@ -186,14 +186,17 @@ private slots:
             }
         }
         fs::remove(home() / "running-game.conf");
-        fs::remove(programSettings());
+        fs::remove_all(companyConfig());
     }
 
     void aSetFileFromAnotherFolderIsMovedAndShown() {
         RunningGame running;
         running.start();
+        running.form.showMinimized();
         const QString file = downloaded("Birds.zvs");
         QCOMPARE(runProgram({file}), 0);
+        // The running game comes back to the front.
+        QTRY_VERIFY(!(running.form.windowState() & Qt::WindowMinimized));
         QVERIFY(!fs::exists(file.toStdString()));
         QVERIFY(fs::exists(program() / "Birds.zvs"));
         QTRY_COMPARE(running.form.PicFile(), QStringLiteral("Birds"));
@@ -203,7 +206,7 @@ private slots:
         QVERIFY(running.form.menus().PreviousIcons->isChecked());
         QCOMPARE(running.form.menus().PreviousIcons->text(), QStringLiteral("Birds"));
         QCOMPARE(running.stored("PicFile"), std::string("Birds"));
-        QVERIFY(!fs::exists(programSettings()));
+        QVERIFY(!fs::exists(companyConfig()));
     }
 
     void withoutAFileTheDefaultPicturesComeBack() {
@@ -218,7 +221,7 @@ private slots:
         QVERIFY(running.form.menus().DefaultIcons->isChecked());
         QVERIFY(!running.form.menus().PreviousIcons->isVisible());
         QCOMPARE(running.stored("PicFile"), std::string());
-        QVERIFY(!fs::exists(programSettings()));
+        QVERIFY(!fs::exists(companyConfig()));
     }
 
     // The first game holds the instance lock but does not serve yet.
@@ -229,7 +232,7 @@ private slots:
         QCOMPARE(runProgram({file}), 0);
         // The file has been moved all the same, and can be chosen later.
         QVERIFY(fs::exists(program() / "Fish.zvs"));
-        QVERIFY(!fs::exists(programSettings()));
+        QVERIFY(!fs::exists(companyConfig()));
         QVERIFY(!fs::exists(socketFile()));
     }
 

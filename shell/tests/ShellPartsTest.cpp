@@ -169,7 +169,11 @@ private slots:
                                     a->objectName() + " touches " + b->objectName()));
             }
         }
-        const QList<QLabel*> labels = strip.findChildren<QLabel*>();
+        // The note of a practice game fits its gap in a font of its own.
+        const QLabel* note = strip.practiceNote();
+        QVERIFY(note->width() >= note->fontMetrics().horizontalAdvance(note->text()));
+        QList<QLabel*> labels = strip.findChildren<QLabel*>();
+        labels.removeOne(note);
         QCOMPARE(labels.size(), 4);
         for (const QLabel* label : labels) {
             QCOMPARE(label->y(), labels.first()->y());

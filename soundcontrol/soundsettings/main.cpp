@@ -1,28 +1,31 @@
 // chimebox-soundsettings: the sound settings window, or one change from the command line.
 #include <QApplication>
 #include <cstdio>
-#include <cstring>
+#include <iostream>
+#include <string>
+#include <vector>
 
 #include "platform/audio/Audio.h"
 #include "platform/folders/Folders.h"
 #include "platform/folders/GameFiles.h"
+#include "platform/programoptions/ProgramOptions.h"
 #include "platform/registry/Registry.h"
 #include "soundcontrol/ChimeboxIds.h"
 #include "soundcontrol/soundsettings/SchemeEditor.h"
 #include "soundcontrol/soundsettings/SoundSettingsWindow.h"
+#include "tools/icon/WindowIcon.h"
 
 namespace {
 
-int usage() {
-    std::fprintf(stderr,
-                 "usage: chimebox-soundsettings              show the sound settings\n"
-                 "       chimebox-soundsettings --list       print application, event, current"
-                 " and default file, tab-separated\n"
-                 "       chimebox-soundsettings --set APPLICATION EVENT FILE\n"
-                 "                                           choose the current file of an event"
-                 " (\"\" clears it)\n");
-    return 2;
-}
+constexpr platform::programoptions::Program Program{
+    "chimebox-soundsettings",
+    "usage: chimebox-soundsettings              show the sound settings\n"
+    "       chimebox-soundsettings --list       print application, event, current and default"
+    " file, tab-separated\n"
+    "       chimebox-soundsettings --set APPLICATION EVENT FILE\n"
+    "                                           choose the current file of an event (\"\" clears"
+    " it)\n"
+    "       chimebox-soundsettings --help | --version\n"};
 
 // The message for a scheme that could not be read; nothing is printed as if it were empty.
 const char* accessProblem(soundsettings::SchemeAccess access) {
@@ -85,16 +88,30 @@ int set(const char* application, const char* event, const char* file) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 2 && std::strcmp(argv[1], "--list") == 0) {
-        return list();
-    }
-    if (argc == 5 && std::strcmp(argv[1], "--set") == 0) {
-        return set(argv[2], argv[3], argv[4]);
-    }
-    if (argc != 1) {
-        return usage();
+    namespace options = platform::programoptions;
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (!arguments.empty()) {
+        const std::string& mode = arguments.front();
+        if (mode == "--help" || mode == "-h" || mode == "--version") {
+            return *options::answerHelpOrVersion(Program, {mode}, std::cout);
+        }
+        if (mode == "--list" && arguments.size() == 1) {
+            return list();
+        }
+        if (mode == "--set" && arguments.size() == 4) {
+            return set(argv[2], argv[3], argv[4]);
+        }
+        if (mode == "--list" || mode == "--set") {
+            return options::refuseCommandLine(Program, "wrong number of arguments to " + mode,
+                                              std::cerr);
+        }
+        if (options::looksLikeOption(mode)) {
+            return options::refuseOption(Program, mode, std::cerr);
+        }
+        return options::refuseCommandLine(Program, "unexpected argument '" + mode + "'", std::cerr);
     }
     QApplication application(argc, argv);
+    QApplication::setWindowIcon(icon::gameWindowIcon());
     // A preview of a missing file plays the library's default sound, which an installed prefix
     // keeps in its data folder rather than beside this program.
     audio::setDefaultSound(platform::folders::gameDataFile(

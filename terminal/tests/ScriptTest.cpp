@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <regex>
 #include <sstream>
 
 #include "game/PositionText.h"
@@ -75,7 +76,33 @@ TEST(Script, PrintsEveryEventOfAGameThatEnds) {
     EXPECT_EQ(printed.substr(0, expected.size()), expected);
     EXPECT_NE(printed.find("&Version=1.3\n"), std::string::npos);
     EXPECT_EQ(printed.back(), '\n');
-    EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 6);  // the last click did nothing
+    EXPECT_NE(printed.find("\nmessage: Your score is number 1 in the table of best scores for 5 "
+                           "shapes.\n"),
+              std::string::npos);
+    EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 7);  // the last click did nothing
+}
+
+TEST(Script, UndoAndRedoMakeAPracticeGameThatStoresNothing) {
+    ScriptedGame play(emptyRows(10) + "11223.............\n");
+    const std::string hovered = play.run("hover 0 10\nstate\n");
+    std::string moved = play.run("click 0 10\nstate\n");
+    moved = moved.substr(moved.find("board"));
+    // The position comes back with the marks of the clicked group.
+    EXPECT_EQ(play.run("undo\nstate\n"), "practice: yes\n" + hovered);
+    // A practice game shows the stored best instead of the score it reached.
+    const std::regex best(" best=[0-9]+");
+    EXPECT_EQ(std::regex_replace(play.run("redo\nstate\n"), best, ""),
+              std::regex_replace(moved, best, ""));
+    play.run("hover 0 10\n");
+    const std::string ending = play.run("click 0 10\n");
+    EXPECT_EQ(ending,
+              "sound: Move Shapes\n"
+              "sound: Game Over\n"
+              "message: Game Over!\\r\\rYour final score is 2\\r\\r\\rThis was a practice game: a "
+              "move was taken back, so no best score is stored and the score cannot be saved on "
+              "the web.\n");
+    EXPECT_EQ(play.run("undo extra\n"), "ERROR unknown command 'undo extra'\n");
+    EXPECT_EQ(play.run("deal\n").substr(0, 13), "sound: Reset\n");
 }
 
 TEST(Script, BombBlinkAndBlastPrintTheirPauses) {

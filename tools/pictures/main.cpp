@@ -2,18 +2,35 @@
 #include <QDir>
 #include <QString>
 #include <cstdio>
+#include <iostream>
 
 #include "picturesets/BuiltInDrawings.h"
 #include "picturesets/SetNames.h"
+#include "platform/programoptions/ProgramOptions.h"
+
+namespace {
+
+constexpr platform::programoptions::Program Program{
+    "zelvo-pictures",
+    "usage: zelvo-pictures OUTPUT-FOLDER\n"
+    "Writes the twelve built-in pictures as A.png to L.png into OUTPUT-FOLDER.\n"};
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: zelvo-pictures OUTPUT-FOLDER\n");
-        return 2;
+    const auto parsed = platform::programoptions::operandsOrExit(
+        Program, std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+    if (const int* exitCode = std::get_if<int>(&parsed)) {
+        return *exitCode;
     }
-    const QString folder = QString::fromLocal8Bit(argv[1]);
+    const auto& operands = std::get<std::vector<std::string>>(parsed);
+    if (operands.size() != 1) {
+        return platform::programoptions::refuseCommandLine(Program, "one output folder, please",
+                                                           std::cerr);
+    }
+    const QString folder = QString::fromStdString(operands.front());
     if (!QDir().mkpath(folder)) {
-        std::fprintf(stderr, "zelvo-pictures: cannot create %s\n", argv[1]);
+        std::fprintf(stderr, "zelvo-pictures: cannot create %s\n", operands.front().c_str());
         return 1;
     }
     for (int position = 0; position < picturesets::PictureCount; ++position) {

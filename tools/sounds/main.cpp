@@ -1,16 +1,33 @@
 // zelvo-sounds: writes the synthesised wave files into the folder given on the command line.
 #include <cstdio>
 #include <filesystem>
+#include <iostream>
 
 #include "platform/audio/WaveWriter.h"
+#include "platform/programoptions/ProgramOptions.h"
 #include "tools/sounds/SoundSynthesis.h"
 
+namespace {
+
+constexpr platform::programoptions::Program Program{
+    "zelvo-sounds",
+    "usage: zelvo-sounds OUTPUT-FOLDER\n"
+    "Writes the game's default sounds and the sound library's default sound into OUTPUT-FOLDER.\n"};
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: zelvo-sounds <output folder>\n");
-        return 2;
+    const auto parsed = platform::programoptions::operandsOrExit(
+        Program, std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+    if (const int* exitCode = std::get_if<int>(&parsed)) {
+        return *exitCode;
     }
-    const std::filesystem::path folder = argv[1];
+    const auto& operands = std::get<std::vector<std::string>>(parsed);
+    if (operands.size() != 1) {
+        return platform::programoptions::refuseCommandLine(Program, "one output folder, please",
+                                                           std::cerr);
+    }
+    const std::filesystem::path folder = operands.front();
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     for (const auto& sound : sounds::allSounds()) {

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "platform/folders/Folders.h"
+#include "platform/folders/InstallLayout.h"
 
 namespace {
 
@@ -18,6 +19,23 @@ TEST(Folders, ProgramFolderIsBesideTheProgramWhenWritable) {
     folders::setProgramFolder("");
     EXPECT_EQ(folders::programFolder(), folders::programFile().parent_path());
     EXPECT_EQ(folders::programFile().filename(), "zelvo_folders_tests");
+}
+
+// A build folder keeps the sets beside the programs; an installed layout, even a writable
+// one, keeps them in the user's data folder.
+TEST(Folders, InstalledProgramsKeepTheSetsInTheUsersDataFolder) {
+    const fs::path unpacked = scratch() / "unpacked" / "bin";
+    const fs::path prefix = scratch() / "prefix";
+    const fs::path installed = prefix / "bin";
+    fs::create_directories(unpacked);
+    fs::create_directories(installed / folders::layout::DataFolderFromPrograms);
+    const fs::path userFolder = fs::path(std::getenv("XDG_DATA_HOME")) / "Zelvo";
+    fs::remove_all(userFolder);
+
+    EXPECT_EQ(folders::programFolderFor(unpacked), unpacked);
+    EXPECT_EQ(folders::programFolderFor(installed), userFolder);
+    EXPECT_TRUE(fs::is_directory(userFolder));
+    fs::remove_all(prefix);
 }
 
 TEST(Folders, WorkingFolderIsCreatedInTheProgramFolderAndMayExist) {

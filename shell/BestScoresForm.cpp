@@ -1,0 +1,105 @@
+// The score table window: a level list, the table and Close.
+#include "shell/BestScoresForm.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
+
+#include "game/Board.h"
+#include "game/NumberFormat.h"
+
+namespace shell {
+
+BestScoresForm::BestScoresForm(QWidget* owner, TableReader readTable, int level)
+    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_readTable(std::move(readTable)),
+      m_level(new QComboBox(this)),
+      m_table(new QTableWidget(game::ScoreTableSize, 3, this)),
+      m_emptyNote(new QLabel(QStringLiteral("No scored game has ended at this level yet."), this)),
+      m_closeButton(new QPushButton(QStringLiteral("Close"), this)) {
+    setObjectName(QStringLiteral("BestScoresForm"));
+    setWindowTitle(QStringLiteral("Best Scores"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+
+    for (int shapes = game::MinLevel; shapes <= game::MaxLevel; ++shapes) {
+        m_level->addItem(QString::number(shapes));
+    }
+    auto* shapesLabel = new QLabel(QStringLiteral("&Shapes"), this);
+    shapesLabel->setBuddy(m_level);
+    m_table->setHorizontalHeaderLabels(
+        {QStringLiteral("Score"), QStringLiteral("Date and Time"), QStringLiteral("Moves")});
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    QHeaderView* columns = m_table->horizontalHeader();
+    columns->setSectionResizeMode(QHeaderView::ResizeToContents);
+    columns->setSectionResizeMode(1, QHeaderView::Stretch);
+    // All ten rows in sight, without a scroll bar.
+    QHeaderView* rows = m_table->verticalHeader();
+    rows->setDefaultSectionSize(fontMetrics().height() + 8);
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_table->setMinimumHeight(columns->sizeHint().height() +
+                              game::ScoreTableSize * rows->defaultSectionSize() +
+                              2 * m_table->frameWidth());
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(shapesLabel);
+    top->addWidget(m_level);
+    top->addStretch();
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(m_emptyNote);
+    bottom->addStretch();
+    bottom->addWidget(m_closeButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(m_table);
+    layout->addLayout(bottom);
+    setTabOrder(m_level, m_table);
+    setTabOrder(m_table, m_closeButton);
+    m_closeButton->setDefault(true);
+    resize(420, sizeHint().height());
+
+    connect(m_level, &QComboBox::currentIndexChanged, this, [this] { fill(); });
+    connect(m_closeButton, &QPushButton::clicked, this, &QDialog::close);
+    showLevel(level);
+}
+
+void BestScoresForm::showLevel(int level) {
+    const int index = std::clamp(level, game::MinLevel, game::MaxLevel) - game::MinLevel;
+    if (m_level->currentIndex() == index) {
+        fill();
+    } else {
+        m_level->setCurrentIndex(index);
+    }
+}
+
+void BestScoresForm::fill() {
+    const std::vector<game::ScoreEntry> entries =
+        m_readTable(m_level->currentIndex() + game::MinLevel);
+    m_table->clearContents();
+    for (int row = 0; row < static_cast<int>(entries.size()) && row < m_table->rowCount(); ++row) {
+        const game::ScoreEntry& entry = entries[static_cast<std::size_t>(row)];
+        const auto cell = [](const QString& text, Qt::Alignment alignment) {
+            auto* item = new QTableWidgetItem(text);
+            item->setTextAlignment(alignment | Qt::AlignVCenter);
+            return item;
+        };
+        m_table->setItem(row, 0,
+                         cell(QString::fromStdString(game::formatCount(
+                                  entry.score, QLocale().groupSeparator().toStdString())),
+                              Qt::AlignRight));
+        m_table->setItem(row, 1, cell(QString::fromStdString(entry.when), Qt::AlignLeft));
+        m_table->setItem(row, 2, cell(QString::number(entry.moves), Qt::AlignRight));
+    }
+    m_emptyNote->setVisible(entries.empty());
+}
+
+}  // namespace shell
