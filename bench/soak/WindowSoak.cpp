@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <thread>
 
 #include "bench/soak/MoveFinder.h"
 #include "bench/soak/ProcessFigures.h"
@@ -26,7 +28,7 @@
 #include "shell/BoardWidget.h"
 #include "shell/GameForm.h"
 #include "shell/GameSound.h"
-#include "shell/InstanceHandOff.h"
+#include "shell/SocketHandOff.h"
 #include "shell/StatusStrip.h"
 
 namespace {
@@ -82,6 +84,25 @@ void settle() {
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
 }
 
+// A second start handing a set name to the running game, as `zelvo NAME` does: from another
+// thread, with the window's event loop running meanwhile so that the game can serve it.
+bool handOff(const fs::path& channel, const std::string& setName) {
+    std::atomic<bool> done{false};
+    bool delivered = false;
+    std::thread second([&] {
+        delivered = shell::SocketHandOff(channel).handToRunningInstance(setName);
+        done = true;
+    });
+    while (!done) {
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    second.join();
+    for (int i = 0; i < 20; ++i) {
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return delivered;
+}
+
 std::size_t filesIn(const fs::path& folder) {
     std::size_t count = 0;
     std::error_code error;
@@ -109,13 +130,18 @@ int main(int argc, char** argv) {
 
     long moves = 0;
     int deals = 0;
+    int handOffs = 0;
+    int delivered = 0;
     soak::ProcessFigures start;
     soak::ProcessFigures afterFirstThousand;
     {
         auto store = platform::settings::SettingsStore::inFile(root / "Zelvo.conf", "Zelvo");
         shell::SilentSound sound;
-        shell::NoHandOff handOff;
-        shell::GameForm form(store, sound, handOff);
+        const fs::path channel = root / "runtime";
+        fs::create_directories(channel);
+        fs::permissions(channel, fs::perms::owner_all);
+        shell::SocketHandOff channelOfTheGame(channel);
+        shell::GameForm form(store, sound, channelOfTheGame);
         QObject owner;
         answerMessageBoxes(&owner);
         form.load();
@@ -143,6 +169,13 @@ int main(int argc, char** argv) {
                     form.picForm().LoadPictures();
                     form.SetPictures(nullptr);
                 }
+                if (deals % 11 == 0) {
+                    ++handOffs;
+                    const QString set = QStringLiteral("Soak%1").arg(deals / 11 % SetCount);
+                    if (handOff(channel, set.toStdString())) {
+                        ++delivered;
+                    }
+                }
                 if (deals % 3 == 0) {
                     const double factor = 1.0 + 0.25 * (deals / 3 % 5);
                     form.resize(qRound(form.basePixels().width() * factor),
@@ -163,6 +196,8 @@ int main(int argc, char** argv) {
         }
         const soak::ProcessFigures end = soak::processFigures();
         soak::printFigures("window end", moves, end);
+        std::printf("window hand-offs %d, delivered %d, set shown at the end %s\n", handOffs,
+                    delivered, qPrintable(form.PicFile()));
         std::printf(
             "window deals %d; resident growth after the first 1000 moves %.1f %%; "
             "descriptors %+ld\n",
