@@ -25,7 +25,8 @@
 #include "shell/ControlSound.h"
 #include "shell/GameForm.h"
 #include "shell/InstanceHandOff.h"
-#include "testing/TemporaryHome.h"
+#include "testing/ModalAnswers.h"
+#include "testing/QtTestMain.h"
 
 namespace {
 
@@ -61,22 +62,6 @@ pid_t holdLocked(const fs::path& file, double seconds) {
     close(ready[1]);
     return child;
 }
-
-class AnswerNo {
-public:
-    AnswerNo() {
-        QObject::connect(&m_timer, &QTimer::timeout, [] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                box->button(QMessageBox::No) != nullptr ? box->button(QMessageBox::No)->click()
-                                                        : box->accept();
-            }
-        });
-        m_timer.start(10);
-    }
-
-private:
-    QTimer m_timer;
-};
 
 }  // namespace
 
@@ -119,7 +104,8 @@ private slots:
             holder = holdLocked(registry, 3.0);
         }
 
-        AnswerNo answers;
+        testing_support::ModalAnswers answers;
+        answers.answerEveryMessage(QMessageBox::No);
         auto started = Clock::now();
         auto store = platform::settings::SettingsStore::inFile(folder / "Zelvo.conf", "Zelvo");
         std::unique_ptr<shell::GameSound> sound = shell::createGameSound(programs);
@@ -160,14 +146,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv) {
-    testing_support::TemporaryHome home;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication application(argc, argv);
-    SoundFaultsTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+ZELVO_QTEST_MAIN(SoundFaultsTest)
 
 #include "SoundFaultsTest.moc"
