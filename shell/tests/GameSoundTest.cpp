@@ -1,13 +1,18 @@
 // End-to-end tests of the game's sounds: the real control created by its ProgID from a tree of
 // programs, library and wave files of the test's own, heard in the SDL disk driver's output.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -16,6 +21,7 @@
 
 #include "game/Game.h"
 #include "platform/audio/WaveWriter.h"
+#include "platform/component/Registration.h"
 #include "platform/folders/Folders.h"
 #include "platform/settings/SettingsStore.h"
 #include "shell/BoardWidget.h"
@@ -23,6 +29,7 @@
 #include "shell/GameForm.h"
 #include "shell/InstanceHandOff.h"
 #include "shell/StatusStrip.h"
+#include "soundcontrol/ChimeboxIds.h"
 #include "testing/FileText.h"
 #include "testing/TemporaryHome.h"
 
@@ -66,8 +73,8 @@ fs::path programs() { return scratch() / "programs"; }
 fs::path deviceFile() { return scratch() / "device.raw"; }
 
 void writeWave(const fs::path& folder, const WaveFile& wave) {
-    QVERIFY(audio::writeWaveFile(folder / wave.file, DeviceFormat,
-                                 pattern(wave.seed, wave.frames)));
+    QVERIFY(
+        audio::writeWaveFile(folder / wave.file, DeviceFormat, pattern(wave.seed, wave.frames)));
 }
 
 // Where the first 20 ms of the sound start in the device's output, from `from` on; waits up to
@@ -107,6 +114,35 @@ int chooseFile(const char* event, const fs::path& file) {
                              {QStringLiteral("--set"), QStringLiteral("Zelvo"),
                               QString::fromUtf8(event), QString::fromStdString(file.string())});
 }
+
+// What the program writes on standard error while it lives.
+class StandardErrorCapture {
+public:
+    explicit StandardErrorCapture(const fs::path& file) : m_file(file) {
+        std::fflush(stderr);
+        m_saved = dup(STDERR_FILENO);
+        const int target = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(target, STDERR_FILENO);
+        ::close(target);
+    }
+    ~StandardErrorCapture() { restore(); }
+    std::string text() {
+        restore();
+        return testing_support::fileText(m_file);
+    }
+
+private:
+    void restore() {
+        if (m_saved >= 0) {
+            std::fflush(stderr);
+            dup2(m_saved, STDERR_FILENO);
+            ::close(m_saved);
+            m_saved = -1;
+        }
+    }
+    fs::path m_file;
+    int m_saved = -1;
+};
 
 // The game as the program starts it, over its own settings file.
 struct Game {
@@ -208,6 +244,50 @@ private slots:
         const std::size_t before = deviceBytes();
         QTest::mouseClick(second.form->statusStrip().resetButton(), Qt::LeftButton);
         QVERIFY(heardAt(ChosenReset, before) != std::string::npos);
+    }
+
+    // A control that cannot be made leaves a silent, playable game and one line that says why.
+    void withoutAControlTheGamePlaysInSilenceAndSaysWhyOnce_data() {
+        QTest::addColumn<QString>("library");  // what lies where the library belongs
+        QTest::addColumn<bool>("registered");  // whether the registry already names it
+        QTest::addColumn<QString>("why");
+        QTest::newRow("missing") << QString() << false << QStringLiteral("is missing");
+        QTest::newRow("not a library")
+            << QStringLiteral("garbage") << false << QStringLiteral("cannot be registered");
+        QTest::newRow("registered, fails to load")
+            << QStringLiteral("garbage") << true << QStringLiteral("cannot be created");
+    }
+    void withoutAControlTheGamePlaysInSilenceAndSaysWhyOnce() {
+        QFETCH(QString, library);
+        QFETCH(bool, registered);
+        QFETCH(QString, why);
+        const fs::path folder = scratch() / (std::string("broken ") + QTest::currentDataTag());
+        fs::create_directories(folder);
+        const fs::path file = folder / "libchimebox.so";
+        if (!library.isEmpty()) {
+            std::ofstream(file) << library.toStdString();
+        }
+        if (registered) {
+            component::ServerDescription server;
+            server.classId = chimebox::SoundControlClassId;
+            server.className = "SoundControl";
+            server.progId = std::string(chimebox::ProgId);
+            server.library = file;
+            server.typeLibrary = chimebox::TypeLibraryId;
+            server.typeLibraryVersion = std::string(chimebox::TypeLibraryVersion);
+            QCOMPARE(component::registerServer(server), component::S_Ok);
+        }
+        StandardErrorCapture capture(scratch() / "stderr.txt");
+        const auto sound = shell::createGameSound(folder);
+        SettingsStore store = SettingsStore::inFile((folder / "silent.conf").string(), "Zelvo");
+        shell::NoHandOff handOff;
+        shell::GameForm form(store, *sound, handOff);
+        form.load();
+        const QString said = QString::fromStdString(capture.text());
+        QVERIFY(dynamic_cast<shell::SilentSound*>(sound.get()) != nullptr);
+        QCOMPARE(said.count(QStringLiteral("zelvo: ")), 1);
+        QVERIFY2(said.contains(why), qPrintable(said));
+        QVERIFY(form.game().shapesRemaining() > 0);
     }
 
     void withSoundsOffNothingIsHeardAndClosingEndsAtOnce() {
