@@ -1,9 +1,7 @@
 // zelvo-soak-sound-stalls: how long the sound control's calls hold up their caller (the game's
 // window thread) while sound cannot work: no audio device, a registry held locked by another
 // process for three seconds, a damaged registry. Prints the longest and the total call time.
-#include <sqlite3.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -15,6 +13,7 @@
 #include <thread>
 
 #include "platform/registry/Registry.h"
+#include "platform/registry/tests/HeldRegistryFile.h"
 #include "soundcontrol/SoundControl.h"
 
 namespace {
@@ -49,32 +48,6 @@ void print(const char* what, const Stalls& stalls) {
                 stalls.longestMs, stalls.totalMs);
 }
 
-// A child process that holds the registry file locked for `seconds`, then lets it go.
-pid_t holdLocked(const fs::path& file, double seconds) {
-    int ready[2];
-    if (pipe(ready) != 0) {
-        std::exit(1);
-    }
-    const pid_t child = fork();
-    if (child == 0) {
-        sqlite3* holder = nullptr;
-        sqlite3_open(file.c_str(), &holder);
-        sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr,
-                     nullptr);
-        const char byte = 1;
-        (void)!write(ready[1], &byte, 1);
-        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-        sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
-        sqlite3_close(holder);
-        _exit(0);
-    }
-    char byte = 0;
-    (void)!read(ready[0], &byte, 1);
-    close(ready[0]);
-    close(ready[1]);
-    return child;
-}
-
 void closeConnection(const fs::path& elsewhere) {
     platform::registry::setDatabasePath(elsewhere);
     platform::registry::Key key = 0;
@@ -104,12 +77,18 @@ int main() {
     print("no audio device: PlaySound", timeCalls(1.0, play));
 
     closeConnection(root / "elsewhere.sqlite");
-    pid_t holder = holdLocked(file, 3.0);
+    pid_t holder = registry_testing::holdLockedInChild(file, 3.0);
+    if (holder < 0) {
+        return 1;
+    }
     platform::registry::setDatabasePath(file);
     print("registry locked 3 s: PlaySound", timeCalls(4.0, play));
     waitpid(holder, nullptr, 0);
     closeConnection(root / "elsewhere.sqlite");
-    holder = holdLocked(file, 3.0);
+    holder = registry_testing::holdLockedInChild(file, 3.0);
+    if (holder < 0) {
+        return 1;
+    }
     platform::registry::setDatabasePath(file);
     print("registry locked 3 s: RegisterDefaultSound+Play", timeCalls(4.0, playAndRegister));
     waitpid(holder, nullptr, 0);

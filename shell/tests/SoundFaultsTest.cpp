@@ -1,9 +1,7 @@
 // The game with its real sound set-up when sound cannot work: no audio device, no sound
 // library, a library that cannot be loaded, a registry held locked for three seconds. The game
 // starts, plays a whole game and closes; how long each step held the window is printed.
-#include <sqlite3.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -16,10 +14,10 @@
 #include <fstream>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "game/Game.h"
 #include "platform/audio/WaveWriter.h"
+#include "platform/registry/tests/HeldRegistryFile.h"
 #include "platform/settings/SettingsStore.h"
 #include "shell/BoardWidget.h"
 #include "shell/ControlSound.h"
@@ -37,30 +35,6 @@ fs::path scratch() { return fs::path(std::getenv("XDG_CACHE_HOME")); }
 
 double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-// A child process that holds the file locked for `seconds` from the moment this returns.
-pid_t holdLocked(const fs::path& file, double seconds) {
-    int ready[2];
-    if (pipe(ready) != 0) {
-        return -1;
-    }
-    const pid_t child = fork();
-    if (child == 0) {
-        sqlite3* holder = nullptr;
-        sqlite3_open(file.c_str(), &holder);
-        sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr,
-                     nullptr);
-        const char byte = 1;
-        (void)!write(ready[1], &byte, 1);
-        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-        _exit(0);
-    }
-    char byte = 0;
-    (void)!read(ready[0], &byte, 1);
-    close(ready[0]);
-    close(ready[1]);
-    return child;
 }
 
 }  // namespace
@@ -101,7 +75,7 @@ private slots:
         pid_t holder = -1;
         if (registryLocked) {
             std::ofstream(registry).close();
-            holder = holdLocked(registry, 3.0);
+            holder = registry_testing::holdLockedInChild(registry, 3.0);
         }
 
         testing_support::ModalAnswers answers;

@@ -1,6 +1,5 @@
 // The sound control over a scheme it cannot change: read-only, damaged or held locked.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
@@ -9,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/registry/tests/HeldRegistryFile.h"
 #include "soundcontrol/SoundControl.h"
 #include "soundcontrol/tests/SoundControlTestSupport.h"
 #include "testing/FileText.h"
@@ -19,25 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 using chimebox::SoundControl;
 using chimebox_testing::RecordingOutput;
-
-// Holds the file locked against every other connection while it lives.
-class ExclusiveHolder {
-public:
-    explicit ExclusiveHolder(const fs::path& file) {
-        sqlite3_open(file.c_str(), &m_connection);
-        sqlite3_exec(m_connection, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", nullptr,
-                     nullptr, nullptr);
-    }
-    ~ExclusiveHolder() {
-        sqlite3_exec(m_connection, "COMMIT", nullptr, nullptr, nullptr);
-        sqlite3_close(m_connection);
-    }
-    ExclusiveHolder(const ExclusiveHolder&) = delete;
-    ExclusiveHolder& operator=(const ExclusiveHolder&) = delete;
-
-private:
-    sqlite3* m_connection = nullptr;
-};
+using registry_testing::ExclusiveHolder;
 
 // Makes the folder read-only, and checks permissions even for root, while it lives.
 class ReadOnlyFolder {

@@ -1,6 +1,5 @@
 // Tests of a sound scheme that cannot be read: never shown or reported as an empty one.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -11,11 +10,13 @@
 #include <string>
 
 #include "platform/registry/Registry.h"
+#include "platform/registry/tests/HeldRegistryFile.h"
 #include "soundcontrol/SoundScheme.h"
 #include "soundcontrol/soundsettings/SchemeEditor.h"
 
 namespace {
 
+using registry_testing::ExclusiveHolder;
 using soundsettings::ChangeResult;
 using soundsettings::SchemeAccess;
 using soundsettings::SchemeEditor;
@@ -58,25 +59,6 @@ fs::path schemeWithOneEvent(const fs::path& folder) {
                                 &key);  // closes the first file
     return file;
 }
-
-// Holds the registry file locked against every other connection while it lives.
-class ExclusiveHolder {
-public:
-    explicit ExclusiveHolder(const fs::path& file) {
-        sqlite3_open(file.c_str(), &m_connection);
-        sqlite3_exec(m_connection, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", nullptr,
-                     nullptr, nullptr);
-    }
-    ~ExclusiveHolder() {
-        sqlite3_exec(m_connection, "COMMIT", nullptr, nullptr, nullptr);
-        sqlite3_close(m_connection);
-    }
-    ExclusiveHolder(const ExclusiveHolder&) = delete;
-    ExclusiveHolder& operator=(const ExclusiveHolder&) = delete;
-
-private:
-    sqlite3* m_connection = nullptr;
-};
 
 struct UnreadableCase {
     const char* label;
