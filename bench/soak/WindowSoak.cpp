@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QMessageBox>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <atomic>
@@ -20,6 +19,7 @@
 
 #include "bench/soak/MoveFinder.h"
 #include "bench/soak/ProcessFigures.h"
+#include "bench/window/TileMouse.h"
 #include "game/Game.h"
 #include "picturesets/PicForm.h"
 #include "picturesets/SetSaver.h"
@@ -69,15 +69,6 @@ void answerMessageBoxes(QObject* owner) {
         (no != nullptr ? no : box->button(QMessageBox::Ok))->click();
     });
     timer->start();
-}
-
-void send(shell::BoardWidget& board, QEvent::Type type, int tile) {
-    const QPointF point = board.tileRect(tile).center();
-    QMouseEvent event(type, point, board.mapToGlobal(point),
-                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(&board, &event);
 }
 
 void settle() {
@@ -184,9 +175,9 @@ int main(int argc, char** argv) {
                 settle();
                 continue;
             }
-            send(form.board(), QEvent::MouseMove, tile);
-            send(form.board(), QEvent::MouseButtonPress, tile);
-            send(form.board(), QEvent::MouseButtonRelease, tile);
+            bench_window::sendMouseToTile(form.board(), QEvent::MouseMove, tile);
+            bench_window::sendMouseToTile(form.board(), QEvent::MouseButtonPress, tile);
+            bench_window::sendMouseToTile(form.board(), QEvent::MouseButtonRelease, tile);
             settle();
             ++moves;
             if (moves == 1000) {

@@ -6,10 +6,10 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <chrono>
 #include <memory>
 
+#include "bench/window/TileMouse.h"
 #include "game/Game.h"
 #include "picturesets/BuiltInPictures.h"
 #include "platform/settings/SettingsStore.h"
@@ -44,13 +44,7 @@ struct Window {
         settle();
     }
     void send(QEvent::Type type, int tile) {
-        shell::BoardWidget& board = form->board();
-        const QPointF point = board.tileRect(tile).center();
-        QMouseEvent event(type, point, board.mapToGlobal(point),
-                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(&board, &event);
+        bench_window::sendMouseToTile(form->board(), type, tile);
     }
 
     void key(Qt::Key key) {
