@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "DealtGame.h"
 #include "RecordingWindow.h"
 #include "game/Settings.h"
 
@@ -24,10 +25,8 @@ TEST_P(DealByLevel, GivesTheLevelsTilesReservesBombAndWildTiles) {
     const LevelCase expected = GetParam();
     for (unsigned seed = 1; seed <= 20; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        RecordingWindow window(seed);
-        Game game(window);
-        game.setLevel(expected.level);
-        game.deal();
+        DealtGame dealt(expected.level, seed);
+        Game& game = dealt.game;
 
         EXPECT_EQ(game.shapesRemaining(), expected.totalTiles);
         int bombs = 0, wild = 0;
@@ -71,10 +70,8 @@ INSTANTIATE_TEST_SUITE_P(EveryLevel, DealByLevel,
                                            LevelCase{10, 12, 414, 1, 3}));
 
 TEST(Deal, AtLevelTenEveryPictureTakesPart) {
-    RecordingWindow window(7);
-    Game game(window);
-    game.setLevel(10);
-    game.deal();
+    DealtGame dealt(10, 7);
+    Game& game = dealt.game;
     std::array<bool, 10> seen{};
     for (int tile = 0; tile < CellCount; ++tile) {
         if (game.code(tile) <= LastShape) seen[game.code(tile) - 1] = true;

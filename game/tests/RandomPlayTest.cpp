@@ -4,7 +4,7 @@
 #include <random>
 
 #include "BoardFixture.h"
-#include "RecordingWindow.h"
+#include "DealtGame.h"
 
 namespace game::testing {
 namespace {
@@ -13,10 +13,8 @@ TEST(RandomPlay, EveryGameKeepsTheInvariantsAndEnds) {
     for (int level = MinLevel; level <= MaxLevel; ++level) {
         for (unsigned seed = 1; seed <= 12; ++seed) {
             SCOPED_TRACE("level " + std::to_string(level) + " seed " + std::to_string(seed));
-            RecordingWindow window(seed);
-            Game game(window);
-            game.setLevel(level);
-            game.deal();
+            DealtGame dealt(level, seed);
+            Game& game = dealt.game;
             std::mt19937 player(seed * 7919u);
             int clicks = 0;
             while (!game.gameOver()) {
@@ -37,7 +35,7 @@ TEST(RandomPlay, EveryGameKeepsTheInvariantsAndEnds) {
                 }
                 ASSERT_EQ(brokenInvariant(game), "");
             }
-            EXPECT_EQ(window.settings["Best" + std::to_string(level)],
+            EXPECT_EQ(dealt.window.settings["Best" + std::to_string(level)],
                       std::to_string(game.highScore()));
         }
     }

@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "BoardFixture.h"
+#include "DealtGame.h"
 #include "RecordingWindow.h"
 
 namespace game::testing {
@@ -44,10 +45,8 @@ TEST(Undo, TakesBackEveryMoveToTheDealAndRedoesThemAll) {
     for (int level : {3, 5, 10}) {
         for (unsigned seed = 1; seed <= 4; ++seed) {
             SCOPED_TRACE("level " + std::to_string(level) + " seed " + std::to_string(seed));
-            RecordingWindow window(seed);
-            Game game(window);
-            game.setLevel(level);
-            game.deal();
+            DealtGame dealt(level, seed);
+            Game& game = dealt.game;
             std::mt19937 player(seed * 31u);
             const auto positions = playRandomMoves(game, player, 40);
             ASSERT_GT(positions.size(), 1u);
@@ -72,10 +71,8 @@ TEST(Undo, TakesBackEveryMoveToTheDealAndRedoesThemAll) {
 TEST(Undo, AMoveMadeAgainGivesTheSameRefills) {
     for (unsigned seed = 1; seed <= 6; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        RecordingWindow window(seed);
-        Game game(window);
-        game.setLevel(8);
-        game.deal();
+        DealtGame dealt(8, seed);
+        Game& game = dealt.game;
         std::mt19937 player(seed);
         std::vector<int> clicked;
         const auto positions = playRandomMoves(game, player, 6, &clicked);
