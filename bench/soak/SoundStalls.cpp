@@ -54,6 +54,21 @@ void closeConnection(const fs::path& elsewhere) {
     platform::registry::openKey(platform::registry::CurrentUser, "Reconnect", 0, 0, &key);
 }
 
+// Times `call` for four seconds while a child process holds the registry file locked for the
+// first three. Our own connection goes to `elsewhere` first: the lock wants the file to itself.
+Stalls timeWhileLocked(const fs::path& file, const fs::path& elsewhere,
+                       const std::function<void()>& call) {
+    closeConnection(elsewhere);
+    const pid_t holder = registry_testing::holdLockedInChild(file, 3.0);
+    if (holder < 0) {
+        std::exit(1);
+    }
+    platform::registry::setDatabasePath(file);
+    const Stalls stalls = timeCalls(4.0, call);
+    waitpid(holder, nullptr, 0);
+    return stalls;
+}
+
 }  // namespace
 
 int main() {
@@ -76,24 +91,12 @@ int main() {
 
     print("no audio device: PlaySound", timeCalls(1.0, play));
 
-    closeConnection(root / "elsewhere.sqlite");
-    pid_t holder = registry_testing::holdLockedInChild(file, 3.0);
-    if (holder < 0) {
-        return 1;
-    }
-    platform::registry::setDatabasePath(file);
-    print("registry locked 3 s: PlaySound", timeCalls(4.0, play));
-    waitpid(holder, nullptr, 0);
-    closeConnection(root / "elsewhere.sqlite");
-    holder = registry_testing::holdLockedInChild(file, 3.0);
-    if (holder < 0) {
-        return 1;
-    }
-    platform::registry::setDatabasePath(file);
-    print("registry locked 3 s: RegisterDefaultSound+Play", timeCalls(4.0, playAndRegister));
-    waitpid(holder, nullptr, 0);
+    const fs::path elsewhere = root / "elsewhere.sqlite";
+    print("registry locked 3 s: PlaySound", timeWhileLocked(file, elsewhere, play));
+    print("registry locked 3 s: RegisterDefaultSound+Play",
+          timeWhileLocked(file, elsewhere, playAndRegister));
 
-    closeConnection(root / "elsewhere.sqlite");
+    closeConnection(elsewhere);
     std::ofstream(file, std::ios::binary | std::ios::trunc)
         << "SQLite format 3" << std::string(8192, 'x');
     platform::registry::setDatabasePath(file);
