@@ -30,6 +30,7 @@
 #include "shell/InstanceHandOff.h"
 #include "shell/StatusStrip.h"
 #include "soundcontrol/ChimeboxIds.h"
+#include "testing/DeviceTap.h"
 #include "testing/FileText.h"
 #include "testing/TemporaryHome.h"
 
@@ -359,9 +360,15 @@ int main(int argc, char** argv) {
     fs::create_directories(home.root() / "program");
     platform::folders::setProgramFolder(home.root() / "program");
     platform::folders::setProgramFileFolder(programs());
-    // The library's sound channel writes to a file at the device's pace.
+    // The library's sound channel writes at the device's pace into a pipe whose bytes all land
+    // in one file, also when an idle device is closed and opened again between two sounds.
+    const fs::path pipe = scratch() / "device.pipe";
+    if (!testing_support::startDeviceTap(pipe, deviceFile())) {
+        std::fprintf(stderr, "GameSoundTest: cannot make the pipe %s\n", pipe.c_str());
+        return 1;
+    }
     qputenv("SDL_AUDIODRIVER", "disk");
-    qputenv("SDL_DISKAUDIOFILE", QByteArray::fromStdString(deviceFile().string()));
+    qputenv("SDL_DISKAUDIOFILE", QByteArray::fromStdString(pipe.string()));
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
