@@ -7,7 +7,9 @@ namespace registry {
 
 namespace {
 
-constexpr int BusyTimeoutMs = 2000;
+// Long enough for another process's short transactions, short enough that a file held locked
+// never holds up the game's window noticeably (see the pause after a busy answer in Registry).
+constexpr int BusyTimeoutMs = 500;
 
 constexpr const char* Schema =
     "CREATE TABLE IF NOT EXISTS keys("
@@ -37,9 +39,29 @@ constexpr const char* DeleteValues = "DELETE FROM key_values WHERE key = ?1";
 constexpr const char* DeleteKeyRow = "DELETE FROM keys WHERE id = ?1";
 constexpr const char* SelectChildren = "SELECT name FROM keys WHERE parent = ?1 ORDER BY folded";
 
-// Any failure of the store that is not a missing key or value.
+// Failures that mean the file or its folder cannot be opened as asked (not damage, not a lock).
+bool isAccessFailure(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR || primary == SQLITE_PERM ||
+           primary == SQLITE_AUTH;
+}
+
+// Any failure of the store that is not a missing key or value. A lookup that cannot run is
+// never taken for a missing key: callers tell "busy" and "damaged" apart from "not there".
 Status storeFailure(int code) {
-    return code == SQLITE_NOTADB || code == SQLITE_CORRUPT ? BadDatabase : CannotWrite;
+    const int primary = code & 0xff;
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) {
+        return Busy;
+    }
+    if (primary == SQLITE_READONLY) {
+        return CannotWrite;
+    }
+    if (isAccessFailure(code)) {
+        return CannotOpen;
+    }
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_ERROR
+               ? BadDatabase
+               : CannotWrite;
 }
 
 }  // namespace
@@ -141,6 +163,26 @@ std::string foldName(std::string_view name) {
     return folded;
 }
 
+namespace {
+
+// A file: URI for the path, so that SQLite can be told to read it without its lock files.
+std::string immutableUri(const std::filesystem::path& file) {
+    std::string uri = "file:";
+    for (const unsigned char c : file.string()) {
+        if (c == '%' || c == '?' || c == '#' || c < 0x20 || c >= 0x7f) {
+            constexpr const char* Hex = "0123456789ABCDEF";
+            uri += '%';
+            uri += Hex[c >> 4];
+            uri += Hex[c & 0xf];
+        } else {
+            uri += static_cast<char>(c);
+        }
+    }
+    return uri + "?mode=ro&immutable=1";
+}
+
+}  // namespace
+
 Database::Database(const std::filesystem::path& file) : m_file(file) {
     if (file.empty()) {
         return;  // no home folder: SQLite would quietly use a private temporary database
@@ -149,20 +191,36 @@ Database::Database(const std::filesystem::path& file) : m_file(file) {
     if (file.has_parent_path()) {
         std::filesystem::create_directories(file.parent_path(), ignored);
     }
-    sqlite3* connection = nullptr;
-    const int opened = sqlite3_open_v2(file.c_str(), &connection,
-                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (opened != SQLITE_OK) {
-        sqlite3_close(connection);
+    if (!connect(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) {
+        // A file that exists in a folder where nothing can be created is still read.
+        if (!std::filesystem::is_regular_file(file, ignored) ||
+            !connect(immutableUri(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI)) {
+            return;
+        }
+    }
+    // Only a whole database is ever written: a damaged one stays byte for byte as it is.
+    m_openStatus = checkIntegrity();
+    if (m_openStatus == CannotOpen) {
+        // Reading needs the write-ahead log's index beside the file; in a read-only folder it
+        // cannot be made, and nobody can be writing there, so the file is read on its own.
+        close();
+        if (!connect(immutableUri(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI)) {
+            return;
+        }
+        m_openStatus = checkIntegrity();
+    }
+    if (m_openStatus != Success) {
+        close();
         return;
     }
-    m_connection = connection;
-    sqlite3_busy_timeout(m_connection, BusyTimeoutMs);
-    // Creating the schema also proves that the file is an SQLite database; a damaged file is
-    // left exactly as it is and every operation then reports the failure.
+    m_readOnly = sqlite3_db_readonly(m_connection, "main") == 1;
+    if (m_readOnly) {
+        return;
+    }
+    // Creating the schema also proves that the file is an SQLite database.
     if (!execute(Schema)) {
-        sqlite3_close(m_connection);
-        m_connection = nullptr;
+        m_openStatus = BadDatabase;
+        close();
         return;
     }
     // Readers and the one writer do not block each other, and a commit needs no flush to disk
@@ -171,14 +229,51 @@ Database::Database(const std::filesystem::path& file) : m_file(file) {
     execute("PRAGMA synchronous=NORMAL");
 }
 
-Database::~Database() {
+bool Database::connect(const std::string& name, int flags) {
+    sqlite3* connection = nullptr;
+    if (sqlite3_open_v2(name.c_str(), &connection, flags, nullptr) != SQLITE_OK) {
+        sqlite3_close(connection);
+        return false;
+    }
+    m_connection = connection;
+    sqlite3_busy_timeout(m_connection, BusyTimeoutMs);
+    return true;
+}
+
+// Success, Busy, BadDatabase, or CannotOpen when the file cannot be read at all.
+Status Database::checkIntegrity() {
+    sqlite3_stmt* check = nullptr;
+    int code = sqlite3_prepare_v2(m_connection, "PRAGMA integrity_check", -1, &check, nullptr);
+    Status status = Success;
+    if (code == SQLITE_OK) {
+        code = sqlite3_step(check);
+        if (code == SQLITE_ROW) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+            status = text != nullptr && std::string_view(text) == "ok" ? Success : BadDatabase;
+        }
+    }
+    sqlite3_finalize(check);
+    if (code == SQLITE_ROW || code == SQLITE_DONE) {
+        return status;
+    }
+    // Reading a database in write-ahead mode without its index file fails as a write would.
+    if ((code & 0xff) == SQLITE_READONLY) {
+        return CannotOpen;
+    }
+    const Status failure = storeFailure(code);
+    return failure == Busy || failure == CannotOpen ? failure : BadDatabase;
+}
+
+void Database::close() {
     for (auto& [sql, cached] : m_statements) {
         sqlite3_finalize(cached);
     }
-    if (m_connection != nullptr) {
-        sqlite3_close(m_connection);
-    }
+    m_statements.clear();
+    sqlite3_close(m_connection);
+    m_connection = nullptr;
 }
+
+Database::~Database() { close(); }
 
 bool Database::execute(const char* sql) {
     return m_connection != nullptr &&
@@ -202,23 +297,37 @@ sqlite3_stmt* Database::statement(const char* sql) {
     return prepared;
 }
 
-bool Database::keyExists(KeyId key) {
+Status Database::checkKey(KeyId key) {
     if (key == RootId) {
-        return true;
+        return Success;
     }
     Statement select(statement(SelectKey));
     select.bind(1, key);
-    return select.step() == SQLITE_ROW;
+    const int stepped = select.step();
+    if (stepped == SQLITE_ROW) {
+        return Success;
+    }
+    return stepped == SQLITE_DONE ? KeyDeleted : storeFailure(stepped);
 }
 
-std::optional<Database::KeyId> Database::findChild(KeyId parent, const std::string& folded) {
+Status Database::findChild(KeyId parent, const std::string& folded, std::optional<KeyId>* child) {
     Statement select(statement(SelectChild));
     select.bind(1, parent);
     select.bind(2, folded);
-    if (select.step() != SQLITE_ROW) {
-        return std::nullopt;
+    const int stepped = select.step();
+    if (stepped == SQLITE_ROW) {
+        *child = sqlite3_column_int64(select.get(), 0);
+        return Success;
     }
-    return sqlite3_column_int64(select.get(), 0);
+    *child = std::nullopt;
+    return stepped == SQLITE_DONE ? Success : storeFailure(stepped);
+}
+
+Status Database::beginFailure() const {
+    if (!usable()) {
+        return m_openStatus;
+    }
+    return m_readOnly ? CannotWrite : storeFailure(sqlite3_errcode(m_connection));
 }
 
 Status Database::walk(KeyId start, std::string_view path, bool create, KeyId* result) {
@@ -226,13 +335,17 @@ Status Database::walk(KeyId start, std::string_view path, bool create, KeyId* re
     if (!names) {
         return InvalidParameter;
     }
-    if (!keyExists(start)) {
-        return KeyDeleted;
+    if (const Status checked = checkKey(start); checked != Success) {
+        return checked;
     }
     KeyId current = start;
     for (const std::string_view name : *names) {
         const std::string folded = foldName(name);
-        if (const auto child = findChild(current, folded)) {
+        std::optional<KeyId> child;
+        if (const Status found = findChild(current, folded, &child); found != Success) {
+            return found;
+        }
+        if (child) {
             current = *child;
             continue;
         }
@@ -256,7 +369,7 @@ Status Database::walk(KeyId start, std::string_view path, bool create, KeyId* re
 Status Database::createKey(KeyId start, std::string_view path, KeyId* result) {
     Transaction transaction(*this, true);
     if (!transaction.open()) {
-        return usable() ? CannotWrite : BadDatabase;
+        return beginFailure();
     }
     KeyId created = RootId;
     const Status walked = walk(start, path, true, &created);
@@ -273,7 +386,7 @@ Status Database::createKey(KeyId start, std::string_view path, KeyId* result) {
 Status Database::openKey(KeyId start, std::string_view path, KeyId* result) {
     Transaction transaction(*this, false);
     if (!transaction.open()) {
-        return BadDatabase;
+        return beginFailure();
     }
     return walk(start, path, false, result);
 }
@@ -282,10 +395,10 @@ Status Database::setValue(KeyId key, std::string_view name, std::uint32_t type,
                           const std::uint8_t* data, std::uint32_t size) {
     Transaction transaction(*this, true);
     if (!transaction.open()) {
-        return usable() ? CannotWrite : BadDatabase;
+        return beginFailure();
     }
-    if (!keyExists(key)) {
-        return KeyDeleted;
+    if (const Status checked = checkKey(key); checked != Success) {
+        return checked;
     }
     Statement upsert(statement(UpsertValue));
     if (!upsert.valid()) {
@@ -307,16 +420,16 @@ Status Database::queryValue(KeyId key, std::string_view name, std::uint32_t* typ
                             std::vector<std::uint8_t>* data) {
     Transaction transaction(*this, false);
     if (!transaction.open()) {
-        return BadDatabase;
+        return beginFailure();
     }
-    if (!keyExists(key)) {
-        return KeyDeleted;
+    if (const Status checked = checkKey(key); checked != Success) {
+        return checked;
     }
     Statement select(statement(SelectValue));
     select.bind(1, key);
     select.bind(2, foldName(name));
-    if (select.step() != SQLITE_ROW) {
-        return FileNotFound;
+    if (const int stepped = select.step(); stepped != SQLITE_ROW) {
+        return stepped == SQLITE_DONE ? FileNotFound : storeFailure(stepped);
     }
     *type = static_cast<std::uint32_t>(sqlite3_column_int64(select.get(), 0));
     const auto* bytes = static_cast<const std::uint8_t*>(sqlite3_column_blob(select.get(), 1));
@@ -328,7 +441,7 @@ Status Database::queryValue(KeyId key, std::string_view name, std::uint32_t* typ
 Status Database::deleteKey(KeyId start, std::string_view path) {
     Transaction transaction(*this, true);
     if (!transaction.open()) {
-        return usable() ? CannotWrite : BadDatabase;
+        return beginFailure();
     }
     const auto names = splitPath(path);
     // Deleting the key that the handle itself names is not offered.
@@ -343,8 +456,8 @@ Status Database::deleteKey(KeyId start, std::string_view path) {
     {
         Statement children(statement(SelectAnyChild));
         children.bind(1, target);
-        if (children.step() == SQLITE_ROW) {
-            return AccessDenied;
+        if (const int stepped = children.step(); stepped != SQLITE_DONE) {
+            return stepped == SQLITE_ROW ? AccessDenied : storeFailure(stepped);
         }
     }
     for (const char* sql : {DeleteValues, DeleteKeyRow}) {
@@ -361,10 +474,10 @@ Status Database::deleteKey(KeyId start, std::string_view path) {
 Status Database::enumerateSubkeys(KeyId key, std::vector<std::string>* names) {
     Transaction transaction(*this, false);
     if (!transaction.open()) {
-        return BadDatabase;
+        return beginFailure();
     }
-    if (!keyExists(key)) {
-        return KeyDeleted;
+    if (const Status checked = checkKey(key); checked != Success) {
+        return checked;
     }
     Statement select(statement(SelectChildren));
     select.bind(1, key);

@@ -26,8 +26,12 @@ public:
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
-    // False when the file could not be opened or is not a registry database.
+    // False when the file could not be opened or is not a registry database; openStatus() then
+    // says why: CannotOpen, Busy or BadDatabase.
     bool usable() const { return m_connection != nullptr; }
+    Status openStatus() const { return m_openStatus; }
+    // True when the file is only read (a read-only file or folder): every write fails.
+    bool readOnly() const { return m_readOnly; }
     const std::filesystem::path& file() const { return m_file; }
 
     using KeyId = std::int64_t;
@@ -46,14 +50,20 @@ private:
     class Transaction;
     class Statement;
 
+    bool connect(const std::string& name, int flags);
+    Status checkIntegrity();
+    void close();
     sqlite3_stmt* statement(const char* sql);
     bool execute(const char* sql);
-    bool keyExists(KeyId key);
-    std::optional<KeyId> findChild(KeyId parent, const std::string& folded);
+    Status checkKey(KeyId key);
+    Status findChild(KeyId parent, const std::string& folded, std::optional<KeyId>* child);
+    Status beginFailure() const;
     Status walk(KeyId start, std::string_view path, bool create, KeyId* result);
 
     std::filesystem::path m_file;
     sqlite3* m_connection = nullptr;
+    Status m_openStatus = CannotOpen;
+    bool m_readOnly = false;
     std::map<const char*, sqlite3_stmt*> m_statements;
 };
 

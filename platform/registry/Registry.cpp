@@ -1,6 +1,7 @@
 // The registry operations over the process's one connection, with the table of open handles.
 #include "platform/registry/Registry.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -22,7 +23,12 @@ struct State {
     std::unique_ptr<Database> database;
     std::unordered_map<Key, Database::KeyId> handles;
     Key nextHandle = 0x100;
+    // After a busy answer the store is taken as still locked for a while: the calls that follow
+    // (a sound looks up several values) answer Busy at once instead of each waiting again.
+    std::chrono::steady_clock::time_point busyUntil;
 };
+
+constexpr std::chrono::seconds BusyPause{2};
 
 State& state() {
     static State shared;
@@ -86,7 +92,14 @@ Status withKey(Key key, Operation&& operation) {
     if (!id) {
         return InvalidHandle;
     }
-    return operation(shared, *id);
+    if (std::chrono::steady_clock::now() < shared.busyUntil) {
+        return Busy;
+    }
+    const Status status = operation(shared, *id);
+    if (status == Busy) {
+        shared.busyUntil = std::chrono::steady_clock::now() + BusyPause;
+    }
+    return status;
 }
 
 // Opens or creates the key at `path` below `root` and hands out a handle to it.
@@ -198,6 +211,7 @@ void setDatabasePath(const std::filesystem::path& path) {
     State& shared = state();
     std::lock_guard guard(shared.lock);
     shared.overridePath = path;
+    shared.busyUntil = {};
 }
 
 }  // namespace registry

@@ -21,9 +21,11 @@ inline constexpr Status FileNotFound = 2;
 inline constexpr Status AccessDenied = 5;
 inline constexpr Status InvalidHandle = 6;
 inline constexpr Status InvalidParameter = 87;
+inline constexpr Status Busy = 170;  // another process holds the store locked
 inline constexpr Status MoreData = 234;
 inline constexpr Status NoMoreItems = 259;
-inline constexpr Status BadDatabase = 1009;  // the store is damaged or unreadable
+inline constexpr Status BadDatabase = 1009;  // the store is damaged: never written, left as it is
+inline constexpr Status CannotOpen = 1011;   // the store's file or folder cannot be opened
 inline constexpr Status CannotWrite = 1013;
 inline constexpr Status KeyDeleted = 1018;
 
@@ -33,6 +35,10 @@ inline constexpr std::uint32_t TypeString = 1;        // REG_SZ
 inline constexpr std::uint32_t TypeExpandString = 2;  // REG_EXPAND_SZ
 inline constexpr std::uint32_t TypeBinary = 3;        // REG_BINARY
 inline constexpr std::uint32_t TypeDword = 4;         // REG_DWORD
+
+// A store that another process holds locked answers Busy after a short wait; for two seconds
+// after that every call answers Busy at once, so that a caller making many calls (the game at
+// start-up, a sound looking up its file) is never held up for long.
 
 // Key paths are names separated by backslashes below the root; names compare without regard to
 // ASCII case and are kept as first written. An empty name inside a path, a name longer than

@@ -25,7 +25,42 @@ std::string filePath(const std::string& application, const std::string& event,
     return chimebox::eventKey(application, event) + "\\" + std::string(subkey);
 }
 
+SchemeAccess accessOf(registry::Status status) {
+    switch (status) {
+        case registry::Success:
+        case registry::FileNotFound:
+            return SchemeAccess::Readable;
+        case registry::Busy:
+            return SchemeAccess::Busy;
+        case registry::BadDatabase:
+            return SchemeAccess::Damaged;
+        default:
+            return SchemeAccess::CannotOpen;
+    }
+}
+
+ChangeResult refusal(SchemeAccess access) {
+    switch (access) {
+        case SchemeAccess::Readable:
+            break;
+        case SchemeAccess::CannotOpen:
+            return ChangeResult::CannotOpen;
+        case SchemeAccess::Busy:
+            return ChangeResult::Busy;
+        case SchemeAccess::Damaged:
+            return ChangeResult::Damaged;
+    }
+    return ChangeResult::NoSuchEvent;
+}
+
 }  // namespace
+
+SchemeAccess SchemeEditor::access() const {
+    // A missing scheme key is a store that was read and holds no scheme yet.
+    return accessOf(
+        registry::KeyHandle::open(registry::CurrentUser, std::string(chimebox::SchemeAppsKey))
+            .status());
+}
 
 std::vector<std::string> SchemeEditor::applications() const {
     return subkeys(std::string(chimebox::SchemeAppsKey));
@@ -69,14 +104,21 @@ std::string SchemeEditor::defaultFile(const std::string& application,
 ChangeResult SchemeEditor::setCurrentFile(const std::string& application, const std::string& event,
                                           const std::string& file) {
     if (!exists(application, event)) {
-        return ChangeResult::NoSuchEvent;
+        // "No such event" only for a store that was read.
+        return refusal(access());
     }
     if (file.size() > LongestFile) {
         return ChangeResult::TooLong;
     }
     const registry::Status status = chimebox::setRegistryString(
         registry::CurrentUser, filePath(application, event, chimebox::CurrentSubkey), "", file);
-    return status == registry::Success ? ChangeResult::Changed : ChangeResult::WriteFailed;
+    if (status == registry::Success) {
+        return ChangeResult::Changed;
+    }
+    const SchemeAccess after = accessOf(status);
+    return after == SchemeAccess::Readable || after == SchemeAccess::CannotOpen
+               ? ChangeResult::WriteFailed
+               : refusal(after);
 }
 
 ChangeResult SchemeEditor::clear(const std::string& application, const std::string& event) {

@@ -13,13 +13,18 @@ struct SoundEvent {
     std::string defaultFile;
 };
 
-enum class ChangeResult { Changed, NoSuchEvent, TooLong, WriteFailed };
+// Whether the scheme could be read at all: a store that cannot be opened, is held by another
+// program or is damaged is never shown as an empty scheme.
+enum class SchemeAccess { Readable, CannotOpen, Busy, Damaged };
+
+enum class ChangeResult { Changed, NoSuchEvent, TooLong, WriteFailed, CannotOpen, Busy, Damaged };
 
 // Lists and changes only what exists: the program never makes new applications or events,
 // and it reads files exactly as the sound control reads them (a REG_SZ of at most 255
 // characters), so what it shows is what will play.
 class SchemeEditor {
 public:
+    SchemeAccess access() const;
     // Every application key and every event beneath it, sorted without regard to case.
     std::vector<SoundEvent> events() const;
     std::vector<std::string> applications() const;

@@ -24,6 +24,21 @@ constexpr int EventRole = Qt::UserRole + 1;
 
 QString fromUtf8(const std::string& text) { return QString::fromStdString(text); }
 
+QString accessProblem(SchemeAccess access) {
+    switch (access) {
+        case SchemeAccess::Readable:
+            break;
+        case SchemeAccess::CannotOpen:
+            return QStringLiteral("The sound scheme cannot be opened.");
+        case SchemeAccess::Busy:
+            return QStringLiteral(
+                "The sound scheme is in use by another program. Try again later.");
+        case SchemeAccess::Damaged:
+            return QStringLiteral("The sound scheme is damaged; it was left as it is.");
+    }
+    return {};
+}
+
 }  // namespace
 
 SoundSettingsWindow::SoundSettingsWindow(QWidget* parent) : QWidget(parent) {
@@ -77,6 +92,11 @@ void SoundSettingsWindow::reload() {
     std::string event;
     const bool hadSelection = selected(&application, &event);
     m_events->clear();
+    if (const QString problem = accessProblem(m_scheme.access()); !problem.isEmpty()) {
+        m_status->setText(problem);
+        showSelected();
+        return;
+    }
     QTreeWidgetItem* applicationItem = nullptr;
     for (const SoundEvent& entry : m_scheme.events()) {
         if (applicationItem == nullptr ||
@@ -148,6 +168,10 @@ void SoundSettingsWindow::report(ChangeResult result) {
         case ChangeResult::WriteFailed:
             m_status->setText(QStringLiteral("The sound scheme could not be changed."));
             break;
+        case ChangeResult::CannotOpen:
+        case ChangeResult::Busy:
+        case ChangeResult::Damaged:
+            break;  // reload() says why the scheme cannot be read
     }
     reload();
 }

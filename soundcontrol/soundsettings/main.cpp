@@ -9,6 +9,7 @@
 #include "platform/folders/Folders.h"
 #include "platform/folders/GameFiles.h"
 #include "platform/programoptions/ProgramOptions.h"
+#include "platform/registry/Registry.h"
 #include "soundcontrol/ChimeboxIds.h"
 #include "soundcontrol/soundsettings/SchemeEditor.h"
 #include "soundcontrol/soundsettings/SoundSettingsWindow.h"
@@ -26,8 +27,33 @@ constexpr platform::programoptions::Program Program{
     " it)\n"
     "       chimebox-soundsettings --help | --version\n"};
 
+// The message for a scheme that could not be read; nothing is printed as if it were empty.
+const char* accessProblem(soundsettings::SchemeAccess access) {
+    switch (access) {
+        case soundsettings::SchemeAccess::Readable:
+            return nullptr;
+        case soundsettings::SchemeAccess::CannotOpen:
+            return "the sound scheme cannot be opened";
+        case soundsettings::SchemeAccess::Busy:
+            return "the sound scheme is in use by another program; try again later";
+        case soundsettings::SchemeAccess::Damaged:
+            return "the sound scheme is damaged; it was left as it is";
+    }
+    return nullptr;
+}
+
+int reportProblem(const char* problem) {
+    std::fprintf(stderr, "chimebox-soundsettings: %s: %s\n", problem,
+                 registry::databasePath().c_str());
+    return 1;
+}
+
 int list() {
-    for (const auto& entry : soundsettings::SchemeEditor().events()) {
+    const soundsettings::SchemeEditor scheme;
+    if (const char* problem = accessProblem(scheme.access())) {
+        return reportProblem(problem);
+    }
+    for (const auto& entry : scheme.events()) {
         std::printf("%s\t%s\t%s\t%s\n", entry.application.c_str(), entry.event.c_str(),
                     entry.currentFile.c_str(), entry.defaultFile.c_str());
     }
@@ -49,6 +75,12 @@ int set(const char* application, const char* event, const char* file) {
         case soundsettings::ChangeResult::WriteFailed:
             std::fprintf(stderr, "chimebox-soundsettings: the sound scheme cannot be written\n");
             return 1;
+        case soundsettings::ChangeResult::CannotOpen:
+            return reportProblem(accessProblem(soundsettings::SchemeAccess::CannotOpen));
+        case soundsettings::ChangeResult::Busy:
+            return reportProblem(accessProblem(soundsettings::SchemeAccess::Busy));
+        case soundsettings::ChangeResult::Damaged:
+            return reportProblem(accessProblem(soundsettings::SchemeAccess::Damaged));
     }
     return 1;
 }

@@ -1,5 +1,12 @@
 // Tests of registration and of the failures of creation by ProgID.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
 
 #include "platform/component/Automation.h"
 #include "platform/component/ObjectFactory.h"
@@ -83,10 +90,19 @@ protected:
     void TearDown() override { unregisterServer(server("/unused")); }
 };
 
+// A file where the library should be that is no library at all: it cannot be loaded.
+std::filesystem::path brokenLibrary() {
+    const auto file = std::filesystem::path(std::getenv("XDG_CACHE_HOME")) / "libbroken.so";
+    std::ofstream(file, std::ios::binary) << "\x7f"
+                                             "ELF but nothing after it";
+    return file;
+}
+
 TEST_P(CreationFailureTest, CreationFailsWithAnErrorRecord) {
     const CreationCase& c = GetParam();
     if (*c.library != 0) {
-        ServerDescription description = server(c.library);
+        ServerDescription description =
+            server(std::string(c.library) == "broken" ? brokenLibrary() : c.library);
         ASSERT_EQ(registerServer(description), S_Ok);
     }
     ErrorRecord error;
@@ -101,8 +117,39 @@ INSTANTIATE_TEST_SUITE_P(
     Failures, CreationFailureTest,
     ::testing::Values(CreationCase{"NotRegistered", "", Co_E_ClassString},
                       CreationCase{"LibraryMissing", "/no/such/libthing.so", ModuleNotFound},
-                      CreationCase{"NoEntryPoint", PLAIN_LIBRARY, ProcedureNotFound}),
+                      CreationCase{"NoEntryPoint", PLAIN_LIBRARY, ProcedureNotFound},
+                      CreationCase{"NotALibrary", "broken", ModuleNotFound}),
     [](const auto& info) { return std::string(info.param.label); });
+
+// A registry held locked by another program: creation fails at once with an error record, the
+// way a missing class does, and works again once the registry is free.
+TEST(Registration, CreationWhileTheRegistryIsLockedFailsAndLaterWorks) {
+    ASSERT_EQ(registerServer(server(PLAIN_LIBRARY)), S_Ok);
+    // The layer's own connection goes first: the lock wants the file to itself.
+    const std::filesystem::path file = registry::databasePath();
+    registry::setDatabasePath(file.string() + ".elsewhere");
+    registry::Key key = 0;
+    registry::openKey(registry::CurrentUser, "Reconnect", 0, 0, &key);
+    registry::setDatabasePath(file);
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    ErrorRecord error;
+    EXPECT_FALSE(AutomationObject::create("Test.Thing", &error).valid());
+    EXPECT_NE(error.number, S_Ok);
+    EXPECT_EQ(error.source, "Test.Thing");
+    sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+    ErrorRecord later;
+    EXPECT_FALSE(AutomationObject::create("Test.Thing", &later).valid());
+    EXPECT_EQ(later.number, ProcedureNotFound);  // the library was reached this time
+    unregisterServer(server(PLAIN_LIBRARY));
+    registry::setDatabasePath({});
+}
 
 TEST(Registration, ClassWithoutLibraryIsNotRegistered) {
     ASSERT_EQ(registerServer(server("/opt/test/libthing.so")), S_Ok);

@@ -1,10 +1,13 @@
 // Tests of the registry layer: paths, case, value types and sizes, deletion, damage, two writers.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -13,6 +16,7 @@
 #include "platform/registry/Registry.h"
 #include "platform/registry/tests/RegistryFileTest.h"
 #include "testing/FileText.h"
+#include "testing/PermissionChecks.h"
 
 namespace {
 
@@ -164,11 +168,129 @@ TEST_F(RegistryTest, DamagedFileFailsQuietlyAndIsLeftAlone) {
     EXPECT_EQ(fileText(m_file), garbage);
 }
 
-TEST_F(RegistryTest, UnreadableLocationFailsQuietly) {
+TEST_F(RegistryTest, UnreadableLocationCannotBeOpened) {
     setDatabasePath("/proc/self/no-such-folder/registry.sqlite");
     Key key = 0;
-    EXPECT_NE(createKey(CurrentUser, "AppEvents", &key), Success);
-    EXPECT_NE(openKey(CurrentUser, "AppEvents", 0, 0, &key), Success);
+    EXPECT_EQ(createKey(CurrentUser, "AppEvents", &key), CannotOpen);
+    EXPECT_EQ(openKey(CurrentUser, "AppEvents", 0, 0, &key), CannotOpen);
+}
+
+// A registry file with the scheme's keys, written and closed, in a rollback journal as an older
+// program or the sqlite3 tool leaves it.
+void writeClosedRegistry(const std::filesystem::path& file, int keys) {
+    {
+        Database store(file);
+        for (int i = 0; i < keys; ++i) {
+            Database::KeyId id = 0;
+            ASSERT_EQ(store.createKey(Database::RootId, "Filler\\Key" + std::to_string(i), &id),
+                      Success);
+        }
+        Database::KeyId id = 0;
+        ASSERT_EQ(store.createKey(Database::RootId, "AppEvents\\Zelvo", &id), Success);
+        const std::string text = "/s/start.wav";
+        ASSERT_EQ(
+            store.setValue(id, "", TypeString, reinterpret_cast<const std::uint8_t*>(text.c_str()),
+                           static_cast<std::uint32_t>(text.size() + 1)),
+            Success);
+    }
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &raw), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(raw, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(raw);
+}
+
+// Compared instead of the bytes themselves, which would fill the log on a failure.
+std::size_t fingerprint(const std::string& bytes) { return std::hash<std::string>{}(bytes); }
+
+// Points the layer at another file; its next call closes the old connection and opens the new.
+void reconnect(const std::filesystem::path& file) {
+    setDatabasePath(file);
+    Key key = 0;
+    openKey(CurrentUser, "Reconnect", 0, 0, &key);
+}
+
+std::string storedText(Key key) {
+    char buffer[256] = {};
+    std::uint32_t size = sizeof buffer;
+    std::uint32_t type = 0;
+    if (queryValue(key, "", &type, buffer, &size) != Success) {
+        return "(unreadable)";
+    }
+    return std::string(buffer);
+}
+
+TEST_F(RegistryTest, DamagedPagesAreReportedAndNeverWritten) {
+    writeClosedRegistry(m_file, 200);
+    std::string bytes = fileText(m_file);
+    ASSERT_GT(bytes.size(), 3u * 4096);
+    // The first page stays whole, so the file still opens as a database; a b-tree page after it
+    // is overwritten.
+    for (std::size_t at = 2 * 4096 + 16; at < 3 * 4096; ++at) {
+        bytes[at] = static_cast<char>(0xa5 ^ (at & 0x3f));
+    }
+    std::ofstream(m_file, std::ios::binary | std::ios::trunc) << bytes;
+
+    Key key = 0;
+    EXPECT_EQ(openKey(CurrentUser, "AppEvents\\Zelvo", 0, 0, &key), BadDatabase);
+    EXPECT_EQ(createKey(CurrentUser, "AppEvents\\New", &key), BadDatabase);
+    EXPECT_EQ(deleteKey(CurrentUser, "AppEvents\\Zelvo"), BadDatabase);
+    EXPECT_EQ(fingerprint(fileText(m_file)), fingerprint(bytes));
+    EXPECT_FALSE(std::filesystem::exists(m_file.string() + "-wal"));
+}
+
+TEST_F(RegistryTest, ALockedRegistryIsBusyNotEmptyAndIsReadOnceItIsFree) {
+    writeClosedRegistry(m_file, 0);
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(m_file.c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    Key key = 0;
+    EXPECT_EQ(openKey(CurrentUser, "AppEvents\\Zelvo", 0, 0, &key), Busy);
+    EXPECT_EQ(createKey(CurrentUser, "AppEvents\\New", &key), Busy);
+    sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+
+    // Just after a busy answer the store is still taken as locked; then it is read again.
+    EXPECT_EQ(openKey(CurrentUser, "AppEvents\\Zelvo", 0, 0, &key), Busy);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+    ASSERT_EQ(openKey(CurrentUser, "AppEvents\\Zelvo", 0, 0, &key), Success);
+    EXPECT_EQ(storedText(key), "/s/start.wav");
+    closeKey(key);
+}
+
+TEST_F(RegistryTest, ARegistryInAReadOnlyFolderIsReadAndLeftAsItIs) {
+    const auto folder = m_file.parent_path() / "read-only";
+    std::filesystem::create_directories(folder);
+    const auto file = folder / "registry.sqlite";
+    setDatabasePath(file);
+    {
+        Key key = 0;
+        ASSERT_EQ(createKey(CurrentUser, "AppEvents\\Zelvo", &key), Success);
+        const std::string text = "/s/start.wav";
+        ASSERT_EQ(setValue(key, "", TypeString, text.c_str(),
+                           static_cast<std::uint32_t>(text.size() + 1)),
+                  Success);
+        closeKey(key);
+    }
+    reconnect(m_file);  // closing the connection also empties and removes the write-ahead log
+    const std::string bytes = fileText(file);
+    std::filesystem::permissions(
+        folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    {
+        const testing_support::PermissionChecks asAnyUser;
+        setDatabasePath(file);
+        Key key = 0;
+        ASSERT_EQ(openKey(CurrentUser, "AppEvents\\Zelvo", 0, 0, &key), Success);
+        EXPECT_EQ(storedText(key), "/s/start.wav");
+        EXPECT_EQ(openKey(CurrentUser, "AppEvents\\Other", 0, 0, &key), FileNotFound);
+        EXPECT_EQ(setValue(key, "", TypeString, "x", 2), CannotWrite);
+        EXPECT_NE(createKey(CurrentUser, "AppEvents\\New", &key), Success);
+        reconnect(m_file);
+    }
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    EXPECT_EQ(fingerprint(fileText(file)), fingerprint(bytes));
 }
 
 TEST_F(RegistryTest, DefaultFileLivesInTheConfigFolderUnlessOverridden) {

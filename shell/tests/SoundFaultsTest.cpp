@@ -1,0 +1,173 @@
+// The game with its real sound set-up when sound cannot work: no audio device, no sound
+// library, a library that cannot be loaded, a registry held locked for three seconds. The game
+// starts, plays a whole game and closes; how long each step held the window is printed.
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "game/Game.h"
+#include "platform/audio/WaveWriter.h"
+#include "platform/settings/SettingsStore.h"
+#include "shell/BoardWidget.h"
+#include "shell/ControlSound.h"
+#include "shell/GameForm.h"
+#include "shell/InstanceHandOff.h"
+#include "testing/TemporaryHome.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+fs::path scratch() { return fs::path(std::getenv("XDG_CACHE_HOME")); }
+
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// A child process that holds the file locked for `seconds` from the moment this returns.
+pid_t holdLocked(const fs::path& file, double seconds) {
+    int ready[2];
+    if (pipe(ready) != 0) {
+        return -1;
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        sqlite3* holder = nullptr;
+        sqlite3_open(file.c_str(), &holder);
+        sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr,
+                     nullptr);
+        const char byte = 1;
+        (void)!write(ready[1], &byte, 1);
+        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+        _exit(0);
+    }
+    char byte = 0;
+    (void)!read(ready[0], &byte, 1);
+    close(ready[0]);
+    close(ready[1]);
+    return child;
+}
+
+class AnswerNo {
+public:
+    AnswerNo() {
+        QObject::connect(&m_timer, &QTimer::timeout, [] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                box->button(QMessageBox::No) != nullptr ? box->button(QMessageBox::No)->click()
+                                                        : box->accept();
+            }
+        });
+        m_timer.start(10);
+    }
+
+private:
+    QTimer m_timer;
+};
+
+}  // namespace
+
+class SoundFaultsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theGamePlaysSilentlyOrLate_data() {
+        QTest::addColumn<QString>("library");  // "real", "missing" or "broken"
+        QTest::addColumn<QByteArray>("driver");
+        QTest::addColumn<bool>("registryLocked");
+        QTest::newRow("no audio device") << "real" << QByteArray("no-such-driver") << false;
+        QTest::newRow("no sound library") << "missing" << QByteArray("disk") << false;
+        QTest::newRow("library fails to load") << "broken" << QByteArray("disk") << false;
+        QTest::newRow("registry locked for 3 s") << "real" << QByteArray("disk") << true;
+    }
+
+    void theGamePlaysSilentlyOrLate() {
+        QFETCH(QString, library);
+        QFETCH(QByteArray, driver);
+        QFETCH(bool, registryLocked);
+        const fs::path folder = scratch() / QTest::currentDataTag();
+        const fs::path programs = folder / "programs";
+        fs::create_directories(programs);
+        if (library == "real") {
+            fs::create_symlink(CHIMEBOX_LIBRARY, programs / "libchimebox.so");
+        } else if (library == "broken") {
+            std::ofstream(programs / "libchimebox.so") << "\x7f"
+                                                          "ELF and nothing more";
+        }
+        QVERIFY(audio::writeWaveFile(programs / "Explode.wav", {48000, 2, 16},
+                                     std::vector<std::int16_t>(9600, 1000)));
+        const fs::path registry = folder / "registry.sqlite";
+        qputenv("ZELVO_REGISTRY_FILE", QByteArray::fromStdString(registry.string()));
+        qputenv("SDL_AUDIODRIVER", driver);
+        qputenv("SDL_DISKAUDIOFILE", QByteArray::fromStdString((folder / "device.raw").string()));
+        pid_t holder = -1;
+        if (registryLocked) {
+            std::ofstream(registry).close();
+            holder = holdLocked(registry, 3.0);
+        }
+
+        AnswerNo answers;
+        auto started = Clock::now();
+        auto store = platform::settings::SettingsStore::inFile(folder / "Zelvo.conf", "Zelvo");
+        std::unique_ptr<shell::GameSound> sound = shell::createGameSound(programs);
+        shell::NoHandOff handOff;
+        auto form = std::make_unique<shell::GameForm>(store, *sound, handOff);
+        form->load();
+        form->showCentred();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        const double start = millisecondsSince(started);
+
+        double longestMove = 0;
+        for (int deal = 0; deal < 3; ++deal) {
+            game::Position position;
+            position.level = 3;
+            position.codes[game::cellIndex(0, 10)] = 1;
+            position.codes[game::cellIndex(0, 9)] = 1;
+            position.codes[game::cellIndex(1, 10)] = 2;
+            form->game().loadPosition(position);
+            const QPoint tile = form->board().tileRect(game::cellIndex(0, 10)).center();
+            QTest::mouseMove(&form->board(), QPoint(1, 1));
+            QTest::mouseMove(&form->board(), tile);
+            QTRY_COMPARE(form->game().markCount(), 2);
+            started = Clock::now();
+            QTest::mouseClick(&form->board(), Qt::LeftButton, {}, tile);
+            QTRY_VERIFY(form->game().gameOver());
+            longestMove = std::max(longestMove, millisecondsSince(started));
+        }
+        started = Clock::now();
+        form->close();
+        const double closing = millisecondsSince(started);
+        form.reset();
+        sound.reset();
+        if (holder > 0) {
+            waitpid(holder, nullptr, 0);
+        }
+        qInfo("start %.0f ms, longest move to game over %.0f ms, close %.0f ms", start, longestMove,
+              closing);
+    }
+};
+
+int main(int argc, char** argv) {
+    testing_support::TemporaryHome home;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication application(argc, argv);
+    SoundFaultsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "SoundFaultsTest.moc"
