@@ -13,7 +13,7 @@
 
 namespace {
 
-using namespace component;
+using namespace platform::component;
 
 constexpr DispId KnownMembers[] = {
     chimebox::RegisterDefaultSoundId,
@@ -68,7 +68,7 @@ Variant argument(fuzzing::FuzzInput& input) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // No device: sounds are silent and nothing waits for a sound to end.
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    registry::setDatabasePath(fuzzing::scratchFolder() / "registry.sqlite");
+    platform::registry::setDatabasePath(fuzzing::scratchFolder() / "registry.sqlite");
     return 0;
 }
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-using namespace registry;
+using namespace platform::registry;
 
 // Paths built from a few names in any case, so that calls meet each other's keys, or any bytes.
 std::string keyPath(fuzzing::FuzzInput& input) {

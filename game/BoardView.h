@@ -5,8 +5,9 @@
 
 namespace game {
 
-// The four counters of the bottom panel.
-enum class Counter { ShapesLeft, PlayScore, ScoreText, BestScore };
+// The four counters of the bottom panel, named by what they count (the window keeps the design
+// names ShapesLeft, PlayScore, ScoreText and BestScore as the object names of their boxes).
+enum class Counter { ShapesLeft, PlayScore, TotalScore, BestScore };
 
 // The board as the game window (or a terminal, or a recording view in the tests) shows it.
 // Tiles are cell indexes 0 to 197; pictures are positions 0 to 11 of the current picture set.

@@ -26,7 +26,7 @@ void Game::showScores() {
     const std::string separator = m_services.thousandsSeparator();
     m_view.setCounter(Counter::ShapesLeft, formatCount(m_shapesRemaining, separator));
     m_view.setCounter(Counter::PlayScore, formatCount(m_playPoints, separator));
-    m_view.setCounter(Counter::ScoreText, formatCount(m_totalScore, separator));
+    m_view.setCounter(Counter::TotalScore, formatCount(m_totalScore, separator));
     m_view.setCounter(Counter::BestScore, formatCount(m_highScore, separator));
 }
 

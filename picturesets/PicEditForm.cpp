@@ -58,7 +58,7 @@ PicEditForm::PicEditForm(PicForm& chooser, GameWindowLink& link)
                             Qt::MSWindowsFixedSizeDialogHint),
       m_chooser(chooser),
       m_link(link),
-      m_trashDialogs(trash::desktopDialogs()),
+      m_trashDialogs(platform::trash::desktopDialogs()),
       m_scale(screenScale()) {
     buildWindow();
 }
@@ -365,7 +365,8 @@ void PicEditForm::deleteSet() {
     if (name.isEmpty()) {
         return;
     }
-    if (!trash::RecycleFile(setFilePath(programFolder(), name).toStdString(), m_trashDialogs)) {
+    if (!platform::trash::RecycleFile(setFilePath(programFolder(), name).toStdString(),
+                                      m_trashDialogs)) {
         return;
     }
     const bool current = m_link.PicFile().compare(name, Qt::CaseInsensitive) == 0;

@@ -36,7 +36,7 @@ public:
     // The built-in set's display name; no set may take it.
     void setBuiltInName(const QString& name) { m_builtInName = name; }
     // The two dialogues of a delete to the trash (the desktop's by default).
-    void setTrashDialogs(trash::Dialogs dialogs) { m_trashDialogs = std::move(dialogs); }
+    void setTrashDialogs(platform::trash::Dialogs dialogs) { m_trashDialogs = std::move(dialogs); }
 
     // Fills the list, selects PicFile's set and shows the editor modally until it is closed.
     void ShowList();
@@ -75,7 +75,7 @@ private:
 
     PicForm& m_chooser;
     GameWindowLink& m_link;
-    trash::Dialogs m_trashDialogs;
+    platform::trash::Dialogs m_trashDialogs;
     platform::twips::Twips m_scale;
 
     QString m_picFile;

@@ -68,7 +68,8 @@ void PicEditForm::Save() {
     const QImage preview = makePreview(first, m_scale.size(CellTwips, CellTwips));
     const QString previewPath = QDir(folder).filePath(QString::fromLatin1(PreviewFileName));
     if (!writePreview(preview, previewPath)) {
-        errorMessage(archive::FileSystem, QStringLiteral("Cannot write %1.").arg(previewPath));
+        errorMessage(platform::archive::FileSystem,
+                     QStringLiteral("Cannot write %1.").arg(previewPath));
     }
 }
 

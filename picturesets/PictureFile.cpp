@@ -10,11 +10,14 @@ namespace picturesets {
 
 namespace {
 
-// The reader of one file, its kind decided by content: the ending of a name says little, and a
-// bitmap saved as "A.gif" still loads.
-void prepare(QImageReader& reader) {
+// Prepares the reader of one file and says its kind, decided by content: the ending of a name
+// says little, and a bitmap saved as "A.gif" still loads. "" when the content is of no kind the
+// reader knows or of none of `kinds` (an empty list accepts every kind).
+QByteArray preparedKind(QImageReader& reader, const QList<QByteArray>& kinds) {
     QImageReader::setAllocationLimit(PictureAllocationLimitMiB);
     reader.setDecideFormatFromContent(true);
+    const QByteArray kind = reader.format().toLower();
+    return !kinds.isEmpty() && !kinds.contains(kind) ? QByteArray() : kind;
 }
 
 std::uint64_t area(QSize size) {
@@ -32,9 +35,8 @@ const QList<QByteArray>& setPictureKinds() {
 std::optional<PictureHeader> readPictureHeader(const QString& path,
                                                const QList<QByteArray>& kinds) {
     QImageReader reader(path);
-    prepare(reader);
-    const QByteArray kind = reader.format().toLower();
-    if (kind.isEmpty() || (!kinds.isEmpty() && !kinds.contains(kind))) {
+    const QByteArray kind = preparedKind(reader, kinds);
+    if (kind.isEmpty()) {
         return std::nullopt;
     }
     return PictureHeader{kind, reader.size()};
@@ -60,9 +62,8 @@ std::uint64_t decodingBytes(const PictureHeader& header, QSize bound) {
 std::optional<QImage> loadPicture(const QString& path, QSize bound,
                                   const QList<QByteArray>& kinds) {
     QImageReader reader(path);
-    prepare(reader);
-    const QByteArray kind = reader.format().toLower();
-    if (kind.isEmpty() || (!kinds.isEmpty() && !kinds.contains(kind))) {
+    const QByteArray kind = preparedKind(reader, kinds);
+    if (kind.isEmpty()) {
         return std::nullopt;
     }
     const QSize natural = reader.size();

@@ -35,7 +35,7 @@ public:
     bool exhausted() const {
         return m_unpacked == 0 || threadProcessorTime() - m_start > m_budget.processorTime;
     }
-    std::uint64_t unpackBound(const archive::Entry& entry) const {
+    std::uint64_t unpackBound(const platform::archive::Entry& entry) const {
         return std::min({entry.size, MaxEntryBytes, m_unpacked});
     }
     void unpacked(std::uint64_t bytes) { m_unpacked -= std::min(bytes, m_unpacked); }
@@ -67,9 +67,9 @@ std::optional<QImage> decodeEntry(const QString& file, BudgetLeft& budget) {
 }
 
 // The first picture that loads, trying the entries from the last to the first.
-std::optional<QImage> loadPosition(const archive::Archive& set,
-                                   const std::vector<archive::Entry>& entries, const QDir& scratch,
-                                   BudgetLeft& budget) {
+std::optional<QImage> loadPosition(const platform::archive::Archive& set,
+                                   const std::vector<platform::archive::Entry>& entries,
+                                   const QDir& scratch, BudgetLeft& budget) {
     for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
         if (budget.exhausted()) {
             return std::nullopt;
@@ -96,10 +96,10 @@ LoadedPictures loadSetPictures(const QString& setFile, const QString& scratchFol
     LoadedPictures pictures;
     resetAttributes(setFile);
     {
-        archive::Archive set;
-        if (!set.open(setFile.toStdString(), archive::Mode::ReadOnly)) {
-            std::array<std::vector<archive::Entry>, PictureCount> candidates;
-            for (const archive::Entry& entry : set.entries()) {
+        platform::archive::Archive set;
+        if (!set.open(setFile.toStdString(), platform::archive::Mode::ReadOnly)) {
+            std::array<std::vector<platform::archive::Entry>, PictureCount> candidates;
+            for (const platform::archive::Entry& entry : set.entries()) {
                 if (const auto position = positionOfEntry(QString::fromStdString(entry.name))) {
                     candidates[static_cast<std::size_t>(*position)].push_back(entry);
                 }

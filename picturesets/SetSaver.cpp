@@ -10,13 +10,13 @@ namespace picturesets {
 
 namespace {
 
-archive::Error fileError(const QString& text) {
-    return archive::Error{archive::FileSystem, text.toStdString()};
+platform::archive::Error fileError(const QString& text) {
+    return platform::archive::Error{platform::archive::FileSystem, text.toStdString()};
 }
 
 // Puts the replacement's picture into the scratch folder under the letter's entry name.
-std::optional<archive::Error> prepareScratchFile(const Replacement& replacement,
-                                                 const QString& target) {
+std::optional<platform::archive::Error> prepareScratchFile(const Replacement& replacement,
+                                                           const QString& target) {
     QFile::remove(target);
     if (replacement.kind == Replacement::Kind::File) {
         if (!QFile::copy(replacement.sourcePath, target)) {
@@ -30,8 +30,8 @@ std::optional<archive::Error> prepareScratchFile(const Replacement& replacement,
     return std::nullopt;
 }
 
-std::optional<archive::Error> replaceEntry(archive::Archive& set, QChar letter,
-                                           const QString& scratchFile) {
+std::optional<platform::archive::Error> replaceEntry(platform::archive::Archive& set, QChar letter,
+                                                     const QString& scratchFile) {
     const QString start = QString(letter) + u'.';
     for (int position = set.count() - 1; position >= 0; --position) {
         const QString name = QString::fromStdString(set.item(position)->name);
@@ -44,8 +44,9 @@ std::optional<archive::Error> replaceEntry(archive::Archive& set, QChar letter,
     return set.add(scratchFile.toStdString(), 9);
 }
 
-std::optional<archive::Error> writeReplacements(archive::Archive& set, const QDir& scratch,
-                                                const Replacements& replacements) {
+std::optional<platform::archive::Error> writeReplacements(platform::archive::Archive& set,
+                                                          const QDir& scratch,
+                                                          const Replacements& replacements) {
     for (int position = 0; position < PictureCount; ++position) {
         const Replacement& replacement = replacements[static_cast<std::size_t>(position)];
         if (replacement.kind == Replacement::Kind::None) {
@@ -68,13 +69,14 @@ std::optional<archive::Error> writeReplacements(archive::Archive& set, const QDi
 
 }  // namespace
 
-std::optional<archive::Error> saveReplacements(const QString& setFile, const QString& scratchFolder,
-                                               const Replacements& replacements) {
-    std::optional<archive::Error> failure;
+std::optional<platform::archive::Error> saveReplacements(const QString& setFile,
+                                                         const QString& scratchFolder,
+                                                         const Replacements& replacements) {
+    std::optional<platform::archive::Error> failure;
     resetAttributes(setFile);
     {
-        archive::Archive set;
-        failure = set.open(setFile.toStdString(), archive::Mode::ReadWrite);
+        platform::archive::Archive set;
+        failure = set.open(setFile.toStdString(), platform::archive::Mode::ReadWrite);
         if (!failure) {
             failure = writeReplacements(set, QDir(scratchFolder), replacements);
             // The scratch files are read while the archive is written, before they go.

@@ -30,7 +30,8 @@ using Replacements = std::array<Replacement, PictureCount>;
 // first failure, but closes the set file all the same, so positions written before the failure
 // stay written. The scratch folder holds no file afterwards. Returns the first failure, including
 // one of the close that writes the file.
-std::optional<archive::Error> saveReplacements(const QString& setFile, const QString& scratchFolder,
-                                               const Replacements& replacements);
+std::optional<platform::archive::Error> saveReplacements(const QString& setFile,
+                                                         const QString& scratchFolder,
+                                                         const Replacements& replacements);
 
 }  // namespace picturesets

@@ -11,7 +11,7 @@
 
 namespace shell {
 
-using component::Variant;
+using platform::component::Variant;
 
 namespace {
 
@@ -23,7 +23,7 @@ void sayWhy(const std::string& why) {
 
 }  // namespace
 
-ControlSound::ControlSound(std::unique_ptr<component::ControlContainer> control)
+ControlSound::ControlSound(std::unique_ptr<platform::component::ControlContainer> control)
     : m_control(std::move(control)) {}
 
 ControlSound::~ControlSound() = default;
@@ -51,17 +51,18 @@ void ControlSound::showAbout() { m_control->object().call("ShowAbout"); }
 std::unique_ptr<GameSound> createGameSound(const std::filesystem::path& programsFolder) {
     const std::filesystem::path library = platform::folders::gameLibraryFile(programsFolder);
     const std::string progId(chimebox::ProgId);
-    const component::HResult registered = component::registerUnlessPresent(progId, library);
-    if (component::failed(registered)) {
+    const platform::component::HResult registered =
+        platform::component::registerUnlessPresent(progId, library);
+    if (platform::component::failed(registered)) {
         std::error_code error;
         sayWhy(std::filesystem::exists(library, error)
                    ? "the sound library " + library.string() + " cannot be registered (" +
-                         component::describe(registered) + ")"
+                         platform::component::describe(registered) + ")"
                    : "the sound library " + library.string() + " is missing");
         return std::make_unique<SilentSound>();
     }
-    component::ErrorRecord error;
-    auto control = component::ControlContainer::create(progId, nullptr, &error);
+    platform::component::ErrorRecord error;
+    auto control = platform::component::ControlContainer::create(progId, nullptr, &error);
     if (!control) {
         sayWhy("the sound control " + progId + " cannot be created (" + error.description + ")");
         return std::make_unique<SilentSound>();

@@ -7,7 +7,7 @@
 
 #include "shell/GameSound.h"
 
-namespace component {
+namespace platform::component {
 class ControlContainer;
 }
 
@@ -19,7 +19,7 @@ namespace shell {
 // or a window that cannot be shown never stops play.
 class ControlSound final : public GameSound {
 public:
-    explicit ControlSound(std::unique_ptr<component::ControlContainer> control);
+    explicit ControlSound(std::unique_ptr<platform::component::ControlContainer> control);
     ~ControlSound() override;
 
     void setEnabled(bool enabled) override;
@@ -30,7 +30,7 @@ public:
     void showAbout() override;
 
 private:
-    std::unique_ptr<component::ControlContainer> m_control;
+    std::unique_ptr<platform::component::ControlContainer> m_control;
 };
 
 // The game's sound: the control, created from the library that lies beside the programs in

@@ -23,13 +23,13 @@ RulesForm::RulesForm(QWidget* owner, const picturesets::PictureWindow& pictures,
                          Qt::MSWindowsFixedSizeDialogHint),
       m_twips(twips),
       m_moreAddress(std::move(moreAddress)),
-      m_label1(new QLabel(this)),
+      m_rulesText(new QLabel(this)),
       m_wild(new QLabel(this)),
-      m_label2(new QLabel(
+      m_wildRule(new QLabel(
           QString::fromUtf8(game::WildRule.data(), static_cast<qsizetype>(game::WildRule.size())),
           this)),
       m_bomb(new QLabel(this)),
-      m_label3(new QLabel(
+      m_bombRule(new QLabel(
           QString::fromUtf8(game::BombRule.data(), static_cast<qsizetype>(game::BombRule.size())),
           this)),
       m_closeButton(new QPushButton(QStringLiteral("Close"), this)),
@@ -44,31 +44,32 @@ RulesForm::RulesForm(QWidget* owner, const picturesets::PictureWindow& pictures,
     small.setPointSizeF(8);
     setFont(small);
 
-    m_label1->setText(shownText(game::rulesText(game::AppTitle)));
-    m_label1->setWordWrap(true);
-    m_label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_label1->setGeometry(design(120, 60, 6495, 3435));
+    m_rulesText->setText(shownText(game::rulesText(game::AppTitle)));
+    m_rulesText->setWordWrap(true);
+    m_rulesText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_rulesText->setGeometry(design(120, 60, 6495, 3435));
     m_wild->setPixmap(pictures.Pic(game::WildPicture));
     m_wild->setScaledContents(true);
     m_wild->setGeometry(design(1200, 3660, 480, 480));
-    m_label2->setWordWrap(true);
-    m_label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_label2->setGeometry(design(1740, 3660, 1335, 795));
+    m_wildRule->setWordWrap(true);
+    m_wildRule->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_wildRule->setGeometry(design(1740, 3660, 1335, 795));
     m_bomb->setPixmap(pictures.Pic(game::BombPicture));
     m_bomb->setScaledContents(true);
     m_bomb->setGeometry(design(3240, 3660, 480, 480));
-    m_label3->setWordWrap(true);
-    m_label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_label3->setGeometry(design(3780, 3660, 1815, 795));
+    m_bombRule->setWordWrap(true);
+    m_bombRule->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_bombRule->setGeometry(design(3780, 3660, 1815, 795));
     m_closeButton->setGeometry(design(120, 4140, 915, 375));
     m_moreButton->setGeometry(design(5700, 4140, 915, 375));
 
     // The two sentences beside the pictures have little room under the toolkit's fonts.
     QFont smaller = small;
     smaller.setPointSizeF(7.5);
-    m_label2->setFont(smaller);
-    m_label3->setFont(smaller);
-    m_label3->resize(m_label3->width() + toPixels(60, m_twips.perPixelX), height() - m_label3->y());
+    m_wildRule->setFont(smaller);
+    m_bombRule->setFont(smaller);
+    m_bombRule->resize(m_bombRule->width() + toPixels(60, m_twips.perPixelX),
+                       height() - m_bombRule->y());
 
     setTabOrder(m_closeButton, m_moreButton);
     m_closeButton->setFocus();

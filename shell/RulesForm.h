@@ -21,7 +21,7 @@ public:
     RulesForm(QWidget* owner, const picturesets::PictureWindow& pictures, std::string moreAddress,
               const Twips& twips);
 
-    QLabel* rulesLabel() const { return m_label1; }
+    QLabel* rulesLabel() const { return m_rulesText; }
     QLabel* wild() const { return m_wild; }
     QLabel* bomb() const { return m_bomb; }
     QPushButton* closeButton() const { return m_closeButton; }
@@ -32,11 +32,11 @@ private:
 
     Twips m_twips;
     std::string m_moreAddress;
-    QLabel* m_label1;
+    QLabel* m_rulesText;
     QLabel* m_wild;
-    QLabel* m_label2;
+    QLabel* m_wildRule;
     QLabel* m_bomb;
-    QLabel* m_label3;
+    QLabel* m_bombRule;
     QPushButton* m_closeButton;
     QPushButton* m_moreButton;
 };

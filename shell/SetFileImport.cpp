@@ -163,7 +163,7 @@ bool importSetFile(const fs::path& source, const fs::path& programFolder) {
             if (older.filename() != fileName && !fs::remove(older, error)) {
                 return false;
             }
-        } else if (!trash::moveToTrash(older.string())) {
+        } else if (!platform::trash::moveToTrash(older.string())) {
             return false;
         }
     }

@@ -20,17 +20,17 @@ constexpr std::chrono::milliseconds SendBudget{700};
 
 }  // namespace
 
-SocketHandOff::SocketHandOff() : SocketHandOff(handoff::runtimeFolder()) {}
+SocketHandOff::SocketHandOff() : SocketHandOff(platform::handoff::runtimeFolder()) {}
 
 SocketHandOff::SocketHandOff(std::optional<std::filesystem::path> folder)
-    : m_folder(std::move(folder)), m_server(std::make_unique<handoff::HandOffServer>()) {}
+    : m_folder(std::move(folder)), m_server(std::make_unique<platform::handoff::HandOffServer>()) {}
 
 SocketHandOff::~SocketHandOff() = default;
 
 void SocketHandOff::stopAnswering() {
     m_server->close();
     if (m_folder && !m_lock) {
-        m_lock = std::make_unique<handoff::InstanceLock>(*m_folder / LockName);
+        m_lock = std::make_unique<platform::handoff::InstanceLock>(*m_folder / LockName);
     }
 }
 
@@ -42,19 +42,20 @@ bool SocketHandOff::handToRunningInstance(const std::string& setName) {
         stopAnswering();
     }
     const std::filesystem::path socket = *m_folder / SocketName;
-    const handoff::SendResult sent = handoff::sendHandOff(socket, setName, SendBudget);
-    if (sent == handoff::SendResult::Delivered) {
+    const platform::handoff::SendResult sent =
+        platform::handoff::sendHandOff(socket, setName, SendBudget);
+    if (sent == platform::handoff::SendResult::Delivered) {
         return true;
     }
     switch (m_lock->state()) {
-        case handoff::InstanceLock::State::HeldByOther:
+        case platform::handoff::InstanceLock::State::HeldByOther:
             return true;
-        case handoff::InstanceLock::State::Held:
-            if (sent == handoff::SendResult::Refused) {
-                handoff::removeStaleSocket(socket);
+        case platform::handoff::InstanceLock::State::Held:
+            if (sent == platform::handoff::SendResult::Refused) {
+                platform::handoff::removeStaleSocket(socket);
             }
             return false;
-        case handoff::InstanceLock::State::Unavailable:
+        case platform::handoff::InstanceLock::State::Unavailable:
             return false;
     }
     return false;
@@ -68,7 +69,7 @@ void SocketHandOff::answer(Receiver receiver) {
     }
     m_server->listen(*m_folder / SocketName,
                      [receiver = std::move(receiver)](const std::string& command) {
-                         if (receiver && handoff::isAcceptableSetName(command)) {
+                         if (receiver && platform::handoff::isAcceptableSetName(command)) {
                              receiver(command);
                          }
                      });

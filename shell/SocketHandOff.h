@@ -7,10 +7,10 @@
 
 #include "shell/InstanceHandOff.h"
 
-namespace handoff {
+namespace platform::handoff {
 class HandOffServer;
 class InstanceLock;
-}  // namespace handoff
+}  // namespace platform::handoff
 
 namespace shell {
 
@@ -34,8 +34,8 @@ public:
 
 private:
     std::optional<std::filesystem::path> m_folder;
-    std::unique_ptr<handoff::InstanceLock> m_lock;
-    std::unique_ptr<handoff::HandOffServer> m_server;
+    std::unique_ptr<platform::handoff::InstanceLock> m_lock;
+    std::unique_ptr<platform::handoff::HandOffServer> m_server;
 };
 
 }  // namespace shell

@@ -30,7 +30,7 @@ StatusStrip::StatusStrip(const Twips& twips, QWidget* parent)
       m_playLabel(new QLabel(QStringLiteral("Play"), this)),
       m_playScore(makeCounter(this, QStringLiteral("999,999"))),
       m_scoreLabel(new QLabel(QStringLiteral("Score"), this)),
-      m_scoreText(makeCounter(this, QStringLiteral("999,999"))),
+      m_totalScore(makeCounter(this, QStringLiteral("999,999"))),
       m_bestLabel(new QLabel(QStringLiteral("Best"), this)),
       m_bestScore(makeCounter(this, QStringLiteral("999,999"))),
       m_helpButton(new QPushButton(QStringLiteral("Rules"), this)),
@@ -46,7 +46,7 @@ StatusStrip::StatusStrip(const Twips& twips, QWidget* parent)
     m_level->setObjectName(QStringLiteral("Level"));
     m_shapesLeft->setObjectName(QStringLiteral("ShapesLeft"));
     m_playScore->setObjectName(QStringLiteral("PlayScore"));
-    m_scoreText->setObjectName(QStringLiteral("ScoreText"));
+    m_totalScore->setObjectName(QStringLiteral("ScoreText"));
     m_bestScore->setObjectName(QStringLiteral("BestScore"));
     m_helpButton->setObjectName(QStringLiteral("HelpButton"));
     m_practiceNote->setObjectName(QStringLiteral("PracticeNote"));
@@ -85,7 +85,7 @@ void StatusStrip::arrange() {
     place(m_playLabel, design(3420, 105, 0, 195), labelWidth(m_playLabel));
     place(m_playScore, design(3780, 45, 795, 285), m_playScore->widthForWidest());
     place(m_scoreLabel, design(4740, 105, 0, 195), labelWidth(m_scoreLabel));
-    place(m_scoreText, design(5220, 45, 795, 285), m_scoreText->widthForWidest());
+    place(m_totalScore, design(5220, 45, 795, 285), m_totalScore->widthForWidest());
     place(m_bestLabel, design(6240, 105, 0, 195), labelWidth(m_bestLabel));
     place(m_bestScore, design(6600, 45, 795, 285), m_bestScore->widthForWidest());
     m_helpButton->setGeometry(design(7560, 45, 795, 315));
@@ -127,8 +127,8 @@ CounterBox* StatusStrip::counter(game::Counter counter) const {
             return m_shapesLeft;
         case game::Counter::PlayScore:
             return m_playScore;
-        case game::Counter::ScoreText:
-            return m_scoreText;
+        case game::Counter::TotalScore:
+            return m_totalScore;
         case game::Counter::BestScore:
             break;
     }

@@ -47,7 +47,7 @@ private:
     QLabel* m_playLabel;
     CounterBox* m_playScore;
     QLabel* m_scoreLabel;
-    CounterBox* m_scoreText;
+    CounterBox* m_totalScore;
     QLabel* m_bestLabel;
     CounterBox* m_bestScore;
     QPushButton* m_helpButton;

@@ -10,17 +10,17 @@ namespace chimebox {
 inline constexpr std::string_view ProgId = "Chimebox.SoundControl";
 
 // Generated once for the product; never change them.
-inline constexpr component::Guid TypeLibraryId{
+inline constexpr platform::component::Guid TypeLibraryId{
     0x0E41F42F, 0x4679, 0x4A92, {0xA0, 0x9F, 0x77, 0x55, 0xC3, 0xC6, 0x30, 0x38}};
-inline constexpr component::Guid SoundControlClassId{
+inline constexpr platform::component::Guid SoundControlClassId{
     0x1809BF99, 0xC8E5, 0x4410, {0x9D, 0x96, 0x50, 0x53, 0xFC, 0xA3, 0x02, 0x87}};
-inline constexpr component::Guid SoundControlInterfaceId{
+inline constexpr platform::component::Guid SoundControlInterfaceId{
     // _SoundControl
     0x71427EF6,
     0x9BAF,
     0x4E9E,
     {0xAC, 0x81, 0xA7, 0xCC, 0xFC, 0x8C, 0x51, 0xB4}};
-inline constexpr component::Guid SoundControlEventsId{
+inline constexpr platform::component::Guid SoundControlEventsId{
     // __SoundControl
     0x9814471A,
     0x09A3,

@@ -9,7 +9,7 @@
 namespace chimebox {
 
 struct ControlError {
-    component::HResult number = component::S_Ok;
+    platform::component::HResult number = platform::component::S_Ok;
     std::string source;
     std::string description;
 };
@@ -18,7 +18,8 @@ struct ControlError {
 using Raised = std::optional<ControlError>;
 
 // The error of a missing title: FACILITY_ITF with code 1000.
-inline constexpr component::HResult MissingTitleNumber = component::interfaceError(1000);
+inline constexpr platform::component::HResult MissingTitleNumber =
+    platform::component::interfaceError(1000);
 inline ControlError missingTitle() {
     return {MissingTitleNumber, "SoundControl", "AppTitle not defined"};
 }

@@ -10,7 +10,7 @@
 
 namespace {
 
-using namespace component;
+using namespace platform::component;
 
 // The absolute path of this library file, as the registration records it.
 std::filesystem::path libraryPath() {

@@ -7,9 +7,9 @@ namespace chimebox {
 
 namespace {
 
-using component::MemberDescription;
-using component::MemberKind;
-using component::ParameterType;
+using platform::component::MemberDescription;
+using platform::component::MemberKind;
+using platform::component::ParameterType;
 
 constexpr ParameterType Text = ParameterType::String;
 constexpr ParameterType Flag = ParameterType::Bool;
@@ -127,6 +127,6 @@ constexpr std::array<MemberDescription, 14> Members{{
 
 }  // namespace
 
-std::span<const component::MemberDescription> soundControlMembers() { return Members; }
+std::span<const platform::component::MemberDescription> soundControlMembers() { return Members; }
 
 }  // namespace chimebox

@@ -53,8 +53,8 @@ public:
     void Initialize();
     void Resize(std::int32_t width, std::int32_t height);
     void InitProperties();
-    void ReadProperties(component::IPropertyBag& bag);
-    void WriteProperties(component::IPropertyBag& bag) const;
+    void ReadProperties(platform::component::IPropertyBag& bag);
+    void WriteProperties(platform::component::IPropertyBag& bag) const;
     std::int32_t width() const { return m_width; }
     std::int32_t height() const { return m_height; }
 
@@ -66,9 +66,9 @@ private:
 
     SoundOutput& m_output;
     std::function<void(const char16_t*)> m_changed;
-    std::int16_t m_enabled = component::VariantTrue;
+    std::int16_t m_enabled = platform::component::VariantTrue;
     std::u16string m_appTitle;
-    std::int16_t m_soundEnabled = component::VariantTrue;
+    std::int16_t m_soundEnabled = platform::component::VariantTrue;
     std::int32_t m_width = ButtonSize;
     std::int32_t m_height = ButtonSize;
 };

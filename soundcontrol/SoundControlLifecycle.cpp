@@ -11,7 +11,7 @@
 
 namespace chimebox {
 
-using component::Variant;
+using platform::component::Variant;
 
 namespace {
 
@@ -44,7 +44,7 @@ void SoundControl::Initialize() {
     // The default sound lies beside the library in a build folder, in the data folder of an
     // installed prefix.
     if (!LibraryFolder().empty()) {
-        audio::setDefaultSound(
+        platform::audio::setDefaultSound(
             platform::folders::libraryDataFile(LibraryFolder(), DefaultSoundFile));
     }
 }
@@ -57,16 +57,16 @@ void SoundControl::Resize(std::int32_t, std::int32_t) {
 }
 
 void SoundControl::InitProperties() {
-    m_soundEnabled = component::VariantTrue;
+    m_soundEnabled = platform::component::VariantTrue;
     m_appTitle.clear();
-    m_enabled = component::VariantTrue;
+    m_enabled = platform::component::VariantTrue;
 }
 
-void SoundControl::ReadProperties(component::IPropertyBag& bag) {
+void SoundControl::ReadProperties(platform::component::IPropertyBag& bag) {
     Variant value;
     bag.read(u"SoundEnabled", Variant::fromBool(true), &value);
-    m_soundEnabled =
-        value.toBool().value_or(true) ? component::VariantTrue : component::VariantFalse;
+    m_soundEnabled = value.toBool().value_or(true) ? platform::component::VariantTrue
+                                                   : platform::component::VariantFalse;
 
     value = Variant();
     bag.read(u"AppTitle", Variant::fromUtf8(""), &value);
@@ -75,12 +75,13 @@ void SoundControl::ReadProperties(component::IPropertyBag& bag) {
     // Stored as a 16-bit integer; read back through its text, so that any stored form of a
     // number works and anything else counts as 0.
     value = Variant();
-    bag.read(u"Enabled", Variant::fromI2(component::VariantTrue), &value);
-    m_enabled = component::numberFromPropertyText(value.toText()) != 0 ? component::VariantTrue
-                                                                       : component::VariantFalse;
+    bag.read(u"Enabled", Variant::fromI2(platform::component::VariantTrue), &value);
+    m_enabled = platform::component::numberFromPropertyText(value.toText()) != 0
+                    ? platform::component::VariantTrue
+                    : platform::component::VariantFalse;
 }
 
-void SoundControl::WriteProperties(component::IPropertyBag& bag) const {
+void SoundControl::WriteProperties(platform::component::IPropertyBag& bag) const {
     bag.write(u"SoundEnabled", Variant::fromBool(m_soundEnabled != 0), Variant::fromBool(true));
     bag.write(u"AppTitle", Variant::fromString(m_appTitle), Variant::fromUtf8(""));
     bag.write(u"Enabled", Variant::fromI2(m_enabled), Variant::fromUtf8("-1"));

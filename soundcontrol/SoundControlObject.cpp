@@ -12,7 +12,7 @@
 
 namespace chimebox {
 
-using namespace component;
+using namespace platform::component;
 
 SoundControlObject::SoundControlObject() {
     ServerLock::objectCreated();

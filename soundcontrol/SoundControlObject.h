@@ -8,41 +8,44 @@
 
 namespace chimebox {
 
-class SoundControlObject final : public component::IDispatch, public component::IControl {
+class SoundControlObject final : public platform::component::IDispatch,
+                                 public platform::component::IControl {
 public:
     // The class factory's creation: a new control, initialised, with the interface iid.
-    static component::HResult create(const component::Guid& iid, void** object);
+    static platform::component::HResult create(const platform::component::Guid& iid, void** object);
 
-    component::HResult queryInterface(const component::Guid& iid, void** object) override;
+    platform::component::HResult queryInterface(const platform::component::Guid& iid,
+                                                void** object) override;
     std::uint32_t addRef() override;
     std::uint32_t release() override;
 
-    component::HResult getIDsOfNames(const char16_t* const* names, std::uint32_t count,
-                                     component::DispId* ids) override;
-    component::HResult invoke(component::DispId member, std::uint16_t flags,
-                              const component::DispParams* parameters, component::Variant* result,
-                              component::ExceptionInfo* exception,
-                              std::uint32_t* argumentError) override;
+    platform::component::HResult getIDsOfNames(const char16_t* const* names, std::uint32_t count,
+                                               platform::component::DispId* ids) override;
+    platform::component::HResult invoke(platform::component::DispId member, std::uint16_t flags,
+                                        const platform::component::DispParams* parameters,
+                                        platform::component::Variant* result,
+                                        platform::component::ExceptionInfo* exception,
+                                        std::uint32_t* argumentError) override;
 
-    component::HResult setSite(component::IControlSite* site) override;
-    component::HResult initProperties() override;
-    component::HResult readProperties(component::IPropertyBag* bag) override;
-    component::HResult writeProperties(component::IPropertyBag* bag) override;
-    component::HResult setExtent(std::int32_t width, std::int32_t height) override;
-    component::HResult getExtent(std::int32_t* width, std::int32_t* height) override;
-    component::HResult getPicture(std::uint32_t* pixels, std::uint32_t count) override;
+    platform::component::HResult setSite(platform::component::IControlSite* site) override;
+    platform::component::HResult initProperties() override;
+    platform::component::HResult readProperties(platform::component::IPropertyBag* bag) override;
+    platform::component::HResult writeProperties(platform::component::IPropertyBag* bag) override;
+    platform::component::HResult setExtent(std::int32_t width, std::int32_t height) override;
+    platform::component::HResult getExtent(std::int32_t* width, std::int32_t* height) override;
+    platform::component::HResult getPicture(std::uint32_t* pixels, std::uint32_t count) override;
 
 private:
     SoundControlObject();
     ~SoundControlObject();
 
-    component::HResult call(component::DispId member, bool put,
-                            const std::vector<component::Variant>& arguments,
-                            component::Variant* result, Raised* raised);
+    platform::component::HResult call(platform::component::DispId member, bool put,
+                                      const std::vector<platform::component::Variant>& arguments,
+                                      platform::component::Variant* result, Raised* raised);
 
     std::atomic<std::uint32_t> m_references{1};
     SoundControl m_control;
-    component::IControlSite* m_site = nullptr;
+    platform::component::IControlSite* m_site = nullptr;
 };
 
 }  // namespace chimebox

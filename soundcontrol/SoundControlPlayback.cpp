@@ -28,21 +28,23 @@ Raised SoundControl::playCurrent(const std::u16string& soundName, unsigned flags
     }
     file = withoutOuterSpaces(file);
     if (!CheckAppTitle() && m_soundEnabled != 0 && !file.empty()) {
-        m_output.sndPlaySound(component::toUtf8(file), flags);
+        m_output.sndPlaySound(platform::component::toUtf8(file), flags);
     }
     return std::nullopt;
 }
 
 Raised SoundControl::PlaySound(const std::u16string& soundName, bool wait) {
-    return playCurrent(soundName, wait ? audio::SndSync : audio::SndAsync, true);
+    return playCurrent(soundName, wait ? platform::audio::SndSync : platform::audio::SndAsync,
+                       true);
 }
 
 Raised SoundControl::LoopSound(const std::u16string& soundName) {
-    return playCurrent(soundName, audio::SndAsync | audio::SndLoop, false);
+    return playCurrent(soundName, platform::audio::SndAsync | platform::audio::SndLoop, false);
 }
 
 void SoundControl::StopSound(bool wait) {
-    m_output.sndPlaySound("", wait ? audio::SndPurge : audio::SndPurge | audio::SndAsync);
+    m_output.sndPlaySound("", wait ? platform::audio::SndPurge
+                                   : platform::audio::SndPurge | platform::audio::SndAsync);
 }
 
 void SoundControl::PlayTone(std::int32_t frequency, std::int32_t duration) {

@@ -6,8 +6,8 @@
 
 namespace chimebox {
 
-using component::toUtf16;
-using component::toUtf8;
+using platform::component::toUtf16;
+using platform::component::toUtf8;
 
 Raised SoundControl::CheckAppTitle() const {
     if (!m_appTitle.empty()) {
@@ -25,8 +25,8 @@ Raised SoundControl::CurrentSound(const std::u16string& soundName, std::u16strin
     if (Raised error = CheckAppTitle()) {
         return error;
     }
-    *file =
-        toUtf16(getRegistryString(registry::CurrentUser, eventPath(soundName, CurrentSubkey), ""));
+    *file = toUtf16(getRegistryString(platform::registry::CurrentUser,
+                                      eventPath(soundName, CurrentSubkey), ""));
     return std::nullopt;
 }
 
@@ -34,8 +34,8 @@ Raised SoundControl::DefaultSound(const std::u16string& soundName, std::u16strin
     if (Raised error = CheckAppTitle()) {
         return error;
     }
-    *file =
-        toUtf16(getRegistryString(registry::CurrentUser, eventPath(soundName, DefaultSubkey), ""));
+    *file = toUtf16(getRegistryString(platform::registry::CurrentUser,
+                                      eventPath(soundName, DefaultSubkey), ""));
     return std::nullopt;
 }
 
@@ -45,7 +45,7 @@ Raised SoundControl::RegisterCurrentSound(const std::u16string& soundName,
         return error;
     }
     // A key or value that cannot be written is not reported: the scheme keeps what it had.
-    setRegistryString(registry::CurrentUser, eventPath(soundName, CurrentSubkey), "",
+    setRegistryString(platform::registry::CurrentUser, eventPath(soundName, CurrentSubkey), "",
                       toUtf8(soundFile));
     return std::nullopt;
 }
@@ -74,7 +74,7 @@ Raised SoundControl::RegisterDefaultSound(const std::u16string& soundName,
     if (Raised error = CheckAppTitle()) {
         return error;
     }
-    setRegistryString(registry::CurrentUser, eventPath(soundName, DefaultSubkey), "",
+    setRegistryString(platform::registry::CurrentUser, eventPath(soundName, DefaultSubkey), "",
                       toUtf8(soundFile));
     return std::nullopt;
 }
@@ -84,7 +84,8 @@ Raised SoundControl::UnregisterSound(const std::u16string& soundName) {
         return error;
     }
     // The application key stays, also when its last event goes.
-    registry::deleteTree(registry::CurrentUser, eventKey(toUtf8(m_appTitle), toUtf8(soundName)));
+    platform::registry::deleteTree(platform::registry::CurrentUser,
+                                   eventKey(toUtf8(m_appTitle), toUtf8(soundName)));
     return std::nullopt;
 }
 

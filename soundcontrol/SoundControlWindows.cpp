@@ -10,7 +10,8 @@
 namespace chimebox {
 
 // A program that cannot be started: "File not found" as the library's own run-time error.
-inline constexpr component::HResult FileNotFoundNumber = component::hresult(0x800A0035);
+inline constexpr platform::component::HResult FileNotFoundNumber =
+    platform::component::hresult(0x800A0035);
 
 Raised SoundControl::ShowSoundControlPanel() {
     // Our sound settings program lies beside the library in a build folder, among the programs
@@ -25,7 +26,8 @@ Raised SoundControl::ShowSoundControlPanel() {
 }
 
 // A host whose application object cannot hold widgets: the box would abort it.
-inline constexpr component::HResult NoWidgetsApplicationNumber = component::interfaceError(1001);
+inline constexpr platform::component::HResult NoWidgetsApplicationNumber =
+    platform::component::interfaceError(1001);
 
 Raised SoundControl::ShowAbout() {
     if (!showAboutBox(LibraryFolder())) {

@@ -10,10 +10,10 @@ namespace {
 class PlatformSoundOutput final : public SoundOutput {
 public:
     void sndPlaySound(const std::string& file, unsigned flags) override {
-        audio::sndPlaySound(file.c_str(), flags);
+        platform::audio::sndPlaySound(file.c_str(), flags);
     }
     void beep(std::uint32_t frequency, std::uint32_t durationMs) override {
-        audio::beep(frequency, durationMs);
+        platform::audio::beep(frequency, durationMs);
     }
 };
 

@@ -21,29 +21,29 @@ std::string eventKey(std::string_view appTitle, std::string_view soundName) {
     return applicationKey(appTitle) + "\\" + std::string(soundName);
 }
 
-registry::Status setRegistryString(registry::Key root, std::string_view path,
-                                   std::string_view valueName, std::string_view text) {
-    const registry::KeyHandle key = registry::KeyHandle::create(root, path);
+platform::registry::Status setRegistryString(platform::registry::Key root, std::string_view path,
+                                             std::string_view valueName, std::string_view text) {
+    const platform::registry::KeyHandle key = platform::registry::KeyHandle::create(root, path);
     if (!key.isOpen()) {
         return key.status();
     }
     const std::string stored = std::string(text) + '\0';
-    return registry::setValue(key.get(), valueName, registry::TypeString, stored.data(),
-                              static_cast<std::uint32_t>(stored.size()));
+    return platform::registry::setValue(key.get(), valueName, platform::registry::TypeString,
+                                        stored.data(), static_cast<std::uint32_t>(stored.size()));
 }
 
-std::string getRegistryString(registry::Key root, std::string_view path,
+std::string getRegistryString(platform::registry::Key root, std::string_view path,
                               std::string_view valueName) {
-    const registry::KeyHandle key = registry::KeyHandle::open(root, path);
+    const platform::registry::KeyHandle key = platform::registry::KeyHandle::open(root, path);
     if (!key.isOpen()) {
         return "";
     }
     std::array<char, LookupBufferSize> buffer{};
     std::uint32_t size = LookupBufferSize;
-    std::uint32_t type = registry::TypeNone;
-    if (registry::queryValue(key.get(), valueName, &type, buffer.data(), &size) !=
-            registry::Success ||
-        type != registry::TypeString) {
+    std::uint32_t type = platform::registry::TypeNone;
+    if (platform::registry::queryValue(key.get(), valueName, &type, buffer.data(), &size) !=
+            platform::registry::Success ||
+        type != platform::registry::TypeString) {
         return "";
     }
     std::string text(buffer.data(), size);

@@ -20,10 +20,10 @@ std::string eventKey(std::string_view appTitle, std::string_view soundName);
 
 // Creates the key and sets the named value as REG_SZ (text and one NUL); the status of the
 // platform, 0 for success.
-registry::Status setRegistryString(registry::Key root, std::string_view path,
-                                   std::string_view valueName, std::string_view text);
+platform::registry::Status setRegistryString(platform::registry::Key root, std::string_view path,
+                                             std::string_view valueName, std::string_view text);
 // The value when it is a REG_SZ of at most 256 bytes, without its trailing NULs; "" otherwise.
-std::string getRegistryString(registry::Key root, std::string_view path,
+std::string getRegistryString(platform::registry::Key root, std::string_view path,
                               std::string_view valueName);
 
 }  // namespace chimebox

@@ -17,7 +17,7 @@
 
 namespace {
 
-using namespace component;
+using namespace platform::component;
 
 const std::filesystem::path Library = CHIMEBOX_LIBRARY;
 

@@ -33,17 +33,17 @@ void FirstSamplesReachTheDevice(benchmark::State& state, bool closed) {
     for (auto _ : state) {
         control.StopSound(true);
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
-        for (int attempt = 0; closed && audio::deviceOpen(); ++attempt) {
+        for (int attempt = 0; closed && platform::audio::deviceOpen(); ++attempt) {
             if (attempt == 250) {
                 state.SkipWithError("the idle device was not closed");
                 return;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
-        const std::uint64_t before = audio::bytesTakenByDevice();
+        const std::uint64_t before = platform::audio::bytesTakenByDevice();
         const auto start = Clock::now();
         control.PlaySound(u"Reset", false);
-        while (audio::bytesTakenByDevice() == before) {
+        while (platform::audio::bytesTakenByDevice() == before) {
             std::this_thread::yield();
         }
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();

@@ -114,14 +114,23 @@ void MoveOnAFullBoard(benchmark::State& state) {
 }
 BENCHMARK(MoveOnAFullBoard);
 
+// A game on the dealt board after the move on its largest group.
+struct AfterOneMove {
+    AfterOneMove() : game(window) {
+        const DealtBoard dealt = dealtBoard();
+        game.loadPosition(dealt.position);
+        game.hoverTile(dealt.tile);
+        game.clickTile(dealt.tile);
+    }
+
+    CountingWindow window;
+    game::Game game;
+};
+
 // A move on a dealt board, taken back and redone: each timed alone, the other one untimed.
 void UndoOfAMove(benchmark::State& state) {
-    const DealtBoard dealt = dealtBoard();
-    CountingWindow window;
-    game::Game game(window);
-    game.loadPosition(dealt.position);
-    game.hoverTile(dealt.tile);
-    game.clickTile(dealt.tile);
+    AfterOneMove played;
+    game::Game& game = played.game;
     for (auto _ : state) {
         game.undo();
         state.PauseTiming();
@@ -134,12 +143,8 @@ void UndoOfAMove(benchmark::State& state) {
 BENCHMARK(UndoOfAMove);
 
 void RedoOfAMove(benchmark::State& state) {
-    const DealtBoard dealt = dealtBoard();
-    CountingWindow window;
-    game::Game game(window);
-    game.loadPosition(dealt.position);
-    game.hoverTile(dealt.tile);
-    game.clickTile(dealt.tile);
+    AfterOneMove played;
+    game::Game& game = played.game;
     for (auto _ : state) {
         state.PauseTiming();
         game.undo();

@@ -1,8 +1,6 @@
 // zelvo-bench-handoff: starts the running game, then the real program again and again with a new
 // set file from another folder, and prints the medians of the second instance's start to its
 // exit and of its start to the running game's board repainted with the set.
-#include <poll.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -16,15 +14,14 @@
 #include <string>
 #include <vector>
 
+#include "bench/harness/RunningProgram.h"
+
 namespace {
 
 namespace fs = std::filesystem;
-
-long long monotonicNanoseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
-}
+using bench_harness::median;
+using bench_harness::monotonicNanoseconds;
+using bench_harness::RunningProgram;
 
 void sleepMilliseconds(long milliseconds) {
     timespec wait{milliseconds / 1000, (milliseconds % 1000) * 1000000L};
@@ -79,56 +76,6 @@ bool writeSet(const fs::path& path, int seed) {
     return zip_close(zip) == 0;
 }
 
-// The running game, with its standard output read line by line.
-class RunningGame {
-public:
-    explicit RunningGame(const char* program) {
-        int output[2];
-        if (pipe(output) != 0) return;
-        m_pid = fork();
-        if (m_pid == 0) {
-            dup2(output[1], STDOUT_FILENO);
-            close(output[0]);
-            close(output[1]);
-            execl(program, program, static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(output[1]);
-        m_output = output[0];
-    }
-    ~RunningGame() {
-        if (m_pid > 0) {
-            kill(m_pid, SIGTERM);
-            waitpid(m_pid, nullptr, 0);
-        }
-        if (m_output >= 0) close(m_output);
-    }
-
-    // The next line that starts with `prefix`, within `milliseconds`; "" when none came.
-    std::string lineStartingWith(const std::string& prefix, int milliseconds) {
-        const long long deadline = monotonicNanoseconds() + milliseconds * 1000000LL;
-        for (;;) {
-            for (std::size_t end; (end = m_pending.find('\n')) != std::string::npos;) {
-                std::string line = m_pending.substr(0, end);
-                m_pending.erase(0, end + 1);
-                if (line.rfind(prefix, 0) == 0) return line;
-            }
-            const long long left = (deadline - monotonicNanoseconds()) / 1000000LL;
-            pollfd waiting{m_output, POLLIN, 0};
-            if (left <= 0 || poll(&waiting, 1, static_cast<int>(left)) <= 0) return {};
-            char buffer[512];
-            const ssize_t got = read(m_output, buffer, sizeof buffer);
-            if (got <= 0) return {};
-            m_pending.append(buffer, static_cast<std::size_t>(got));
-        }
-    }
-
-private:
-    pid_t m_pid = -1;
-    int m_output = -1;
-    std::string m_pending;
-};
-
 // Runs the second instance with the set file; its exit time, or 0 when it failed.
 long long runSecondInstance(const char* program, const std::string& setFile) {
     const pid_t pid = fork();
@@ -141,12 +88,6 @@ long long runSecondInstance(const char* program, const std::string& setFile) {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? monotonicNanoseconds() : 0;
 }
 
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n == 0 ? 0 : (n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -157,7 +98,7 @@ int main(int argc, char** argv) {
     }
     const fs::path downloads = argv[3];
     const int runs = argc > 4 ? std::max(1, std::atoi(argv[4])) : 20;
-    RunningGame game(argv[1]);
+    RunningProgram game(argv[1]);
     if (game.lineStartingWith("first-paint", 10000).empty()) {
         std::fprintf(stderr, "zelvo-bench-handoff: the running game did not paint\n");
         return 1;

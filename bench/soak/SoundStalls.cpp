@@ -76,9 +76,9 @@ pid_t holdLocked(const fs::path& file, double seconds) {
 }
 
 void closeConnection(const fs::path& elsewhere) {
-    registry::setDatabasePath(elsewhere);
-    registry::Key key = 0;
-    registry::openKey(registry::CurrentUser, "Reconnect", 0, 0, &key);
+    platform::registry::setDatabasePath(elsewhere);
+    platform::registry::Key key = 0;
+    platform::registry::openKey(platform::registry::CurrentUser, "Reconnect", 0, 0, &key);
 }
 
 }  // namespace
@@ -90,7 +90,7 @@ int main() {
     fs::create_directories(root);
     const fs::path file = root / "registry.sqlite";
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);  // no audio device at all
-    registry::setDatabasePath(file);
+    platform::registry::setDatabasePath(file);
 
     chimebox::SoundControl control;
     control.setAppTitle(u"Zelvo");
@@ -105,21 +105,21 @@ int main() {
 
     closeConnection(root / "elsewhere.sqlite");
     pid_t holder = holdLocked(file, 3.0);
-    registry::setDatabasePath(file);
+    platform::registry::setDatabasePath(file);
     print("registry locked 3 s: PlaySound", timeCalls(4.0, play));
     waitpid(holder, nullptr, 0);
     closeConnection(root / "elsewhere.sqlite");
     holder = holdLocked(file, 3.0);
-    registry::setDatabasePath(file);
+    platform::registry::setDatabasePath(file);
     print("registry locked 3 s: RegisterDefaultSound+Play", timeCalls(4.0, playAndRegister));
     waitpid(holder, nullptr, 0);
 
     closeConnection(root / "elsewhere.sqlite");
     std::ofstream(file, std::ios::binary | std::ios::trunc)
         << "SQLite format 3" << std::string(8192, 'x');
-    registry::setDatabasePath(file);
+    platform::registry::setDatabasePath(file);
     print("damaged registry: RegisterDefaultSound+Play", timeCalls(1.0, playAndRegister));
-    registry::setDatabasePath({});
+    platform::registry::setDatabasePath({});
     fs::remove_all(root);
     return 0;
 }

@@ -1,9 +1,6 @@
 // zelvo-bench-startup: starts the floor program and the game in turns and prints the time to the
 // first painted window, the resident memory two seconds after start and the idle wake-ups.
 #include <dirent.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -15,13 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "bench/harness/RunningProgram.h"
+
 namespace {
 
-long long monotonicNanoseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
-}
+using bench_harness::median;
+using bench_harness::monotonicNanoseconds;
 
 void sleepUntil(long long deadline) {
     const long long left = deadline - monotonicNanoseconds();
@@ -68,47 +64,21 @@ struct Run {
 
 Run measure(const char* program) {
     Run run;
-    int output[2];
-    if (pipe(output) != 0) return run;
     const long long started = monotonicNanoseconds();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(output[1], STDOUT_FILENO);
-        close(output[0]);
-        close(output[1]);
-        execl(program, program, static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(output[1]);
-    std::string text;
-    char buffer[256];
-    pollfd waiting{output[0], POLLIN, 0};
-    while (text.find('\n') == std::string::npos && poll(&waiting, 1, 10000) > 0) {
-        const ssize_t got = read(output[0], buffer, sizeof buffer);
-        if (got <= 0) break;
-        text.append(buffer, static_cast<std::size_t>(got));
-    }
+    bench_harness::RunningProgram running(program);
+    const std::string line = running.lineStartingWith("", 10000);
     long long painted = 0;
-    if (std::sscanf(text.c_str(), "first-paint %lld", &painted) == 1) {
+    if (std::sscanf(line.c_str(), "first-paint %lld", &painted) == 1) {
         run.startMilliseconds = (painted - started) / 1e6;
         sleepUntil(started + 2000000000LL);
         run.residentMegabytes =
-            statusField("/proc/" + std::to_string(pid) + "/status", "VmRSS") / 1024.0;
-        const long before = contextSwitches(pid);
+            statusField("/proc/" + std::to_string(running.pid()) + "/status", "VmRSS") / 1024.0;
+        const long before = contextSwitches(running.pid());
         sleepUntil(started + 4000000000LL);
-        run.wakeupsPerSecond = (contextSwitches(pid) - before) / 2.0;
+        run.wakeupsPerSecond = (contextSwitches(running.pid()) - before) / 2.0;
         run.ok = true;
     }
-    kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
-    close(output[0]);
     return run;
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n == 0 ? 0 : (n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2);
 }
 
 struct Figures {
@@ -149,8 +119,9 @@ int main(int argc, char** argv) {
     const char* size = std::getenv("ZELVO_BENCH_SIZE");
     std::printf("start-up at %s, median of %d runs each, interleaved\n",
                 size != nullptr ? size : "the base size", runs);
-    std::printf("  first painted window: floor %.1f ms, zelvo %.1f ms, ratio %.2f (target <= 1.3)\n",
-                floorStart, gameStart, gameStart / floorStart);
+    std::printf(
+        "  first painted window: floor %.1f ms, zelvo %.1f ms, ratio %.2f (target <= 1.3)\n",
+        floorStart, gameStart, gameStart / floorStart);
     std::printf(
         "  resident after 2 s:   floor %.1f MB, zelvo %.1f MB, ratio %.2f (target <= 1.4)\n",
         floorResident, gameResident, gameResident / floorResident);

@@ -47,7 +47,7 @@ TEST(GameEnd, ClearingTheWholeBoardDoublesPast16Bits) {
     EXPECT_EQ(game.totalScore(), 77618);
     EXPECT_EQ(game.highScore(), 77618);
     EXPECT_TRUE(game.gameOver());
-    EXPECT_EQ(window.counters[Counter::ScoreText], "77,618");
+    EXPECT_EQ(window.counters[Counter::TotalScore], "77,618");
     EXPECT_EQ(window.counters[Counter::PlayScore], "38,809");
     EXPECT_EQ(window.operations("message"),
               (std::vector<std::string>{

@@ -22,27 +22,28 @@ std::vector<std::string> boardRows(const Game& game) {
 
 std::string padded(const std::string& row) { return row + std::string(18 - row.size(), '.'); }
 
-void expectInvariants(const Game& game) {
-    int tiles = 0;
-    bool emptyColumnSeen = false;
-    for (int column = 0; column < Columns; ++column) {
-        bool tileSeen = false;  // going down from the top row
-        for (int row = 0; row < Rows; ++row) {
-            if (game.code(cellIndex(column, row)) != Empty) {
-                ++tiles;
-                tileSeen = true;
-                continue;
-            }
-            EXPECT_FALSE(tileSeen) << "a hole below a tile in column " << column;
-            EXPECT_EQ(game.columnReserve(column), 0)
-                << "a reserve beside a hole, column " << column;
-        }
-        const bool columnEmpty = game.code(cellIndex(column, Rows - 1)) == Empty;
-        EXPECT_FALSE(emptyColumnSeen && !columnEmpty) << "a gap left of column " << column;
-        emptyColumnSeen = emptyColumnSeen || columnEmpty;
-        tiles += game.columnReserve(column);
+// The check that follows every move names the first fault of a board that breaks it.
+TEST(BoardInvariant, NamesTheFirstFault) {
+    const std::string reserveOfColumn0 = "reserves 3 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n";
+    const struct {
+        std::string board;
+        const char* fault;
+    } cases[] = {
+        {bottomRows({"12"}), ""},
+        {bottomRows({"12", "21", "12", "21", "12", "21", "12", "21", "12", "21", "12"},
+                    reserveOfColumn0),
+         ""},
+        {bottomRows({".2", "1"}), "a hole below a tile in column 0"},
+        {bottomRows({"12"}, reserveOfColumn0), "a reserve beside a hole in column 0"},
+        {bottomRows({"1.3"}), "a gap left of column 2"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.board);
+        RecordingWindow window;
+        Game game(window);
+        game.loadPosition(position(test.board));
+        EXPECT_EQ(brokenInvariant(game), test.fault);
     }
-    EXPECT_EQ(game.shapesRemaining(), tiles);
 }
 
 TEST(Move, RemovesTheMarkedGroupAndPacksColumnsKeepingOrder) {
@@ -65,7 +66,7 @@ TEST(Move, RemovesTheMarkedGroupAndPacksColumnsKeepingOrder) {
     EXPECT_EQ(rows[7], padded("2"));
     EXPECT_EQ(rows[6], padded("4"));
     EXPECT_EQ(rows[5], padded(""));
-    expectInvariants(game);
+    EXPECT_EQ(brokenInvariant(game), "");
     // Input is given back at the end; the first operation of the move takes it away.
     EXPECT_EQ(window.operations("disable").size(), 1u);
     EXPECT_EQ(window.operations("enable").size(), 1u);
@@ -119,7 +120,7 @@ TEST(Move, AColumnGetsAsManyNewTilesAsItsReserveAllows) {
     EXPECT_NE(game.code(cellIndex(0, 1)), Empty);
     EXPECT_NE(game.code(cellIndex(1, 0)), Empty);
     EXPECT_EQ(window.operations("picture").size(), 3u);  // the new tiles appear at once
-    expectInvariants(game);
+    EXPECT_EQ(brokenInvariant(game), "");
 }
 
 TEST(Move, EmptyColumnsCloseUpAndTakeTheirReservesAlong) {
@@ -140,7 +141,7 @@ TEST(Move, EmptyColumnsCloseUpAndTakeTheirReservesAlong) {
     EXPECT_EQ(game.columnReserve(1), 3);
     EXPECT_EQ(game.columnReserve(17), 0);
     EXPECT_EQ(game.code(cellIndex(17, 10)), Empty);
-    expectInvariants(game);
+    EXPECT_EQ(brokenInvariant(game), "");
     EXPECT_EQ(window.operations("hold").size(), window.operations("resume").size());
 }
 

@@ -3,30 +3,11 @@
 
 #include <random>
 
+#include "BoardFixture.h"
 #include "RecordingWindow.h"
 
 namespace game::testing {
 namespace {
-
-void expectPackedAndCounted(const Game& game) {
-    int tiles = 0;
-    bool emptyColumnSeen = false;
-    for (int column = 0; column < Columns; ++column) {
-        bool tileSeen = false;
-        for (int row = 0; row < Rows; ++row) {
-            const bool empty = game.code(cellIndex(column, row)) == Empty;
-            ASSERT_FALSE(empty && tileSeen) << "hole below a tile, column " << column;
-            ASSERT_FALSE(empty && game.columnReserve(column) > 0) << "reserve beside a hole";
-            tileSeen = tileSeen || !empty;
-            tiles += !empty;
-        }
-        const bool columnEmpty = !tileSeen;
-        ASSERT_FALSE(emptyColumnSeen && !columnEmpty) << "gap left of column " << column;
-        emptyColumnSeen = emptyColumnSeen || columnEmpty;
-        tiles += game.columnReserve(column);
-    }
-    ASSERT_EQ(game.shapesRemaining(), tiles);
-}
 
 TEST(RandomPlay, EveryGameKeepsTheInvariantsAndEnds) {
     for (int level = MinLevel; level <= MaxLevel; ++level) {
@@ -54,8 +35,7 @@ TEST(RandomPlay, EveryGameKeepsTheInvariantsAndEnds) {
                 if (marked >= 2) {
                     EXPECT_EQ(game.playPoints(), (marked - 1) * (marked - 1));
                 }
-                expectPackedAndCounted(game);
-                if (::testing::Test::HasFatalFailure()) return;
+                ASSERT_EQ(brokenInvariant(game), "");
             }
             EXPECT_EQ(window.settings["Best" + std::to_string(level)],
                       std::to_string(game.highScore()));

@@ -13,17 +13,18 @@
 #include "picturesets/PictureCell.h"
 #include "picturesets/PictureFile.h"
 #include "picturesets/SetListBox.h"
-#include "picturesets/tests/ModalAnswers.h"
 #include "picturesets/tests/PictureFixture.h"
-#include "picturesets/tests/QtTestMain.h"
 #include "picturesets/tests/RecordingGameWindow.h"
 #include "picturesets/tests/SetFixtures.h"
 #include "platform/archive/tests/ZipFixture.h"
+#include "testing/ModalAnswers.h"
+#include "testing/QtTestMain.h"
 
 using picturesets::PicEditForm;
 using picturesets::PicForm;
 using picturesets::SetListBox;
 using namespace picturesets_test;
+using testing_support::ModalAnswers;
 namespace fs = std::filesystem;
 
 namespace {
@@ -584,5 +585,5 @@ private:
     QStringList m_trashReports;
 };
 
-PICTURESETS_QTEST_MAIN(PicEditFormTest)
+ZELVO_QTEST_MAIN(PicEditFormTest)
 #include "PicEditFormTest.moc"

@@ -11,10 +11,10 @@
 #include "picturesets/PicForm.h"
 #include "picturesets/SetListBox.h"
 #include "picturesets/tests/PictureFixture.h"
-#include "picturesets/tests/QtTestMain.h"
 #include "picturesets/tests/RecordingGameWindow.h"
 #include "picturesets/tests/SetFixtures.h"
 #include "platform/archive/tests/ZipFixture.h"
+#include "testing/QtTestMain.h"
 
 using picturesets::PicForm;
 using namespace picturesets_test;
@@ -238,5 +238,5 @@ private:
     RecordingGameWindow m_game;
 };
 
-PICTURESETS_QTEST_MAIN(PicFormTest)
+ZELVO_QTEST_MAIN(PicFormTest)
 #include "PicFormTest.moc"

@@ -22,11 +22,12 @@ ProgramFolder::ProgramFolder() {
     }
     m_path = pattern;
     fs::create_directories(scratch());
+    m_previous = platform::folders::programFolder();
     platform::folders::setProgramFolder(m_path);
 }
 
 ProgramFolder::~ProgramFolder() {
-    platform::folders::setProgramFolder({});
+    platform::folders::setProgramFolder(m_previous);
     std::error_code ignored;
     fs::remove_all(m_path, ignored);
     fs::remove_all(m_path.parent_path() / (m_path.filename().string() + "-pictures"), ignored);

@@ -9,7 +9,8 @@
 
 namespace picturesets_test {
 
-// Points the program folder at a fresh folder with its working folder, for one test.
+// Points the program folder at a fresh folder with its working folder, for one test; the folder
+// before it is the program folder again afterwards.
 class ProgramFolder {
 public:
     ProgramFolder();
@@ -29,6 +30,7 @@ public:
 
 private:
     std::filesystem::path m_path;
+    std::filesystem::path m_previous;
 };
 
 // True when the picture's centre shows the colour.

@@ -8,18 +8,19 @@
 #include "picturesets/SetLoader.h"
 #include "picturesets/tests/PictureFixture.h"
 #include "platform/archive/tests/ZipFixture.h"
+#include "testing/FileText.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using archive_fixture::Entries;
-using archive_fixture::fileBytes;
 using archive_fixture::ScratchFolder;
 using archive_fixture::writeFile;
 using archive_fixture::writeZip;
 using picture_fixture::pictureBytes;
 using picture_fixture::showsColour;
 using picturesets::loadSetPictures;
+using testing_support::fileText;
 
 const QColor Red(200, 0, 0), Blue(0, 0, 200), Green(0, 160, 0), Yellow(230, 230, 0);
 
@@ -100,7 +101,7 @@ TEST_P(SetLoaderTest, FillsOnlyPicturePositionsAndLeavesNothingBehind) {
     } else {
         writeZip(set, item.entries);
     }
-    const std::string before = fileBytes(set);
+    const std::string before = fileText(set);
 
     const auto pictures = loadSetPictures(QString::fromStdString(set.string()),
                                           QString::fromStdString(scratch().string()));
@@ -114,7 +115,7 @@ TEST_P(SetLoaderTest, FillsOnlyPicturePositionsAndLeavesNothingBehind) {
             EXPECT_TRUE(showsColour(*pictures[position], found->second)) << "position " << position;
         }
     }
-    EXPECT_EQ(fileBytes(set), before) << "a load never writes the set";
+    EXPECT_EQ(fileText(set), before) << "a load never writes the set";
     EXPECT_EQ(ScratchFolder::fileNamesIn(scratch()), std::vector<std::string>{});
     EXPECT_TRUE(fs::is_directory(scratch() / "kept"));
     EXPECT_EQ(m_program.fileNames(), std::vector<std::string>{"Birds.zvs"});
@@ -141,7 +142,7 @@ TEST(SetLoaderBoundTest, EntryAboveTheSizeBoundIsSkipped) {
 // Makes the directory of a ZIP file state `size` uncompressed bytes for one entry, in its local
 // and its central header, as a crafted set would.
 void stateSize(const fs::path& path, const std::string& name, std::uint32_t size) {
-    std::string bytes = fileBytes(path);
+    std::string bytes = fileText(path);
     const auto patch = [&](const char* signature, std::size_t sizeAt, std::size_t nameLengthAt,
                            std::size_t nameAt) {
         for (std::size_t at = bytes.find(signature); at != std::string::npos;

@@ -7,11 +7,11 @@
 #include "picturesets/SetSaver.h"
 #include "picturesets/tests/PictureFixture.h"
 #include "platform/archive/tests/ZipFixture.h"
+#include "testing/FileText.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using archive_fixture::fileBytes;
 using archive_fixture::ScratchFolder;
 using archive_fixture::writeFile;
 using archive_fixture::writeZip;
@@ -21,6 +21,7 @@ using picture_fixture::pictureBytes;
 using picture_fixture::showsColour;
 using picturesets::Replacement;
 using picturesets::Replacements;
+using testing_support::fileText;
 using Names = std::vector<std::string>;
 
 const QColor Red(200, 0, 0), Blue(0, 0, 200);
@@ -44,7 +45,7 @@ protected:
         image.fill(colour);
         return Replacement{Replacement::Kind::Bitmap, {}, image};
     }
-    std::optional<archive::Error> save(const Replacements& replacements) {
+    std::optional<platform::archive::Error> save(const Replacements& replacements) {
         return picturesets::saveReplacements(QString::fromStdString(set().string()),
                                              QString::fromStdString(scratch().string()),
                                              replacements);
@@ -103,7 +104,7 @@ TEST_F(SetSaverTest, FirstFailureStopsButEarlierPositionsStayWritten) {
     const auto error = save(replacements);
 
     ASSERT_TRUE(error);
-    EXPECT_EQ(error->number, archive::FileSystem);
+    EXPECT_EQ(error->number, platform::archive::FileSystem);
     EXPECT_NE(error->description.find("gone.bmp"), std::string::npos);
     EXPECT_EQ(zipNames(set()), (Names{"B.bmp", "C.bmp", "A.bmp"}));
     EXPECT_EQ(zipEntry(set(), "C.bmp"), "old c");
@@ -115,7 +116,7 @@ TEST_F(SetSaverTest, BrokenOrMissingSetIsReportedAndLeftAlone) {
     replacements[0] = bitmap(Red);
     writeFile(set(), "no archive at all");
     EXPECT_TRUE(save(replacements));
-    EXPECT_EQ(fileBytes(set()), "no archive at all");
+    EXPECT_EQ(fileText(set()), "no archive at all");
     fs::remove(set());
     EXPECT_TRUE(save(replacements));
     EXPECT_FALSE(fs::exists(set()));

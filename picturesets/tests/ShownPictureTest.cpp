@@ -10,7 +10,7 @@
 #include "picturesets/BuiltInPictures.h"
 #include "picturesets/PictureCell.h"
 #include "picturesets/ShownPicture.h"
-#include "picturesets/tests/QtTestMain.h"
+#include "testing/QtTestMain.h"
 
 namespace {
 
@@ -133,5 +133,5 @@ private slots:
     }
 };
 
-PICTURESETS_QTEST_MAIN(ShownPictureTest)
+ZELVO_QTEST_MAIN(ShownPictureTest)
 #include "ShownPictureTest.moc"

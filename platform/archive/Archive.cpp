@@ -11,7 +11,7 @@
 #include <memory>
 #include <system_error>
 
-namespace archive {
+namespace platform::archive {
 
 namespace {
 
@@ -273,4 +273,4 @@ std::optional<Error> Archive::close() {
     return failure;
 }
 
-}  // namespace archive
+}  // namespace platform::archive

@@ -8,7 +8,7 @@
 
 struct zip;
 
-namespace archive {
+namespace platform::archive {
 
 // What a failed operation reports: a number (libzip's error code, or one of ours below) and a
 // text for the player.
@@ -89,4 +89,4 @@ private:
     std::vector<Entry> m_entries;
 };
 
-}  // namespace archive
+}  // namespace platform::archive

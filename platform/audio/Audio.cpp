@@ -4,7 +4,7 @@
 #include "platform/audio/AudioDiagnostics.h"
 #include "platform/audio/Player.h"
 
-namespace audio {
+namespace platform::audio {
 
 bool sndPlaySound(const char* name, unsigned flags) {
     Player& player = Player::instance();
@@ -38,4 +38,4 @@ bool deviceOpen() { return Player::instance().deviceOpen(); }
 
 std::uint64_t bytesTakenByDevice() { return Player::instance().bytesTakenByDevice(); }
 
-}  // namespace audio
+}  // namespace platform::audio

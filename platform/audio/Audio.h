@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 
-namespace audio {
+namespace platform::audio {
 
 // Flags of sndPlaySound, with the values its callers pass.
 inline constexpr unsigned SndSync = 0x00;       // return when the sound has ended
@@ -34,4 +34,4 @@ void setDefaultSound(const std::filesystem::path& file);
 // driver that the environment names then.
 void closeDevice();
 
-}  // namespace audio
+}  // namespace platform::audio

@@ -3,10 +3,10 @@
 
 #include <cstdint>
 
-namespace audio {
+namespace platform::audio {
 
 bool deviceOpen();
 // Bytes of sound (device format: 16-bit stereo at 48 kHz) that the device has taken so far.
 std::uint64_t bytesTakenByDevice();
 
-}  // namespace audio
+}  // namespace platform::audio

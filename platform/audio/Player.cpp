@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <new>
 
-namespace audio {
+namespace platform::audio {
 
 namespace {
 
@@ -371,4 +371,4 @@ void Player::service() {
     }
 }
 
-}  // namespace audio
+}  // namespace platform::audio

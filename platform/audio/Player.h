@@ -15,7 +15,7 @@
 
 #include "platform/audio/Samples.h"
 
-namespace audio {
+namespace platform::audio {
 
 // Requests are handed to the worker, so that an asynchronous play returns without loading or
 // converting anything; a waiting request blocks its caller until the worker reports the end.
@@ -101,4 +101,4 @@ private:
     std::atomic<std::uint64_t> m_bytesCleared{0};
 };
 
-}  // namespace audio
+}  // namespace platform::audio

@@ -12,7 +12,7 @@
 #include "platform/component/Interfaces.h"
 #include "platform/component/Variant.h"
 
-namespace component {
+namespace platform::component {
 
 // An automation error as a host sees it; number 0 means no error.
 struct ErrorRecord {
@@ -62,4 +62,4 @@ private:
     std::map<std::string, DispId> m_ids;
 };
 
-}  // namespace component
+}  // namespace platform::component

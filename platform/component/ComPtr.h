@@ -3,7 +3,7 @@
 
 #include <utility>
 
-namespace component {
+namespace platform::component {
 
 template <typename Interface>
 class ComPtr {
@@ -46,4 +46,4 @@ private:
     Interface* m_object = nullptr;
 };
 
-}  // namespace component
+}  // namespace platform::component

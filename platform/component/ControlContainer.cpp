@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-namespace component {
+namespace platform::component {
 
 void ControlContainer::Site::propertyChanged(const char16_t* name) {
     if (name == nullptr) {
@@ -79,4 +79,4 @@ std::vector<std::uint32_t> ControlContainer::picture() {
     return pixels;
 }
 
-}  // namespace component
+}  // namespace platform::component

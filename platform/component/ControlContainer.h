@@ -13,7 +13,7 @@
 #include "platform/component/Interfaces.h"
 #include "platform/component/PropertyStore.h"
 
-namespace component {
+namespace platform::component {
 
 // Owns one control for the life of a host window. On creation the control gets either new
 // properties (nothing saved) or the saved ones; whenever one of its persisted properties
@@ -63,4 +63,4 @@ private:
     std::int32_t m_height = 0;
 };
 
-}  // namespace component
+}  // namespace platform::component

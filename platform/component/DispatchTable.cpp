@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <optional>
 
-namespace component {
+namespace platform::component {
 
 namespace {
 
@@ -124,4 +124,4 @@ HResult prepareCall(std::span<const MemberDescription> members, DispId id, std::
     return S_Ok;
 }
 
-}  // namespace component
+}  // namespace platform::component

@@ -9,7 +9,7 @@
 
 #include "platform/component/Interfaces.h"
 
-namespace component {
+namespace platform::component {
 
 enum class ParameterType : std::uint8_t { String, Bool, Int32 };
 enum class MemberKind : std::uint8_t { Method, Property };
@@ -45,4 +45,4 @@ struct PreparedCall {
 HResult prepareCall(std::span<const MemberDescription> members, DispId id, std::uint16_t flags,
                     const DispParams* parameters, PreparedCall* call, std::uint32_t* argumentError);
 
-}  // namespace component
+}  // namespace platform::component

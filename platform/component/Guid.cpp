@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-namespace component {
+namespace platform::component {
 
 std::string toString(const Guid& guid) {
     char text[39];
@@ -52,4 +52,4 @@ std::optional<Guid> parseGuid(std::string_view text) {
     return guid;
 }
 
-}  // namespace component
+}  // namespace platform::component

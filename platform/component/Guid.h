@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace component {
+namespace platform::component {
 
 struct Guid {
     std::uint32_t data1 = 0;
@@ -23,4 +23,4 @@ std::string toString(const Guid& guid);
 // Accepts that form in either case, braces required; nullopt for anything else.
 std::optional<Guid> parseGuid(std::string_view text);
 
-}  // namespace component
+}  // namespace platform::component

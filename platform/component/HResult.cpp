@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-namespace component {
+namespace platform::component {
 
 std::string describe(HResult result) {
     switch (result) {
@@ -49,4 +49,4 @@ std::string describe(HResult result) {
     return text;
 }
 
-}  // namespace component
+}  // namespace platform::component

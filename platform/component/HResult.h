@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-namespace component {
+namespace platform::component {
 
 using HResult = std::int32_t;
 
@@ -43,4 +43,4 @@ constexpr HResult interfaceError(std::uint16_t code) { return hresult(0x80040000
 // The text a host shows for a result code that carries no description of its own.
 std::string describe(HResult result);
 
-}  // namespace component
+}  // namespace platform::component

@@ -8,7 +8,7 @@
 #include "platform/component/HResult.h"
 #include "platform/component/Variant.h"
 
-namespace component {
+namespace platform::component {
 
 // Every interface is an abstract class whose virtual functions are the calls; objects are
 // reference counted and released through their own library. No exception leaves any of these
@@ -127,4 +127,4 @@ using DllGetClassObjectFunction = HResult (*)(const Guid* clsid, const Guid* iid
 using DllCanUnloadNowFunction = HResult (*)();
 using DllRegisterServerFunction = HResult (*)();
 
-}  // namespace component
+}  // namespace platform::component

@@ -10,7 +10,7 @@
 #include "platform/component/Interfaces.h"
 #include "platform/component/Registration.h"
 
-namespace component {
+namespace platform::component {
 
 namespace {
 
@@ -115,4 +115,4 @@ HResult createInstance(std::string_view progId, const Guid& iid, void** object) 
     return createInstance(*classId, iid, object);
 }
 
-}  // namespace component
+}  // namespace platform::component

@@ -7,7 +7,7 @@
 #include "platform/component/Guid.h"
 #include "platform/component/HResult.h"
 
-namespace component {
+namespace platform::component {
 
 // Loads the class's library (the absolute path its registration names), asks its
 // DllGetClassObject for the class factory and creates one object with the interface iid.
@@ -28,4 +28,4 @@ HResult unregisterLibrary(const std::filesystem::path& library);
 // `library` itself does not exist.
 HResult registerUnlessPresent(std::string_view progId, const std::filesystem::path& library);
 
-}  // namespace component
+}  // namespace platform::component

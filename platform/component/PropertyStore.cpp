@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-namespace component {
+namespace platform::component {
 
 bool equalsDefault(const Variant& value, const Variant& defaultValue) {
     if (value.type() == defaultValue.type()) {
@@ -51,4 +51,4 @@ bool PropertyStore::contains(std::u16string_view name) const {
                        [&](const Entry& entry) { return entry.first == name; });
 }
 
-}  // namespace component
+}  // namespace platform::component

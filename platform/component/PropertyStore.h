@@ -7,7 +7,7 @@
 
 #include "platform/component/Interfaces.h"
 
-namespace component {
+namespace platform::component {
 
 // A value equal to its default is not stored; a number and the text of that number count as
 // equal, so -1 matches the default "-1" as a host's store compares them.
@@ -30,4 +30,4 @@ private:
 // Whether a store leaves the value out as equal to its default.
 bool equalsDefault(const Variant& value, const Variant& defaultValue);
 
-}  // namespace component
+}  // namespace platform::component

@@ -8,7 +8,7 @@
 #include "platform/registry/KeyHandle.h"
 #include "platform/registry/Registry.h"
 
-namespace component {
+namespace platform::component {
 
 namespace {
 
@@ -16,28 +16,32 @@ const std::string Classes = "Software\\Classes\\";
 constexpr std::uint32_t ValueBufferSize = 4096;
 
 bool setString(const std::string& path, std::string_view name, const std::string& text) {
-    const registry::KeyHandle key = registry::KeyHandle::create(registry::CurrentUser, path);
+    const platform::registry::KeyHandle key =
+        platform::registry::KeyHandle::create(platform::registry::CurrentUser, path);
     if (!key.isOpen()) {
         return false;
     }
-    return registry::setValue(key.get(), name, registry::TypeString, text.c_str(),
-                              static_cast<std::uint32_t>(text.size() + 1)) == registry::Success;
+    return platform::registry::setValue(
+               key.get(), name, platform::registry::TypeString, text.c_str(),
+               static_cast<std::uint32_t>(text.size() + 1)) == platform::registry::Success;
 }
 
 bool createKey(const std::string& path) {
-    return registry::KeyHandle::create(registry::CurrentUser, path).isOpen();
+    return platform::registry::KeyHandle::create(platform::registry::CurrentUser, path).isOpen();
 }
 
 std::optional<std::string> getString(const std::string& path, std::string_view name) {
-    const registry::KeyHandle key = registry::KeyHandle::open(registry::CurrentUser, path);
+    const platform::registry::KeyHandle key =
+        platform::registry::KeyHandle::open(platform::registry::CurrentUser, path);
     if (!key.isOpen()) {
         return std::nullopt;
     }
     std::array<char, ValueBufferSize> buffer{};
     std::uint32_t size = ValueBufferSize;
     std::uint32_t type = 0;
-    if (registry::queryValue(key.get(), name, &type, buffer.data(), &size) != registry::Success ||
-        type != registry::TypeString) {
+    if (platform::registry::queryValue(key.get(), name, &type, buffer.data(), &size) !=
+            platform::registry::Success ||
+        type != platform::registry::TypeString) {
         return std::nullopt;
     }
     std::string text(buffer.data(), size);
@@ -49,7 +53,9 @@ std::optional<std::string> getString(const std::string& path, std::string_view n
 
 std::string classKey(const Guid& classId) { return Classes + "CLSID\\" + toString(classId); }
 
-void deleteTree(const std::string& path) { registry::deleteTree(registry::CurrentUser, path); }
+void deleteTree(const std::string& path) {
+    platform::registry::deleteTree(platform::registry::CurrentUser, path);
+}
 
 }  // namespace
 
@@ -100,7 +106,7 @@ HResult unregisterServer(const ServerDescription& server) {
     const std::string typelib = Classes + "TypeLib\\" + toString(server.typeLibrary);
     deleteTree(typelib + "\\" + server.typeLibraryVersion);
     // The type library's own key goes once no other version is registered under it.
-    registry::deleteKey(registry::CurrentUser, typelib);
+    platform::registry::deleteKey(platform::registry::CurrentUser, typelib);
     for (const InterfaceDescription& interface : server.interfaces) {
         deleteTree(Classes + "Interface\\" + toString(interface.iid));
     }
@@ -123,4 +129,4 @@ std::optional<std::filesystem::path> serverLibrary(const Guid& classId) {
     return std::filesystem::path(*text);
 }
 
-}  // namespace component
+}  // namespace platform::component

@@ -10,7 +10,7 @@
 #include "platform/component/Guid.h"
 #include "platform/component/HResult.h"
 
-namespace component {
+namespace platform::component {
 
 struct InterfaceDescription {
     Guid iid;
@@ -45,4 +45,4 @@ bool isValidProgId(std::string_view progId);
 std::optional<Guid> classIdFromProgId(std::string_view progId);
 std::optional<std::filesystem::path> serverLibrary(const Guid& classId);
 
-}  // namespace component
+}  // namespace platform::component

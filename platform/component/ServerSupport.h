@@ -6,7 +6,7 @@
 
 #include "platform/component/Interfaces.h"
 
-namespace component {
+namespace platform::component {
 
 // Live objects and factory locks of the library that links this: DllCanUnloadNow answers
 // S_Ok only when both are zero.
@@ -71,4 +71,4 @@ private:
     std::atomic<std::int64_t> m_references{0};
 };
 
-}  // namespace component
+}  // namespace platform::component

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace component {
+namespace platform::component {
 
 namespace {
 
@@ -103,4 +103,4 @@ std::string toUtf8(std::u16string_view utf16) {
     return out;
 }
 
-}  // namespace component
+}  // namespace platform::component

@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-namespace component {
+namespace platform::component {
 
 // Invalid sequences become U+FFFD; nothing is refused.
 std::u16string toUtf16(std::string_view utf8);
 std::string toUtf8(std::u16string_view utf16);
 
-}  // namespace component
+}  // namespace platform::component

@@ -6,7 +6,7 @@
 
 #include "platform/component/Text.h"
 
-namespace component {
+namespace platform::component {
 
 namespace {
 
@@ -84,7 +84,7 @@ std::u16string Variant::toText() const {
     return u"";
 }
 
-std::string Variant::toUtf8() const { return component::toUtf8(toText()); }
+std::string Variant::toUtf8() const { return platform::component::toUtf8(toText()); }
 
 std::optional<std::int32_t> Variant::toInteger() const {
     switch (m_type) {
@@ -191,4 +191,4 @@ double numberFromPropertyText(std::u16string_view text) {
     return negative ? -value : value;
 }
 
-}  // namespace component
+}  // namespace platform::component

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace component {
+namespace platform::component {
 
 // Type tags with the numbers automation uses for them.
 enum class VarType : std::uint16_t {
@@ -58,4 +58,4 @@ private:
 // follow a rule of their own without hexadecimal (game::leadingNumber).
 double numberFromPropertyText(std::u16string_view text);
 
-}  // namespace component
+}  // namespace platform::component

@@ -12,7 +12,7 @@
 #include "platform/handoff/HandOffMessage.h"
 #include "platform/handoff/PeerCheck.h"
 
-namespace handoff {
+namespace platform::handoff {
 
 namespace {
 
@@ -68,4 +68,4 @@ bool removeStaleSocket(const std::filesystem::path& socket) {
     return ::unlink(socket.c_str()) == 0;
 }
 
-}  // namespace handoff
+}  // namespace platform::handoff

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string_view>
 
-namespace handoff {
+namespace platform::handoff {
 
 enum class SendResult {
     Delivered,  // a game of this user serves and the whole message went out
@@ -24,4 +24,4 @@ SendResult sendHandOff(const std::filesystem::path& socket, std::string_view com
 // on it, and none can start to between the refusal and the removal.
 bool removeStaleSocket(const std::filesystem::path& socket);
 
-}  // namespace handoff
+}  // namespace platform::handoff

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace handoff {
+namespace platform::handoff {
 
 namespace {
 
@@ -115,4 +115,4 @@ bool isAcceptableSetName(std::string_view name) {
     return true;
 }
 
-}  // namespace handoff
+}  // namespace platform::handoff

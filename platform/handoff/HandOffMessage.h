@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace handoff {
+namespace platform::handoff {
 
 // A message is the four bytes "ZVHO", the command's length as four bytes, most significant
 // first, and then the command's bytes. Nothing may follow: a message with more bytes than its
@@ -40,4 +40,4 @@ std::optional<std::string> decodeHandOff(std::string_view bytes);
 // same names that the picture windows load. Such a name never leads out of the program folder.
 bool isAcceptableSetName(std::string_view name);
 
-}  // namespace handoff
+}  // namespace platform::handoff

@@ -10,7 +10,7 @@
 #include "platform/handoff/HandOffMessage.h"
 #include "platform/handoff/PeerCheck.h"
 
-namespace handoff {
+namespace platform::handoff {
 
 HandOffServer::HandOffServer(QObject* parent) : QObject(parent), m_server(new QLocalServer(this)) {
     connect(m_server, &QLocalServer::newConnection, this, &HandOffServer::accept);
@@ -95,4 +95,4 @@ void HandOffServer::drop(QLocalSocket* connection) {
     connection->deleteLater();
 }
 
-}  // namespace handoff
+}  // namespace platform::handoff

@@ -11,7 +11,7 @@
 class QLocalServer;
 class QLocalSocket;
 
-namespace handoff {
+namespace platform::handoff {
 
 // Serves on a socket file that only its user can reach (in a folder only its user can reach). Each
 // connection may bring one message (HandOffMessage.h); the command of a whole message goes to the
@@ -46,4 +46,4 @@ private:
     std::unordered_map<QLocalSocket*, QByteArray> m_received;
 };
 
-}  // namespace handoff
+}  // namespace platform::handoff

@@ -7,7 +7,7 @@
 
 #include <cerrno>
 
-namespace handoff {
+namespace platform::handoff {
 
 InstanceLock::InstanceLock(const std::filesystem::path& file) {
     m_descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY,
@@ -30,4 +30,4 @@ InstanceLock::~InstanceLock() {
     }
 }
 
-}  // namespace handoff
+}  // namespace platform::handoff

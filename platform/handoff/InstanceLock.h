@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-namespace handoff {
+namespace platform::handoff {
 
 // An exclusive lock on a file in the runtime folder. The system drops it when the process ends
 // in any way, so a killed game leaves no lock behind (its socket file may stay). The file
@@ -28,4 +28,4 @@ private:
     State m_state = State::Unavailable;
 };
 
-}  // namespace handoff
+}  // namespace platform::handoff

@@ -4,7 +4,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-namespace handoff {
+namespace platform::handoff {
 
 bool peerIsThisUser(long long descriptor) {
     if (descriptor < 0) {
@@ -19,4 +19,4 @@ bool peerIsThisUser(long long descriptor) {
     return credentials.uid == ::getuid();
 }
 
-}  // namespace handoff
+}  // namespace platform::handoff

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-namespace handoff {
+namespace platform::handoff {
 
 bool isPrivateFolder(const std::filesystem::path& folder) {
     struct stat status {};
@@ -35,4 +35,4 @@ std::optional<std::filesystem::path> runtimeFolder() {
     return std::nullopt;
 }
 
-}  // namespace handoff
+}  // namespace platform::handoff

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <optional>
 
-namespace handoff {
+namespace platform::handoff {
 
 // $XDG_RUNTIME_DIR when it is an absolute path to a real folder of this user that no one else
 // can reach; otherwise "zelvo-<uid>" in the temporary folder ($TMPDIR, else /tmp), created with
@@ -16,4 +16,4 @@ std::optional<std::filesystem::path> runtimeFolder();
 // group or others.
 bool isPrivateFolder(const std::filesystem::path& folder);
 
-}  // namespace handoff
+}  // namespace platform::handoff

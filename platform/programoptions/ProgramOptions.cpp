@@ -65,4 +65,18 @@ std::variant<std::vector<std::string>, int> operandsOrExit(
     return operands;
 }
 
+std::variant<std::string, int> outputFolderOrExit(const Program& program,
+                                                  const std::vector<std::string>& arguments,
+                                                  std::ostream& out, std::ostream& err) {
+    const auto parsed = operandsOrExit(program, arguments, out, err);
+    if (const int* exitCode = std::get_if<int>(&parsed)) {
+        return *exitCode;
+    }
+    const auto& operands = std::get<std::vector<std::string>>(parsed);
+    if (operands.size() != 1) {
+        return refuseCommandLine(program, "one output folder, please", err);
+    }
+    return operands.front();
+}
+
 }  // namespace platform::programoptions

@@ -44,4 +44,11 @@ std::variant<std::vector<std::string>, int> operandsOrExit(
     const Program& program, const std::vector<std::string>& arguments, std::ostream& out,
     std::ostream& err);
 
+// For the programs that write into one output folder given as their only operand: that folder,
+// or the exit code when the program must end at once (as operandsOrExit, and any other number
+// of operands refused).
+std::variant<std::string, int> outputFolderOrExit(const Program& program,
+                                                  const std::vector<std::string>& arguments,
+                                                  std::ostream& out, std::ostream& err);
+
 }  // namespace platform::programoptions

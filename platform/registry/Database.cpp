@@ -3,7 +3,7 @@
 
 #include <system_error>
 
-namespace registry {
+namespace platform::registry {
 
 namespace {
 
@@ -490,4 +490,4 @@ Status Database::enumerateSubkeys(KeyId key, std::vector<std::string>* names) {
     return stepped == SQLITE_DONE ? Success : storeFailure(stepped);
 }
 
-}  // namespace registry
+}  // namespace platform::registry

@@ -13,7 +13,7 @@
 
 #include "platform/registry/Registry.h"
 
-namespace registry {
+namespace platform::registry {
 
 // Keys form a tree of rows (the root is id 0 and has no row); values belong to a key. Names are
 // stored as written and, folded to lower case, as the lookup column. Every operation that
@@ -73,4 +73,4 @@ std::optional<std::vector<std::string_view>> splitPath(std::string_view path);
 // ASCII lower case: the form in which names are compared.
 std::string foldName(std::string_view name);
 
-}  // namespace registry
+}  // namespace platform::registry

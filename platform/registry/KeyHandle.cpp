@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-namespace registry {
+namespace platform::registry {
 
 // Read and write access, the mask that lookups ask for.
 constexpr std::uint32_t LookupAccess = 0x000F0063;
@@ -60,4 +60,4 @@ void deleteTree(Key root, std::string_view path) {
     deleteKey(root, path);
 }
 
-}  // namespace registry
+}  // namespace platform::registry

@@ -5,7 +5,7 @@
 
 #include "platform/registry/Registry.h"
 
-namespace registry {
+namespace platform::registry {
 
 class KeyHandle {
 public:
@@ -34,4 +34,4 @@ private:
 // key deletion itself refuses a key that still has subkeys. Statuses are not reported.
 void deleteTree(Key root, std::string_view path);
 
-}  // namespace registry
+}  // namespace platform::registry

@@ -11,7 +11,7 @@
 #include "platform/folders/UserFolders.h"
 #include "platform/registry/Database.h"
 
-namespace registry {
+namespace platform::registry {
 
 namespace {
 
@@ -214,4 +214,4 @@ void setDatabasePath(const std::filesystem::path& path) {
     shared.busyUntil = {};
 }
 
-}  // namespace registry
+}  // namespace platform::registry

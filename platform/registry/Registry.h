@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace registry {
+namespace platform::registry {
 
 // A key handle as the callers see it: a root key constant or a handle returned by createKey or
 // openKey. Only the current user's tree exists here.
@@ -70,4 +70,4 @@ Status enumerateSubkeys(Key key, std::vector<std::string>* names);
 std::filesystem::path databasePath();
 void setDatabasePath(const std::filesystem::path& path);
 
-}  // namespace registry
+}  // namespace platform::registry

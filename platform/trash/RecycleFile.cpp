@@ -10,7 +10,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 
-namespace trash {
+namespace platform::trash {
 
 namespace {
 
@@ -116,4 +116,4 @@ bool moveToTrash(const std::string& path) {
     return !present(file);
 }
 
-}  // namespace trash
+}  // namespace platform::trash

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-namespace trash {
+namespace platform::trash {
 
 // The two dialogues around a delete to the trash; tests put their own in place.
 struct Dialogs {
@@ -26,4 +26,4 @@ bool RecycleFile(const std::string& path, const Dialogs& dialogs = desktopDialog
 // itself replaces, so that the player can still restore it. True only when the file is gone.
 bool moveToTrash(const std::string& path);
 
-}  // namespace trash
+}  // namespace platform::trash

@@ -30,110 +30,20 @@
 #include "shell/BoardWidget.h"
 #include "shell/CounterBox.h"
 #include "shell/GameForm.h"
-#include "shell/GameSound.h"
 #include "shell/GameWindowOperations.h"
-#include "shell/InstanceHandOff.h"
 #include "shell/RulesForm.h"
 #include "shell/StatusStrip.h"
-#include "shell/tests/QtTestMain.h"
+#include "shell/tests/GameWindowFixture.h"
+#include "shell/tests/SmallGames.h"
+#include "testing/ModalAnswers.h"
+#include "testing/QtTestMain.h"
 
 namespace {
 
 using platform::settings::SettingsStore;
-
-// The calls the window makes on its sound control, in order.
-class RecordingSound final : public shell::GameSound {
-public:
-    void setEnabled(bool enabled) override { calls.push_back(enabled ? "enabled" : "disabled"); }
-    void setAppTitle(const std::string& title) override { calls.push_back("title " + title); }
-    void registerDefaultSound(std::string_view event, const std::string&) override {
-        calls.push_back("register " + std::string(event));
-    }
-    void playSound(std::string_view event, bool wait) override {
-        calls.push_back("play " + std::string(event) + (wait ? " wait" : ""));
-    }
-    void showSoundControlPanel() override { calls.push_back("panel"); }
-    void showAbout() override { calls.push_back("about"); }
-
-    std::vector<std::string> calls;
-};
-
-// Answers every message box that is shown while it lives: with `button` where the box has it,
-// otherwise with OK. Keeps the texts; `text` is the last one.
-class MessageAnswer {
-public:
-    explicit MessageAnswer(QMessageBox::StandardButton button) {
-        auto* timer = new QTimer(&m_owner);
-        timer->setInterval(10);
-        QObject::connect(timer, &QTimer::timeout, &m_owner, [this, button] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr || !box->isVisible()) {
-                return;
-            }
-            text = box->text();
-            texts << text;
-            title = box->windowTitle();
-            defaultIsNo = box->defaultButton() == box->button(QMessageBox::No);
-            QAbstractButton* answer = box->button(button);
-            (answer != nullptr ? answer : box->button(QMessageBox::Ok))->click();
-        });
-        timer->start();
-    }
-    QString text;
-    QStringList texts;
-    QString title;
-    bool defaultIsNo = false;
-
-private:
-    QObject m_owner;
-};
-
-std::string storeName() {
-    static int count = 0;
-    return std::string(qgetenv("XDG_CONFIG_HOME").constData()) + "/test-" +
-           std::to_string(++count) + ".conf";
-}
-
-// A game window over its own settings file, started as the program starts it.
-struct Window {
-    explicit Window(const std::vector<std::pair<std::string, std::string>>& stored = {})
-        : store(SettingsStore::inFile(storeName(), "Zelvo")) {
-        for (const auto& [key, value] : stored) {
-            store.WriteSetting(key, value);
-        }
-        form = std::make_unique<shell::GameForm>(store, sound, handOff);
-        form->load();
-    }
-    void show() {
-        form->showCentred();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    }
-    std::string stored(const std::string& key) { return store.ReadSetting(key, "<absent>"); }
-    QString counter(game::Counter counter) { return form->statusStrip().counter(counter)->text(); }
-    QPoint centre(int tile) { return form->board().tileRect(tile).center(); }
-    // Points at a tile from the bare background, so that the pointer really moves even when an
-    // earlier test left it at the same place.
-    void pointAt(int tile) {
-        QTest::mouseMove(&form->board(), QPoint(1, 1));
-        QTest::mouseMove(&form->board(), centre(tile));
-    }
-
-    SettingsStore store;
-    RecordingSound sound;
-    shell::NoHandOff handOff;
-    std::unique_ptr<shell::GameForm> form;
-};
-
-// Column 0 holds shape 1 over shape 1 at its bottom, column 1 a single shape 2: one move of
-// two tiles, then column 1 closes up into column 0 and no pair is left.
-game::Position twoTileGame() {
-    game::Position position;
-    position.level = 3;
-    position.codes[game::cellIndex(0, 10)] = 1;
-    position.codes[game::cellIndex(0, 9)] = 1;
-    position.codes[game::cellIndex(1, 10)] = 2;
-    return position;
-}
+using shell_test::GameWindow;
+using shell_test::twoTileGame;
+using testing_support::ModalAnswers;
 
 }  // namespace
 
@@ -142,7 +52,7 @@ class GameFormTest : public QObject {
 
 private slots:
     void startsWithTheDefaultsWhenNothingIsStored() {
-        Window window;
+        GameWindow window;
         shell::GameForm& form = *window.form;
         QCOMPARE(form.size(), form.basePixels());
         QCOMPARE(form.windowTitle(), QStringLiteral("Zelvo - v1.3"));
@@ -178,12 +88,12 @@ private slots:
     }
 
     void restoresTheStoredOptions() {
-        Window window({{"PlaySound", "0"},
-                       {"ColorBack", "off"},
-                       {"Shapes", "8"},
-                       {"Best8", "77618"},
-                       {"PicFile", "Birds & Bees"},
-                       {"State", "2"}});
+        GameWindow window({{"PlaySound", "0"},
+                           {"ColorBack", "off"},
+                           {"Shapes", "8"},
+                           {"Best8", "77618"},
+                           {"PicFile", "Birds & Bees"},
+                           {"State", "2"}});
         shell::GameForm& form = *window.form;
         QVERIFY(!form.menus().PlaySounds->isChecked());
         QCOMPARE(window.sound.calls.front(), std::string("disabled"));
@@ -202,11 +112,11 @@ private slots:
     }
 
     void badStoredValuesGiveSafeDefaults() {
-        Window window({{"Shapes", "42"},
-                       {"Width", "1e30"},
-                       {"Height", "-5"},
-                       {"State", "x"},
-                       {"PicFile", "../../Elsewhere"}});
+        GameWindow window({{"Shapes", "42"},
+                           {"Width", "1e30"},
+                           {"Height", "-5"},
+                           {"State", "x"},
+                           {"PicFile", "../../Elsewhere"}});
         QCOMPARE(window.form->game().numShapes(), 5);
         QCOMPARE(window.form->size(), window.form->basePixels());
         QCOMPARE(window.form->PicFile(), QString());
@@ -214,7 +124,7 @@ private slots:
     }
 
     void hoverClickAndGameOverWithTheMouse() {
-        Window window;
+        GameWindow window;
         window.show();
         shell::GameForm& form = *window.form;
         form.game().loadPosition(twoTileGame());
@@ -240,19 +150,21 @@ private slots:
         platform::shellopen::ScopedOpener capture(
             [&](const std::string& address) { opened.push_back(address); });
         window.sound.calls.clear();
-        MessageAnswer answer(QMessageBox::Yes);
+        ModalAnswers answers;
+        answers.answerEveryMessage(QMessageBox::Yes);
         QTest::mouseClick(&board, Qt::LeftButton, {}, window.centre(top));
         QTRY_VERIFY(form.game().gameOver());
-        QTRY_COMPARE(answer.texts.size(), 2);
-        QCOMPARE(answer.texts[0], QStringLiteral("Game Over!\n\nYour final score is 1\n\n\n"
-                                                 "Save your score on the web?"));
+        QTRY_COMPARE(answers.messages.size(), std::size_t(2));
+        QCOMPARE(answers.messages[0].text,
+                 QStringLiteral("Game Over!\n\nYour final score is 1\n\n\n"
+                                "Save your score on the web?"));
         QCOMPARE(
-            answer.texts[1],
+            answers.messages[1].text,
             QStringLiteral("Your score is number 1 in the table of best scores for 3 shapes."));
-        QCOMPARE(answer.title, QStringLiteral("Zelvo"));
-        QVERIFY(answer.defaultIsNo);
+        QCOMPARE(answers.messages[0].title, QStringLiteral("Zelvo"));
+        QCOMPARE(answers.messages[0].defaultButton, QMessageBox::No);
         QCOMPARE(window.counter(game::Counter::PlayScore), QStringLiteral("1"));
-        QCOMPARE(window.counter(game::Counter::ScoreText), QStringLiteral("1"));
+        QCOMPARE(window.counter(game::Counter::TotalScore), QStringLiteral("1"));
         QCOMPARE(window.counter(game::Counter::ShapesLeft), QStringLiteral("1"));
         QCOMPARE(form.game().code(bottom), 2);  // column 1 closed up into column 0
         QVERIFY(board.isBlank(top));
@@ -277,13 +189,14 @@ private slots:
     }
 
     void answeringNoOpensNothing() {
-        Window window;
+        GameWindow window;
         window.show();
         window.form->game().loadPosition(twoTileGame());
         std::vector<std::string> opened;
         platform::shellopen::ScopedOpener capture(
             [&](const std::string& address) { opened.push_back(address); });
-        MessageAnswer answer(QMessageBox::No);
+        ModalAnswers answers;
+        answers.answerEveryMessage(QMessageBox::No);
         shell::BoardWidget& board = window.form->board();
         window.pointAt(game::cellIndex(0, 10));
         QTest::mouseClick(&board, Qt::LeftButton, {}, window.centre(game::cellIndex(0, 10)));
@@ -293,7 +206,7 @@ private slots:
     }
 
     void theBombBlinksOnceWhenPointedAt() {
-        Window window;
+        GameWindow window;
         window.show();
         game::Position position;
         position.level = 5;
@@ -328,7 +241,7 @@ private slots:
     }
 
     void clearingTheBoardDoublesTheScoreWithAMessage() {
-        Window window;
+        GameWindow window;
         window.show();
         game::Position position;
         position.level = 3;
@@ -338,20 +251,22 @@ private slots:
         window.form->game().loadPosition(position);
         window.pointAt(game::cellIndex(0, 10));
         QTRY_COMPARE(window.form->game().markCount(), 3);
-        MessageAnswer answer(QMessageBox::No);
+        ModalAnswers answers;
+        answers.answerEveryMessage(QMessageBox::No);
         QTest::mouseClick(&window.form->board(), Qt::LeftButton, {},
                           window.centre(game::cellIndex(0, 10)));
         QTRY_VERIFY(window.form->game().gameOver());
-        QCOMPARE(answer.texts, (QStringList{"Double Score Bouns!\n\nYou cleared the board!",
-                                            "Game Over!\n\nYour final score is 8\n\n\n"
-                                            "Save your score on the web?",
-                                            "Your score is number 1 in the table of best scores "
-                                            "for 3 shapes."}));
-        QCOMPARE(window.counter(game::Counter::ScoreText), QStringLiteral("8"));
+        QCOMPARE(answers.messageTexts(),
+                 (QStringList{"Double Score Bouns!\n\nYou cleared the board!",
+                              "Game Over!\n\nYour final score is 8\n\n\n"
+                              "Save your score on the web?",
+                              "Your score is number 1 in the table of best scores "
+                              "for 3 shapes."}));
+        QCOMPARE(window.counter(game::Counter::TotalScore), QStringLiteral("8"));
     }
 
     void theHiddenAnimationMenuLetsTilesFall() {
-        Window window;
+        GameWindow window;
         window.show();
         shell::GameForm& form = *window.form;
         game::Position position = twoTileGame();
@@ -360,7 +275,8 @@ private slots:
         form.menus().Anim[1]->trigger();  // Fast
         window.pointAt(game::cellIndex(0, 10));
         QTRY_COMPARE(form.game().markCount(), 2);
-        MessageAnswer answer(QMessageBox::No);
+        ModalAnswers answers;
+        answers.answerEveryMessage(QMessageBox::No);
         QTest::mouseClick(&form.board(), Qt::LeftButton, {}, window.centre(game::cellIndex(0, 10)));
         QTRY_VERIFY(form.game().gameOver());
         QCOMPARE(form.game().code(game::cellIndex(0, 10)), 3);
@@ -371,7 +287,7 @@ private slots:
     }
 
     void inputIsHeldBackWhileAMoveRuns() {
-        Window window;
+        GameWindow window;
         window.show();
         shell::GameForm& form = *window.form;
         form.game().loadPosition(twoTileGame());
@@ -403,7 +319,7 @@ private slots:
         QFETCH(double, widthFactor);
         QFETCH(double, heightFactor);
         QFETCH(double, expectedFactor);
-        Window window;
+        GameWindow window;
         window.show();
         shell::GameForm& form = *window.form;
         const QSize base = form.basePixels();
@@ -425,7 +341,7 @@ private slots:
     }
 
     void draggingTheBottomEdgeStepByStepKeepsTheWidthFollowing() {
-        Window window;
+        GameWindow window;
         window.show();
         shell::GameForm& form = *window.form;
         const QSize base = form.basePixels();
@@ -451,7 +367,7 @@ private slots:
         QFETCH(int, command);
         QFETCH(int, tile);
         QFETCH(QString, caption);
-        Window window;
+        GameWindow window;
         window.show();
         shell::GameForm& form = *window.form;
         const GameMenusRef menus = form.menus();
@@ -472,7 +388,7 @@ private slots:
     }
 
     void aTileSizeOffTheCommandsIsCustom() {
-        Window window;
+        GameWindow window;
         window.show();
         shell::GameForm& form = *window.form;
         form.resize(qRound(form.basePixels().width() * 45.0 / 32), form.height());
@@ -480,16 +396,17 @@ private slots:
         QCOMPARE(form.menus().PicSize->text(), QStringLiteral("Size = 45 x 45"));
         QVERIFY(form.menus().SetSizeCustom->isChecked());
         QVERIFY(!form.menus().SetSize32->isChecked());
-        MessageAnswer answer(QMessageBox::Ok);
+        ModalAnswers answers;
+        answers.answerEveryMessage(QMessageBox::Ok);
         form.menus().SetSizeCustom->trigger();
-        QCOMPARE(answer.text,
+        QCOMPARE(answers.lastMessageText(),
                  QStringLiteral("To set a custom size simply resize the game window."));
         QVERIFY(form.menus().SetSizeCustom->isChecked());
         QCOMPARE(form.board().tileSize(), QSize(45, 45));
     }
 
     void maximisingStoresOnlyTheStateAndRestoringGivesTheSizeBack() {
-        Window window;
+        GameWindow window;
         window.show();
         shell::GameForm& form = *window.form;
         form.menus().SetSize40->trigger();
@@ -510,7 +427,7 @@ private slots:
     // The test screen is 1920 x 1080, wider than the board's ratio: maximised, the height is the
     // tighter side and the tiles follow it.
     void maximisedTheWholeBoardFitsItsArea() {
-        Window window;
+        GameWindow window;
         window.show();
         shell::GameForm& form = *window.form;
         QVERIFY(form.screen()->availableGeometry().width() >=
@@ -542,7 +459,7 @@ private slots:
     void aRestoredSizeNeverExceedsTheScreen() {
         QFETCH(QString, width);
         QFETCH(QString, height);
-        Window window({{"Width", width.toStdString()}, {"Height", height.toStdString()}});
+        GameWindow window({{"Width", width.toStdString()}, {"Height", height.toStdString()}});
         window.show();
         shell::GameForm& form = *window.form;
         const QRect area = form.screen()->availableGeometry();
@@ -560,7 +477,7 @@ private slots:
     // A deal paints a new colouring but builds no new background for a colouring it has: the
     // six of one board size are built once.
     void dealsReuseTheBackgroundsOfTheirSize() {
-        Window window;
+        GameWindow window;
         window.show();
         shell::GameForm& form = *window.form;
         std::set<const shell::Gradient*> built;
@@ -574,7 +491,7 @@ private slots:
     }
 
     void optionsStoreTheirKeys() {
-        Window window;
+        GameWindow window;
         window.show();
         shell::GameForm& form = *window.form;
         const GameMenusRef menus = form.menus();
@@ -619,7 +536,7 @@ private slots:
     }
 
     void selectPicturesKeepsTheSetWhenTheChoiceIsUnchanged() {
-        Window window({{"PicFile", "Birds"}, {"Shapes", "5"}});
+        GameWindow window({{"PicFile", "Birds"}, {"Shapes", "5"}});
         window.show();
         // The chooser is modal: Cancel it once it shows.
         QTimer::singleShot(0, &window.form->picForm(), [&] { window.form->picForm().reject(); });
@@ -633,7 +550,7 @@ private slots:
     }
 
     void theRulesWindowStaysBesideTheGame() {
-        Window window;
+        GameWindow window;
         window.show();
         shell::GameForm& form = *window.form;
         QTest::mouseClick(form.statusStrip().helpButton(), Qt::LeftButton);
@@ -668,7 +585,7 @@ private slots:
     }
 
     void theAuthorItemOpensTheHomePageAndClearsTheHighlight() {
-        Window window({{"SiteAddress", "https://games.example.org"}, {"Shapes", "5"}});
+        GameWindow window({{"SiteAddress", "https://games.example.org"}, {"Shapes", "5"}});
         window.show();
         shell::GameForm& form = *window.form;
         form.game().loadPosition(twoTileGame());
@@ -698,7 +615,7 @@ private slots:
     void sitePagesFollowTheStoredAddress() {
         QFETCH(QString, stored);
         QFETCH(QString, base);
-        Window window({{"SiteAddress", stored.toStdString()}});
+        GameWindow window({{"SiteAddress", stored.toStdString()}});
         window.show();
         shell::GameForm& form = *window.form;
         std::vector<std::string> opened;
@@ -714,7 +631,7 @@ private slots:
     }
 
     void closingDuringAMoveEndsTheGameAfterTheMove() {
-        Window window;
+        GameWindow window;
         window.show();
         shell::GameForm& form = *window.form;
         game::Position position = twoTileGame();
@@ -728,7 +645,8 @@ private slots:
             form.close();
             QCOMPARE(ended.count(), 0);
         });
-        MessageAnswer answer(QMessageBox::No);
+        ModalAnswers answers;
+        answers.answerEveryMessage(QMessageBox::No);
         QTest::mouseClick(&form.board(), Qt::LeftButton, {}, window.centre(game::cellIndex(2, 10)));
         QCOMPARE(ended.count(), 1);
         QVERIFY(!form.isVisible());
@@ -737,7 +655,7 @@ private slots:
 
     // The keyboard alone plays a whole game, takes its move back and deals again.
     void theKeyboardPlaysTakesBackAndDeals() {
-        Window window;
+        GameWindow window;
         window.show();
         shell::GameForm& form = *window.form;
         form.activateWindow();
@@ -756,11 +674,12 @@ private slots:
         QCOMPARE(form.game().markCount(), 2);
         QVERIFY(board.isMarked(game::cellIndex(0, 9)));
 
-        MessageAnswer answer(QMessageBox::No);
+        ModalAnswers answers;
+        answers.answerEveryMessage(QMessageBox::No);
         window.sound.calls.clear();
         QTest::keyClick(&board, Qt::Key_Space);
         QTRY_VERIFY(form.game().gameOver());
-        QTRY_COMPARE(answer.texts.size(), 2);
+        QTRY_COMPARE(answers.messages.size(), std::size_t(2));
         QCOMPARE(window.stored("Best3"), std::string("1"));
         QCOMPARE(window.sound.calls.front(), std::string("play Move Shapes"));
         // The score table's group and the settings' group share the one file.
@@ -786,15 +705,15 @@ private slots:
         QVERIFY(!form.menus().Undo->isEnabled());
         QVERIFY(form.menus().Redo->isEnabled());
 
-        answer.texts.clear();
+        answers.messages.clear();
         QTest::keyClick(&board, Qt::Key_Return);
         QTRY_VERIFY(form.game().gameOver());
-        QTRY_COMPARE(answer.texts.size(), 1);
-        QVERIFY(
-            answer.texts[0].endsWith(QStringLiteral("This was a practice game: a move was "
-                                                    "taken back, so no best score is stored "
-                                                    "and the score cannot be saved on the "
-                                                    "web.")));
+        QTRY_COMPARE(answers.messages.size(), std::size_t(1));
+        QVERIFY(answers.messages[0].text.endsWith(
+            QStringLiteral("This was a practice game: a move was "
+                           "taken back, so no best score is stored "
+                           "and the score cannot be saved on the "
+                           "web.")));
         QCOMPARE(window.stored("Best3"), std::string("1"));
 
         window.sound.calls.clear();
@@ -808,7 +727,7 @@ private slots:
     }
 
     void theMouseMovesTheCursor() {
-        Window window;
+        GameWindow window;
         window.show();
         window.form->game().loadPosition(twoTileGame());
         window.pointAt(game::cellIndex(5, 3));
@@ -837,7 +756,7 @@ private slots:
         QFETCH(QString, action);
         QFETCH(QKeySequence, keys);
         QFETCH(QString, caption);
-        Window window;
+        GameWindow window;
         auto* found = window.form->findChild<QAction*>(action);
         QVERIFY(found != nullptr);
         QVERIFY(found->shortcuts().contains(keys));
@@ -846,7 +765,7 @@ private slots:
     }
 
     void altGOpensTheGameMenu() {
-        Window window;
+        GameWindow window;
         window.show();
         window.form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.form.get()));
@@ -857,7 +776,7 @@ private slots:
     }
 
     void tabGoesFromTheBoardAlongTheStrip() {
-        Window window;
+        GameWindow window;
         window.show();
         shell::GameForm& form = *window.form;
         form.activateWindow();
@@ -871,7 +790,7 @@ private slots:
     }
 
     void bestScoresShowTheTableOfTheChosenLevel() {
-        Window window({{"Shapes", "4"}, {"PlaySound", "0"}});
+        GameWindow window({{"Shapes", "4"}, {"PlaySound", "0"}});
         window.show();
         SettingsStore scores = SettingsStore::inFile(window.store.file(), game::ScoreGroup);
         scores.WriteSetting(game::scoreEntryKey(4, 1), "1234 2026-12-30 09:05 57");
@@ -897,7 +816,7 @@ private slots:
     }
 
     void aResizeDuringAMoveIsLaidOutWhenTheMoveEnds() {
-        Window window;
+        GameWindow window;
         window.show();
         shell::GameForm& form = *window.form;
         game::Position position = twoTileGame();
@@ -918,7 +837,8 @@ private slots:
             resizedDuringTheMove = form.game().busy();
             form.resize(qRound(base.width() * 1.25), qRound(base.height() * 1.25));
         });
-        MessageAnswer answer(QMessageBox::No);
+        ModalAnswers answers;
+        answers.answerEveryMessage(QMessageBox::No);
         QTest::mouseClick(&form.board(), Qt::LeftButton, {}, window.centre(game::cellIndex(2, 10)));
         watch.stop();
         QVERIFY(resizedDuringTheMove);
@@ -927,7 +847,7 @@ private slots:
     }
 
     void closingPlaysExitAndEnds() {
-        Window window;
+        GameWindow window;
         window.show();
         QSignalSpy ended(window.form.get(), &shell::GameForm::shutDown);
         window.form->menus().ExitButton->trigger();

@@ -29,10 +29,12 @@
 #include "shell/GameForm.h"
 #include "shell/InstanceHandOff.h"
 #include "shell/StatusStrip.h"
+#include "shell/tests/SmallGames.h"
 #include "soundcontrol/ChimeboxIds.h"
 #include "testing/DeviceTap.h"
 #include "testing/FileText.h"
-#include "testing/TemporaryHome.h"
+#include "testing/ModalAnswers.h"
+#include "testing/QtTestMain.h"
 
 namespace {
 
@@ -40,7 +42,7 @@ namespace fs = std::filesystem;
 using platform::settings::SettingsStore;
 using namespace std::chrono_literals;
 
-constexpr audio::WaveFormat DeviceFormat{48000, 2, 16};
+constexpr platform::audio::WaveFormat DeviceFormat{48000, 2, 16};
 
 // Samples that no other seed repeats, so that each sound is told apart in the device's output.
 std::vector<std::int16_t> pattern(int seed, int frames) {
@@ -74,8 +76,8 @@ fs::path programs() { return scratch() / "programs"; }
 fs::path deviceFile() { return scratch() / "device.raw"; }
 
 void writeWave(const fs::path& folder, const WaveFile& wave) {
-    QVERIFY(
-        audio::writeWaveFile(folder / wave.file, DeviceFormat, pattern(wave.seed, wave.frames)));
+    QVERIFY(platform::audio::writeWaveFile(folder / wave.file, DeviceFormat,
+                                           pattern(wave.seed, wave.frames)));
 }
 
 // Where the first 20 ms of the sound start in the device's output, from `from` on; waits up to
@@ -180,23 +182,6 @@ struct Game {
     std::unique_ptr<shell::GameForm> form;
 };
 
-// Answers each message box with No while it lives.
-class AnswerNo {
-public:
-    AnswerNo() {
-        QObject::connect(&m_timer, &QTimer::timeout, [] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                box->button(QMessageBox::No) != nullptr ? box->button(QMessageBox::No)->click()
-                                                        : box->accept();
-            }
-        });
-        m_timer.start(10);
-    }
-
-private:
-    QTimer m_timer;
-};
-
 }  // namespace
 
 class GameSoundTest : public QObject {
@@ -204,6 +189,13 @@ class GameSoundTest : public QObject {
 
 private slots:
     void initTestCase() {
+        platform::folders::setProgramFileFolder(programs());
+        // The library's sound channel writes at the device's pace into a pipe whose bytes all
+        // land in one file, also when an idle device is closed and opened again between sounds.
+        const fs::path pipe = scratch() / "device.pipe";
+        QVERIFY(testing_support::startDeviceTap(pipe, deviceFile()));
+        qputenv("SDL_AUDIODRIVER", "disk");
+        qputenv("SDL_DISKAUDIOFILE", QByteArray::fromStdString(pipe.string()));
         fs::create_directories(programs());
         fs::create_symlink(CHIMEBOX_LIBRARY, programs() / "libchimebox.so");
         for (const WaveFile& wave : DefaultFiles) {
@@ -269,14 +261,14 @@ private slots:
             std::ofstream(file) << library.toStdString();
         }
         if (registered) {
-            component::ServerDescription server;
+            platform::component::ServerDescription server;
             server.classId = chimebox::SoundControlClassId;
             server.className = "SoundControl";
             server.progId = std::string(chimebox::ProgId);
             server.library = file;
             server.typeLibrary = chimebox::TypeLibraryId;
             server.typeLibraryVersion = std::string(chimebox::TypeLibraryVersion);
-            QCOMPARE(component::registerServer(server), component::S_Ok);
+            QCOMPARE(platform::component::registerServer(server), platform::component::S_Ok);
         }
         StandardErrorCapture capture(scratch() / "stderr.txt");
         const auto sound = shell::createGameSound(folder);
@@ -327,14 +319,9 @@ private slots:
         expectNext(DefaultFiles[1]);
 
         // A pair of shape 1 in column 0, a single shape 2 in column 1, the bomb in column 2.
-        game::Position position;
-        position.level = 5;
-        position.codes[game::cellIndex(0, 10)] = 1;
-        position.codes[game::cellIndex(0, 9)] = 1;
-        position.codes[game::cellIndex(1, 10)] = 2;
-        position.codes[game::cellIndex(2, 10)] = game::Bomb;
-        game.form->game().loadPosition(position);
-        AnswerNo answer;
+        game.form->game().loadPosition(shell_test::bombGame());
+        testing_support::ModalAnswers answers;
+        answers.answerEveryMessage(QMessageBox::No);
         game.click(game::cellIndex(0, 10));
         expectNext(ChosenMove);
         int bomb = -1;
@@ -355,26 +342,5 @@ private slots:
     }
 };
 
-int main(int argc, char** argv) {
-    testing_support::TemporaryHome home;
-    fs::create_directories(home.root() / "program");
-    platform::folders::setProgramFolder(home.root() / "program");
-    platform::folders::setProgramFileFolder(programs());
-    // The library's sound channel writes at the device's pace into a pipe whose bytes all land
-    // in one file, also when an idle device is closed and opened again between two sounds.
-    const fs::path pipe = scratch() / "device.pipe";
-    if (!testing_support::startDeviceTap(pipe, deviceFile())) {
-        std::fprintf(stderr, "GameSoundTest: cannot make the pipe %s\n", pipe.c_str());
-        return 1;
-    }
-    qputenv("SDL_AUDIODRIVER", "disk");
-    qputenv("SDL_DISKAUDIOFILE", QByteArray::fromStdString(pipe.string()));
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication application(argc, argv);
-    GameSoundTest test;
-    return QTest::qExec(&test, argc, argv);
-}
-
+ZELVO_QTEST_MAIN(GameSoundTest)
 #include "GameSoundTest.moc"

@@ -20,6 +20,7 @@
 #include "picturesets/PicForm.h"
 #include "picturesets/tests/PictureFixture.h"
 #include "platform/archive/tests/ZipFixture.h"
+#include "platform/folders/Folders.h"
 #include "platform/handoff/HandOffClient.h"
 #include "platform/handoff/HandOffMessage.h"
 #include "platform/settings/SettingsStore.h"
@@ -28,7 +29,9 @@
 #include "shell/GameSound.h"
 #include "shell/SecondInstance.h"
 #include "shell/SocketHandOff.h"
-#include "shell/tests/QtTestMain.h"
+#include "shell/tests/SmallGames.h"
+#include "testing/ModalAnswers.h"
+#include "testing/QtTestMain.h"
 
 namespace {
 
@@ -132,37 +135,6 @@ void sendRaw(const QByteArray& bytes) {
     connection.disconnectFromServer();
 }
 
-// Column 0 holds shape 1 over shape 1 at its bottom, column 1 a single shape 2, column 2 the
-// bomb: a click on the bomb runs a blast with its pauses.
-game::Position bombGame() {
-    game::Position position;
-    position.level = 5;
-    position.codes[game::cellIndex(0, 10)] = 1;
-    position.codes[game::cellIndex(0, 9)] = 1;
-    position.codes[game::cellIndex(1, 10)] = 2;
-    position.codes[game::cellIndex(2, 10)] = game::Bomb;
-    return position;
-}
-
-// Answers every message box with No while it lives.
-class AnswerNo {
-public:
-    AnswerNo() {
-        auto* timer = new QTimer(&m_owner);
-        timer->setInterval(10);
-        QObject::connect(timer, &QTimer::timeout, &m_owner, [] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                QAbstractButton* no = box->button(QMessageBox::No);
-                (no != nullptr ? no : box->button(QMessageBox::Ok))->click();
-            }
-        });
-        timer->start();
-    }
-
-private:
-    QObject m_owner;
-};
-
 }  // namespace
 
 class HandOffEndToEndTest : public QObject {
@@ -258,10 +230,10 @@ private slots:
         running.start();
         writeSet(program() / "Birds.zvs");
         sendRaw("garbage that is no message at all");
-        sendRaw(QByteArray::fromStdString(handoff::encodeHandOff("Birds")).left(10));
+        sendRaw(QByteArray::fromStdString(platform::handoff::encodeHandOff("Birds")).left(10));
         sendRaw(QByteArray(256 * 1024, 'x'));
-        sendRaw(QByteArray::fromStdString(handoff::encodeHandOff("../Birds")));
-        sendRaw(QByteArray::fromStdString(handoff::encodeHandOff("Bir\nds")));
+        sendRaw(QByteArray::fromStdString(platform::handoff::encodeHandOff("../Birds")));
+        sendRaw(QByteArray::fromStdString(platform::handoff::encodeHandOff("Bir\nds")));
         std::vector<std::unique_ptr<QLocalSocket>> flood;
         for (int i = 0; i < 100; ++i) {
             flood.push_back(std::make_unique<QLocalSocket>());
@@ -273,14 +245,15 @@ private slots:
         QCOMPARE(running.form.PicFile(), QString());
 
         // The game plays on: a move of two tiles scores one point.
-        game::Position position = bombGame();
+        game::Position position = shell_test::bombGame();
         position.codes[game::cellIndex(2, 10)] = 0;
         running.form.game().loadPosition(position);
         const QPoint tile = running.form.board().tileRect(game::cellIndex(0, 10)).center();
         QTest::mouseMove(&running.form.board(), QPoint(1, 1));
         QTest::mouseMove(&running.form.board(), tile);
         QTRY_COMPARE(running.form.game().markCount(), 2);
-        AnswerNo answer;
+        testing_support::ModalAnswers answers;
+        answers.answerEveryMessage(QMessageBox::No);
         QTest::mouseClick(&running.form.board(), Qt::LeftButton, {}, tile);
         QCOMPARE(running.form.game().code(game::cellIndex(0, 10)), 2);
 
@@ -294,7 +267,7 @@ private slots:
         RunningGame running;
         running.start();
         writeSet(program() / "Birds.zvs");
-        running.form.game().loadPosition(bombGame());
+        running.form.game().loadPosition(shell_test::bombGame());
         bool sentDuringTheMove = false;
         bool changedDuringTheMove = false;
         QTimer watch;
@@ -308,10 +281,11 @@ private slots:
         // The blast pauses 0.1 s twice; the hand-off comes in the first pause.
         QTimer::singleShot(30, [&] {
             sentDuringTheMove = running.form.game().busy();
-            QCOMPARE(handoff::sendHandOff(socketFile(), "Birds", 500ms),
-                     handoff::SendResult::Delivered);
+            QCOMPARE(platform::handoff::sendHandOff(socketFile(), "Birds", 500ms),
+                     platform::handoff::SendResult::Delivered);
         });
-        AnswerNo answer;
+        testing_support::ModalAnswers answers;
+        answers.answerEveryMessage(QMessageBox::No);
         QTest::mouseClick(&running.form.board(), Qt::LeftButton, {},
                           running.form.board().tileRect(game::cellIndex(2, 10)).center());
         watch.stop();
@@ -331,8 +305,8 @@ private slots:
         bool appliedWhileOpen = true;
         QTimer::singleShot(50, [&] {
             QVERIFY(running.form.picForm().isModal() && running.form.picForm().isVisible());
-            QCOMPARE(handoff::sendHandOff(socketFile(), "Birds", 500ms),
-                     handoff::SendResult::Delivered);
+            QCOMPARE(platform::handoff::sendHandOff(socketFile(), "Birds", 500ms),
+                     platform::handoff::SendResult::Delivered);
             QTest::qWait(300);
             appliedWhileOpen = !running.form.PicFile().isEmpty();
             running.form.picForm().reject();

@@ -26,7 +26,7 @@
 #include "shell/StatusStrip.h"
 #include "soundcontrol/ChimeboxIds.h"
 #include "testing/FileText.h"
-#include "testing/TemporaryHome.h"
+#include "testing/QtTestMain.h"
 
 namespace {
 
@@ -71,7 +71,7 @@ constexpr int StartUpSeed = 1;
 constexpr int LibraryDefaultSeed = 2;
 
 void writeWave(const fs::path& file, int seed) {
-    QVERIFY(audio::writeWaveFile(file, {48000, 2, 16}, pattern(seed, 9600)));
+    QVERIFY(platform::audio::writeWaveFile(file, {48000, 2, 16}, pattern(seed, 9600)));
 }
 
 bool heard(int seed) {
@@ -88,12 +88,14 @@ bool heard(int seed) {
 
 // One of the event's files as an earlier start left it in the user's sound scheme.
 void writeSchemeFile(const std::string& event, const char* subkey, const fs::path& file) {
-    const registry::KeyHandle key = registry::KeyHandle::create(
-        registry::CurrentUser, "AppEvents\\Schemes\\Apps\\Zelvo\\" + event + "\\" + subkey);
+    const platform::registry::KeyHandle key = platform::registry::KeyHandle::create(
+        platform::registry::CurrentUser,
+        "AppEvents\\Schemes\\Apps\\Zelvo\\" + event + "\\" + subkey);
     const std::string text = file.string();
-    QCOMPARE(registry::setValue(key.get(), "", registry::TypeString, text.c_str(),
-                                static_cast<std::uint32_t>(text.size() + 1)),
-             registry::Success);
+    QCOMPARE(
+        platform::registry::setValue(key.get(), "", platform::registry::TypeString, text.c_str(),
+                                     static_cast<std::uint32_t>(text.size() + 1)),
+        platform::registry::Success);
 }
 
 // The event's current file (column 2) or default file (column 3) as the sound settings list it.
@@ -117,6 +119,9 @@ class InstalledGameSoundTest : public QObject {
 
 private slots:
     void initTestCase() {
+        platform::folders::setProgramFileFolder(installed().programs);
+        qputenv("SDL_AUDIODRIVER", "disk");
+        qputenv("SDL_DISKAUDIOFILE", QByteArray::fromStdString(deviceFile().string()));
         installed().install();
         writeWave(installed().data / "jetcar.wav", StartUpSeed);
         writeWave(installed().data / "chimebox-default.wav", LibraryDefaultSeed);
@@ -133,7 +138,8 @@ private slots:
     void installedGameReplacesAStaleRegistrationAndPlaysFromItsDataFolder() {
         const Prefix removed(scratch() / "removed");
         removed.install();
-        QCOMPARE(component::registerLibrary(removed.library / "libchimebox.so"), component::S_Ok);
+        QCOMPARE(platform::component::registerLibrary(removed.library / "libchimebox.so"),
+                 platform::component::S_Ok);
         writeSchemeFile("Start Up", ".current", removed.data / "jetcar.wav");
         writeSchemeFile("Start Up", ".default", removed.data / "jetcar.wav");
         writeSchemeFile("Reset", ".current", removed.data / "chosen.wav");
@@ -144,9 +150,9 @@ private slots:
             (scratch() / "installed.conf").string(), "Zelvo");
         const auto sound = shell::createGameSound(platform::folders::programFileFolder());
         QVERIFY(dynamic_cast<shell::ControlSound*>(sound.get()) != nullptr);
-        const auto classId = component::classIdFromProgId(chimebox::ProgId);
+        const auto classId = platform::component::classIdFromProgId(chimebox::ProgId);
         QVERIFY(classId.has_value());
-        QCOMPARE(component::serverLibrary(*classId),
+        QCOMPARE(platform::component::serverLibrary(*classId),
                  fs::canonical(installed().library / "libchimebox.so"));
 
         shell::NoHandOff handOff;
@@ -172,19 +178,5 @@ private slots:
     }
 };
 
-int main(int argc, char** argv) {
-    testing_support::TemporaryHome home;
-    fs::create_directories(home.root() / "program");
-    platform::folders::setProgramFolder(home.root() / "program");
-    platform::folders::setProgramFileFolder(installed().programs);
-    qputenv("SDL_AUDIODRIVER", "disk");
-    qputenv("SDL_DISKAUDIOFILE", QByteArray::fromStdString(deviceFile().string()));
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication application(argc, argv);
-    InstalledGameSoundTest test;
-    return QTest::qExec(&test, argc, argv);
-}
-
+ZELVO_QTEST_MAIN(InstalledGameSoundTest)
 #include "InstalledGameSoundTest.moc"

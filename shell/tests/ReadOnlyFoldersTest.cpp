@@ -21,6 +21,7 @@
 #include "shell/GameSound.h"
 #include "shell/InstanceHandOff.h"
 #include "shell/StatusStrip.h"
+#include "testing/ModalAnswers.h"
 #include "testing/PermissionChecks.h"
 #include "testing/TemporaryHome.h"
 
@@ -69,29 +70,6 @@ private:
     fs::path m_root;
 };
 
-// Answers every message box with No (or OK), keeping its text.
-class MessageAnswer {
-public:
-    MessageAnswer() {
-        auto* timer = new QTimer(&m_owner);
-        timer->setInterval(10);
-        QObject::connect(timer, &QTimer::timeout, &m_owner, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr || !box->isVisible()) {
-                return;
-            }
-            texts << box->text();
-            QAbstractButton* no = box->button(QMessageBox::No);
-            (no != nullptr ? no : box->button(QMessageBox::Ok))->click();
-        });
-        timer->start();
-    }
-    QStringList texts;
-
-private:
-    QObject m_owner;
-};
-
 }  // namespace
 
 class ReadOnlyFoldersTest : public QObject {
@@ -137,7 +115,8 @@ private slots:
             SettingsStore store = SettingsStore::inFile(conf, "Zelvo");
             shell::SilentSound sound;
             shell::NoHandOff handOff;
-            MessageAnswer answers;
+            testing_support::ModalAnswers answers;
+            answers.answerEveryMessage(QMessageBox::No);
             shell::GameForm form(store, sound, handOff);
             form.load();
             form.showCentred();
@@ -163,7 +142,7 @@ private slots:
             QTRY_VERIFY(form.game().gameOver());
             form.close();
             store.flush();
-            for (const QString& text : answers.texts) {
+            for (const QString& text : answers.messageTexts()) {
                 qInfo("message: %s", qPrintable(QString(text).replace('\n', ' ')));
             }
         }

@@ -11,17 +11,20 @@
 #include <fstream>
 
 #include "game/WindowOperations.h"
+#include "platform/folders/Folders.h"
 #include "shell/BoardGeometry.h"
 #include "shell/BoardWidget.h"
 #include "shell/CommandLine.h"
 #include "shell/CounterBox.h"
 #include "shell/Gradient.h"
 #include "shell/StatusStrip.h"
-#include "shell/tests/QtTestMain.h"
+#include "testing/FileText.h"
+#include "testing/QtTestMain.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::fileText;
 
 int channelValue(QRgb pixel, int channel) {
     return channel == 0 ? qRed(pixel) : channel == 1 ? qGreen(pixel) : qBlue(pixel);
@@ -385,10 +388,6 @@ private:
         }
         names.sort();
         return names;
-    }
-    static std::string fileText(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
     }
     static fs::path home() { return fs::path(qEnvironmentVariable("HOME").toStdString()); }
     static fs::path program() { return platform::folders::programFolder(); }

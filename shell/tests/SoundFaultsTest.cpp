@@ -25,7 +25,8 @@
 #include "shell/ControlSound.h"
 #include "shell/GameForm.h"
 #include "shell/InstanceHandOff.h"
-#include "testing/TemporaryHome.h"
+#include "testing/ModalAnswers.h"
+#include "testing/QtTestMain.h"
 
 namespace {
 
@@ -62,22 +63,6 @@ pid_t holdLocked(const fs::path& file, double seconds) {
     return child;
 }
 
-class AnswerNo {
-public:
-    AnswerNo() {
-        QObject::connect(&m_timer, &QTimer::timeout, [] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                box->button(QMessageBox::No) != nullptr ? box->button(QMessageBox::No)->click()
-                                                        : box->accept();
-            }
-        });
-        m_timer.start(10);
-    }
-
-private:
-    QTimer m_timer;
-};
-
 }  // namespace
 
 class SoundFaultsTest : public QObject {
@@ -107,8 +92,8 @@ private slots:
             std::ofstream(programs / "libchimebox.so") << "\x7f"
                                                           "ELF and nothing more";
         }
-        QVERIFY(audio::writeWaveFile(programs / "Explode.wav", {48000, 2, 16},
-                                     std::vector<std::int16_t>(9600, 1000)));
+        QVERIFY(platform::audio::writeWaveFile(programs / "Explode.wav", {48000, 2, 16},
+                                               std::vector<std::int16_t>(9600, 1000)));
         const fs::path registry = folder / "registry.sqlite";
         qputenv("ZELVO_REGISTRY_FILE", QByteArray::fromStdString(registry.string()));
         qputenv("SDL_AUDIODRIVER", driver);
@@ -119,7 +104,8 @@ private slots:
             holder = holdLocked(registry, 3.0);
         }
 
-        AnswerNo answers;
+        testing_support::ModalAnswers answers;
+        answers.answerEveryMessage(QMessageBox::No);
         auto started = Clock::now();
         auto store = platform::settings::SettingsStore::inFile(folder / "Zelvo.conf", "Zelvo");
         std::unique_ptr<shell::GameSound> sound = shell::createGameSound(programs);
@@ -160,14 +146,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv) {
-    testing_support::TemporaryHome home;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication application(argc, argv);
-    SoundFaultsTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+ZELVO_QTEST_MAIN(SoundFaultsTest)
 
 #include "SoundFaultsTest.moc"

@@ -13,9 +13,10 @@ bool isEventName(const std::string& name) { return !name.empty() && name.front()
 
 std::vector<std::string> subkeys(const std::string& path) {
     std::vector<std::string> names;
-    const registry::KeyHandle key = registry::KeyHandle::open(registry::CurrentUser, path);
+    const platform::registry::KeyHandle key =
+        platform::registry::KeyHandle::open(platform::registry::CurrentUser, path);
     if (key.isOpen()) {
-        registry::enumerateSubkeys(key.get(), &names);
+        platform::registry::enumerateSubkeys(key.get(), &names);
     }
     return names;
 }
@@ -25,14 +26,14 @@ std::string filePath(const std::string& application, const std::string& event,
     return chimebox::eventKey(application, event) + "\\" + std::string(subkey);
 }
 
-SchemeAccess accessOf(registry::Status status) {
+SchemeAccess accessOf(platform::registry::Status status) {
     switch (status) {
-        case registry::Success:
-        case registry::FileNotFound:
+        case platform::registry::Success:
+        case platform::registry::FileNotFound:
             return SchemeAccess::Readable;
-        case registry::Busy:
+        case platform::registry::Busy:
             return SchemeAccess::Busy;
-        case registry::BadDatabase:
+        case platform::registry::BadDatabase:
             return SchemeAccess::Damaged;
         default:
             return SchemeAccess::CannotOpen;
@@ -57,9 +58,9 @@ ChangeResult refusal(SchemeAccess access) {
 
 SchemeAccess SchemeEditor::access() const {
     // A missing scheme key is a store that was read and holds no scheme yet.
-    return accessOf(
-        registry::KeyHandle::open(registry::CurrentUser, std::string(chimebox::SchemeAppsKey))
-            .status());
+    return accessOf(platform::registry::KeyHandle::open(platform::registry::CurrentUser,
+                                                        std::string(chimebox::SchemeAppsKey))
+                        .status());
 }
 
 std::vector<std::string> SchemeEditor::applications() const {
@@ -85,19 +86,20 @@ bool SchemeEditor::exists(const std::string& application, const std::string& eve
         !isEventName(event)) {
         return false;
     }
-    return registry::KeyHandle::open(registry::CurrentUser, chimebox::eventKey(application, event))
+    return platform::registry::KeyHandle::open(platform::registry::CurrentUser,
+                                               chimebox::eventKey(application, event))
         .isOpen();
 }
 
 std::string SchemeEditor::currentFile(const std::string& application,
                                       const std::string& event) const {
-    return chimebox::getRegistryString(registry::CurrentUser,
+    return chimebox::getRegistryString(platform::registry::CurrentUser,
                                        filePath(application, event, chimebox::CurrentSubkey), "");
 }
 
 std::string SchemeEditor::defaultFile(const std::string& application,
                                       const std::string& event) const {
-    return chimebox::getRegistryString(registry::CurrentUser,
+    return chimebox::getRegistryString(platform::registry::CurrentUser,
                                        filePath(application, event, chimebox::DefaultSubkey), "");
 }
 
@@ -110,9 +112,10 @@ ChangeResult SchemeEditor::setCurrentFile(const std::string& application, const 
     if (file.size() > LongestFile) {
         return ChangeResult::TooLong;
     }
-    const registry::Status status = chimebox::setRegistryString(
-        registry::CurrentUser, filePath(application, event, chimebox::CurrentSubkey), "", file);
-    if (status == registry::Success) {
+    const platform::registry::Status status = chimebox::setRegistryString(
+        platform::registry::CurrentUser, filePath(application, event, chimebox::CurrentSubkey), "",
+        file);
+    if (status == platform::registry::Success) {
         return ChangeResult::Changed;
     }
     const SchemeAccess after = accessOf(status);

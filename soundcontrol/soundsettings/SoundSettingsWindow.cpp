@@ -203,7 +203,7 @@ void SoundSettingsWindow::restoreDefault() {
 void SoundSettingsWindow::preview() {
     const QString file = m_current->text().trimmed();
     if (!file.isEmpty()) {
-        audio::sndPlaySound(file.toStdString().c_str(), audio::SndAsync);
+        platform::audio::sndPlaySound(file.toStdString().c_str(), platform::audio::SndAsync);
     }
 }
 

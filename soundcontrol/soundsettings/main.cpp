@@ -44,7 +44,7 @@ const char* accessProblem(soundsettings::SchemeAccess access) {
 
 int reportProblem(const char* problem) {
     std::fprintf(stderr, "chimebox-soundsettings: %s: %s\n", problem,
-                 registry::databasePath().c_str());
+                 platform::registry::databasePath().c_str());
     return 1;
 }
 
@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(icon::gameWindowIcon());
     // A preview of a missing file plays the library's default sound, which an installed prefix
     // keeps in its data folder rather than beside this program.
-    audio::setDefaultSound(platform::folders::gameDataFile(
+    platform::audio::setDefaultSound(platform::folders::gameDataFile(
         platform::folders::programFile().parent_path(), chimebox::DefaultSoundFile));
     soundsettings::SoundSettingsWindow window;
     window.show();

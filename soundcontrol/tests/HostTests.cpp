@@ -26,7 +26,7 @@ extern char** environ;
 
 namespace {
 
-using namespace component;
+using namespace platform::component;
 using namespace std::chrono_literals;
 
 constexpr HResult MissingTitle = hresult(0x800403E8);
@@ -75,7 +75,7 @@ protected:
 
     std::string soundFile(const char* name, int seed, int frames = 4800) {
         const auto file = m_folder / name;
-        EXPECT_TRUE(audio::writeWaveFile(file, {48000, 2, 16}, pattern(frames, seed)));
+        EXPECT_TRUE(platform::audio::writeWaveFile(file, {48000, 2, 16}, pattern(frames, seed)));
         return file.string();
     }
     // Whether the samples reach the device's output within a generous time.

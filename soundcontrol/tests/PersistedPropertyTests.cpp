@@ -8,8 +8,8 @@
 namespace {
 
 using chimebox::SoundControl;
-using component::PropertyStore;
-using component::Variant;
+using platform::component::PropertyStore;
+using platform::component::Variant;
 
 struct RoundTrip {
     const char* label;

@@ -13,22 +13,24 @@ namespace {
 
 using chimebox::SoundControl;
 using chimebox_testing::RecordingOutput;
-using component::toUtf16;
+using platform::component::toUtf16;
 
 const std::string EventKey = "AppEvents\\Schemes\\Apps\\Zelvo\\Explosion";
 
 void writeRaw(const std::string& path, std::uint32_t type, const std::string& bytes) {
-    const registry::KeyHandle key = registry::KeyHandle::create(registry::CurrentUser, path);
-    ASSERT_EQ(registry::setValue(key.get(), "", type, bytes.data(),
-                                 static_cast<std::uint32_t>(bytes.size())),
-              registry::Success);
+    const platform::registry::KeyHandle key =
+        platform::registry::KeyHandle::create(platform::registry::CurrentUser, path);
+    ASSERT_EQ(platform::registry::setValue(key.get(), "", type, bytes.data(),
+                                           static_cast<std::uint32_t>(bytes.size())),
+              platform::registry::Success);
 }
 
 bool valueExists(const std::string& path) {
-    const registry::KeyHandle key = registry::KeyHandle::open(registry::CurrentUser, path);
+    const platform::registry::KeyHandle key =
+        platform::registry::KeyHandle::open(platform::registry::CurrentUser, path);
     std::uint32_t size = 0;
-    return key.isOpen() &&
-           registry::queryValue(key.get(), "", nullptr, nullptr, &size) == registry::Success;
+    return key.isOpen() && platform::registry::queryValue(key.get(), "", nullptr, nullptr, &size) ==
+                               platform::registry::Success;
 }
 
 class SoundEventTest : public chimebox_testing::RegistryFileTest {
@@ -58,7 +60,8 @@ TEST_F(SoundEventTest, FirstRegistrationSetsBothFilesAndWritesNoLabels) {
     EXPECT_EQ(defaultFile(u"Explosion"), u"/games/Explode.wav");
     EXPECT_FALSE(valueExists("AppEvents\\Schemes\\Apps\\Zelvo"));
     EXPECT_FALSE(valueExists(EventKey));
-    EXPECT_TRUE(registry::KeyHandle::open(registry::CurrentUser, EventKey).isOpen());
+    EXPECT_TRUE(
+        platform::registry::KeyHandle::open(platform::registry::CurrentUser, EventKey).isOpen());
     EXPECT_EQ(current(u"Never Registered"), u"");
 }
 
@@ -85,8 +88,8 @@ TEST_P(LaterRegistrationTest, KeepsTheUsersChoice) {
         m_control.RegisterCurrentSound(u"Explosion", c.currentBefore);
     }
     if (c.hasDefault) {
-        chimebox::setRegistryString(registry::CurrentUser, EventKey + "\\.default", "",
-                                    component::toUtf8(c.defaultBefore));
+        chimebox::setRegistryString(platform::registry::CurrentUser, EventKey + "\\.default", "",
+                                    platform::component::toUtf8(c.defaultBefore));
     }
     EXPECT_FALSE(m_control.RegisterDefaultSound(u"Explosion", c.registered));
     EXPECT_EQ(current(u"Explosion"), c.currentAfter);
@@ -135,14 +138,15 @@ struct RawCase {
 
 TEST_F(SoundEventTest, LookupTakesOnlyStringsAndDropsTrailingNuls) {
     const RawCase cases[] = {
-        {"TrailingNuls", registry::TypeString, std::string("a.wav\0\0\0", 8), u"a.wav"},
-        {"NoNul", registry::TypeString, "b.wav", u"b.wav"},
-        {"SpacesKept", registry::TypeString, std::string(" c.wav \0", 8), u" c.wav "},
-        {"InnerNulKept", registry::TypeString, std::string("d\0e\0", 4),
+        {"TrailingNuls", platform::registry::TypeString, std::string("a.wav\0\0\0", 8), u"a.wav"},
+        {"NoNul", platform::registry::TypeString, "b.wav", u"b.wav"},
+        {"SpacesKept", platform::registry::TypeString, std::string(" c.wav \0", 8), u" c.wav "},
+        {"InnerNulKept", platform::registry::TypeString, std::string("d\0e\0", 4),
          std::u16string(u"d\0e", 3)},
-        {"ExpandString", registry::TypeExpandString, std::string("%HOME%/e.wav\0", 13), u""},
-        {"Binary", registry::TypeBinary, "f.wav", u""},
-        {"NulsOnly", registry::TypeString, std::string("\0\0", 2), u""},
+        {"ExpandString", platform::registry::TypeExpandString, std::string("%HOME%/e.wav\0", 13),
+         u""},
+        {"Binary", platform::registry::TypeBinary, "f.wav", u""},
+        {"NulsOnly", platform::registry::TypeString, std::string("\0\0", 2), u""},
     };
     for (const RawCase& c : cases) {
         writeRaw(EventKey + "\\.current", c.type, c.bytes);
@@ -156,11 +160,13 @@ TEST_F(SoundEventTest, UnregisterRemovesTheEventAndKeepsTheApplication) {
     EXPECT_FALSE(m_control.UnregisterSound(u"Explosion"));
     EXPECT_EQ(current(u"Explosion"), u"");
     EXPECT_EQ(defaultFile(u"Explosion"), u"");
-    EXPECT_FALSE(registry::KeyHandle::open(registry::CurrentUser, EventKey).isOpen());
+    EXPECT_FALSE(
+        platform::registry::KeyHandle::open(platform::registry::CurrentUser, EventKey).isOpen());
     EXPECT_EQ(current(u"Reset"), u"y.wav");
     EXPECT_FALSE(m_control.UnregisterSound(u"Reset"));
     EXPECT_FALSE(m_control.UnregisterSound(u"Never There"));
-    EXPECT_TRUE(registry::KeyHandle::open(registry::CurrentUser, "AppEvents\\Schemes\\Apps\\Zelvo")
+    EXPECT_TRUE(platform::registry::KeyHandle::open(platform::registry::CurrentUser,
+                                                    "AppEvents\\Schemes\\Apps\\Zelvo")
                     .isOpen());
 }
 
@@ -172,10 +178,12 @@ TEST_F(SoundEventTest, OddNamesStayInsideTheApplicationKey) {
         m_control.UnregisterSound(name);
     }
     std::vector<std::string> top;
-    ASSERT_EQ(registry::enumerateSubkeys(registry::CurrentUser, &top), registry::Success);
+    ASSERT_EQ(platform::registry::enumerateSubkeys(platform::registry::CurrentUser, &top),
+              platform::registry::Success);
     EXPECT_EQ(top, std::vector<std::string>{"AppEvents"});
     // The empty name would address the application key itself: nothing is written or removed.
-    EXPECT_TRUE(registry::KeyHandle::open(registry::CurrentUser, "AppEvents\\Schemes\\Apps\\Zelvo")
+    EXPECT_TRUE(platform::registry::KeyHandle::open(platform::registry::CurrentUser,
+                                                    "AppEvents\\Schemes\\Apps\\Zelvo")
                     .isOpen());
     EXPECT_EQ(current(u"'; DROP TABLE keys; --"), u"");
     m_control.RegisterDefaultSound(u"'; DROP TABLE keys; --", u"sql.wav");
@@ -185,9 +193,9 @@ TEST_F(SoundEventTest, OddNamesStayInsideTheApplicationKey) {
 TEST_F(SoundEventTest, TitleWithSpacesNamesItsOwnKey) {
     m_control.setAppTitle(u" Zelvo ");
     m_control.RegisterDefaultSound(u"Reset", u"r.wav");
-    EXPECT_TRUE(
-        registry::KeyHandle::open(registry::CurrentUser, "AppEvents\\Schemes\\Apps\\ Zelvo \\Reset")
-            .isOpen());
+    EXPECT_TRUE(platform::registry::KeyHandle::open(platform::registry::CurrentUser,
+                                                    "AppEvents\\Schemes\\Apps\\ Zelvo \\Reset")
+                    .isOpen());
     m_control.setAppTitle(u"Zelvo");
     EXPECT_EQ(current(u"Reset"), u"");
 }
@@ -207,7 +215,7 @@ TEST_F(SoundEventTest, EveryMemberRaisesTheMissingTitleErrorAndChangesNothing) {
     };
     for (const chimebox::Raised& error : raised) {
         ASSERT_TRUE(error.has_value());
-        EXPECT_EQ(error->number, static_cast<component::HResult>(0x800403E8));
+        EXPECT_EQ(error->number, static_cast<platform::component::HResult>(0x800403E8));
         EXPECT_EQ(error->number, -2147220504);
         EXPECT_EQ(error->source, "SoundControl");
         EXPECT_EQ(error->description, "AppTitle not defined");
@@ -220,7 +228,7 @@ TEST_F(SoundEventTest, EveryMemberRaisesTheMissingTitleErrorAndChangesNothing) {
 }
 
 TEST_F(SoundEventTest, DamagedRegistryReadsEmptyAndWritesNothing) {
-    const auto file = registry::databasePath();
+    const auto file = platform::registry::databasePath();
     { std::ofstream(file, std::ios::binary) << "not a database"; }
     EXPECT_FALSE(m_control.RegisterDefaultSound(u"Explosion", u"x.wav"));
     EXPECT_EQ(current(u"Explosion"), u"");

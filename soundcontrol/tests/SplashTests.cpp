@@ -8,7 +8,7 @@
 
 #include "soundcontrol/Splash.h"
 #include "soundcontrol/VersionInfo.h"
-#include "testing/TemporaryHome.h"
+#include "testing/QtTestMain.h"
 
 using chimebox::Splash;
 
@@ -252,14 +252,5 @@ private:
     std::vector<Opened> m_opened;
 };
 
-int main(int argc, char** argv) {
-    testing_support::TemporaryHome home;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication application(argc, argv);
-    SplashTest test;
-    return QTest::qExec(&test, argc, argv);
-}
-
+ZELVO_QTEST_MAIN(SplashTest)
 #include "SplashTests.moc"

@@ -94,11 +94,11 @@ protected:
         ASSERT_FALSE(m_control.RegisterDefaultSound(u"Explosion", u"/s/boom.wav"));
         setFile(folder / "other.sqlite");  // closes the scheme's file, and its log with it
     }
-    void TearDown() override { registry::setDatabasePath({}); }
+    void TearDown() override { platform::registry::setDatabasePath({}); }
     static void setFile(const fs::path& file) {
-        registry::setDatabasePath(file);
-        registry::Key key = 0;
-        registry::openKey(registry::CurrentUser, "Reconnect", 0, 0, &key);
+        platform::registry::setDatabasePath(file);
+        platform::registry::Key key = 0;
+        platform::registry::openKey(platform::registry::CurrentUser, "Reconnect", 0, 0, &key);
     }
 
     fs::path m_file;
@@ -111,7 +111,7 @@ protected:
 TEST_P(UnusableSchemeTest, RegistersNothingPlaysWhatCanBeReadAndLeavesTheFileAlone) {
     const auto keep = GetParam().spoil(m_file);
     const std::string before = testing_support::fileText(m_file);
-    registry::setDatabasePath(m_file);
+    platform::registry::setDatabasePath(m_file);
     EXPECT_FALSE(m_control.RegisterDefaultSound(u"Start Up", u"/s/start.wav"));
     EXPECT_FALSE(m_control.PlaySound(u"Explosion", false));
     EXPECT_FALSE(m_control.PlaySound(u"Start Up", false));

@@ -27,17 +27,13 @@ bool writeFile(const QString& file, const QByteArray& bytes) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const auto parsed = platform::programoptions::operandsOrExit(
+    const auto parsed = platform::programoptions::outputFolderOrExit(
         Program, std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
     if (const int* exitCode = std::get_if<int>(&parsed)) {
         return *exitCode;
     }
-    const auto& operands = std::get<std::vector<std::string>>(parsed);
-    if (operands.size() != 1) {
-        return platform::programoptions::refuseCommandLine(Program, "one output folder, please",
-                                                           std::cerr);
-    }
-    const QString theme = QString::fromStdString(operands.front()) + QStringLiteral("/hicolor/");
+    const std::string& outputFolder = std::get<std::string>(parsed);
+    const QString theme = QString::fromStdString(outputFolder) + QStringLiteral("/hicolor/");
     const QString name = QString::fromLatin1(platform::folders::layout::ApplicationId);
     for (const int size : icon::BitmapSizes) {
         const QString folder = theme + QStringLiteral("%1x%1/apps").arg(size);

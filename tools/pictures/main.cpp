@@ -18,19 +18,15 @@ constexpr platform::programoptions::Program Program{
 }  // namespace
 
 int main(int argc, char** argv) {
-    const auto parsed = platform::programoptions::operandsOrExit(
+    const auto parsed = platform::programoptions::outputFolderOrExit(
         Program, std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
     if (const int* exitCode = std::get_if<int>(&parsed)) {
         return *exitCode;
     }
-    const auto& operands = std::get<std::vector<std::string>>(parsed);
-    if (operands.size() != 1) {
-        return platform::programoptions::refuseCommandLine(Program, "one output folder, please",
-                                                           std::cerr);
-    }
-    const QString folder = QString::fromStdString(operands.front());
+    const std::string& outputFolder = std::get<std::string>(parsed);
+    const QString folder = QString::fromStdString(outputFolder);
     if (!QDir().mkpath(folder)) {
-        std::fprintf(stderr, "zelvo-pictures: cannot create %s\n", operands.front().c_str());
+        std::fprintf(stderr, "zelvo-pictures: cannot create %s\n", outputFolder.c_str());
         return 1;
     }
     for (int position = 0; position < picturesets::PictureCount; ++position) {

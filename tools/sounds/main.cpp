@@ -17,22 +17,18 @@ constexpr platform::programoptions::Program Program{
 }  // namespace
 
 int main(int argc, char** argv) {
-    const auto parsed = platform::programoptions::operandsOrExit(
+    const auto parsed = platform::programoptions::outputFolderOrExit(
         Program, std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
     if (const int* exitCode = std::get_if<int>(&parsed)) {
         return *exitCode;
     }
-    const auto& operands = std::get<std::vector<std::string>>(parsed);
-    if (operands.size() != 1) {
-        return platform::programoptions::refuseCommandLine(Program, "one output folder, please",
-                                                           std::cerr);
-    }
-    const std::filesystem::path folder = operands.front();
+    const std::string& outputFolder = std::get<std::string>(parsed);
+    const std::filesystem::path folder = outputFolder;
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     for (const auto& sound : sounds::allSounds()) {
         const std::filesystem::path file = folder / sound.fileName;
-        if (!audio::writeWaveFile(file, {sounds::SampleRate, 1, 16}, sound.make())) {
+        if (!platform::audio::writeWaveFile(file, {sounds::SampleRate, 1, 16}, sound.make())) {
             std::fprintf(stderr, "zelvo-sounds: cannot write %s\n", file.c_str());
             return 1;
         }

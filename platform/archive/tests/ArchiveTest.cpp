@@ -8,18 +8,19 @@
 
 #include "platform/archive/Archive.h"
 #include "platform/archive/tests/ZipFixture.h"
+#include "testing/FileText.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using archive::Archive;
-using archive::Mode;
-using archive_fixture::fileBytes;
 using archive_fixture::ScratchFolder;
 using archive_fixture::writeFile;
 using archive_fixture::writeZip;
 using archive_fixture::zipEntry;
 using archive_fixture::zipNames;
+using platform::archive::Archive;
+using platform::archive::Mode;
+using testing_support::fileText;
 using Names = std::vector<std::string>;
 
 Names entryNames(const Archive& archive) {
@@ -80,7 +81,7 @@ TEST_F(ArchiveTest, RemovingEveryEntryLeavesAZeroByteSet) {
     ASSERT_FALSE(archive.open(set));
     ASSERT_FALSE(archive.remove(1));
     ASSERT_FALSE(archive.remove(0));
-    EXPECT_EQ(archive.remove(0)->number, archive::NoSuchEntry);
+    EXPECT_EQ(archive.remove(0)->number, platform::archive::NoSuchEntry);
     ASSERT_FALSE(archive.close());
     ASSERT_TRUE(fs::exists(set));
     EXPECT_EQ(fs::file_size(set), 0u);
@@ -127,7 +128,7 @@ TEST_F(ArchiveTest, CloseRenamesANewFileOverTheSetAndLeavesNoTemporaryFile) {
 TEST_F(ArchiveTest, FailedOrAbandonedSaveLeavesTheOldSetWhole) {
     const auto set = file("Birds.zvs");
     writeZip(set, {{"A.bmp", "a"}, {"B.bmp", "b"}});
-    const std::string original = fileBytes(set);
+    const std::string original = fileText(set);
     const auto picture = file("C.bmp");
     writeFile(picture, "c");
     {
@@ -135,7 +136,7 @@ TEST_F(ArchiveTest, FailedOrAbandonedSaveLeavesTheOldSetWhole) {
         ASSERT_FALSE(abandoned.open(set));
         ASSERT_FALSE(abandoned.remove(0));
     }
-    EXPECT_EQ(fileBytes(set), original);
+    EXPECT_EQ(fileText(set), original);
     {
         // The added file is read only while close writes; its loss makes close fail midway.
         Archive failing;
@@ -146,12 +147,12 @@ TEST_F(ArchiveTest, FailedOrAbandonedSaveLeavesTheOldSetWhole) {
         EXPECT_TRUE(failing.close());
         EXPECT_FALSE(failing.isOpen());
     }
-    EXPECT_EQ(fileBytes(set), original);
+    EXPECT_EQ(fileText(set), original);
     EXPECT_EQ(m_folder.fileNames(), Names{"Birds.zvs"});
 }
 
 TEST_F(ArchiveTest, BrokenOrMissingFilesFailToOpenAndStayUntouched) {
-    const std::string zip = fileBytes([&] {
+    const std::string zip = fileText([&] {
         writeZip(file("whole.zip"), {{"A.bmp", std::string(3000, 'a')}});
         return file("whole.zip");
     }());
@@ -174,7 +175,7 @@ TEST_F(ArchiveTest, BrokenOrMissingFilesFailToOpenAndStayUntouched) {
             EXPECT_FALSE(archive.isOpen());
             EXPECT_FALSE(archive.close());
         }
-        EXPECT_EQ(fileBytes(set), broken.bytes);
+        EXPECT_EQ(fileText(set), broken.bytes);
     }
     Archive missing;
     EXPECT_TRUE(missing.open(file("Missing.zvs")));
@@ -187,8 +188,8 @@ TEST_F(ArchiveTest, ReadOnlyArchiveRefusesChanges) {
     writeFile(file("B.bmp"), "b");
     Archive archive;
     ASSERT_FALSE(archive.open(set, Mode::ReadOnly));
-    EXPECT_EQ(archive.remove(0)->number, archive::ReadOnly);
-    EXPECT_EQ(archive.add(file("B.bmp"))->number, archive::ReadOnly);
+    EXPECT_EQ(archive.remove(0)->number, platform::archive::ReadOnly);
+    EXPECT_EQ(archive.add(file("B.bmp"))->number, platform::archive::ReadOnly);
     EXPECT_FALSE(archive.close());
     EXPECT_EQ(zipNames(set), Names{"A.bmp"});
 }
@@ -202,7 +203,7 @@ TEST(EntryNameTest, OnlyNamesWithoutAFolderPartArePlain) {
                  {"", false},           {"/tmp/A.bmp", false}, {"sub/A.bmp", false},
                  {"sub\\A.bmp", false}, {"C:A.bmp", false},    {"C:\\A.bmp", false}};
     for (const auto& item : cases) {
-        EXPECT_EQ(archive::isPlainEntryName(item.name), item.plain) << item.name;
+        EXPECT_EQ(platform::archive::isPlainEntryName(item.name), item.plain) << item.name;
     }
 }
 
@@ -222,12 +223,12 @@ TEST_F(ArchiveTest, ExtractWritesPlainNamesOnlyAndKeepsTheSizeBound) {
     for (int position = 1; position <= 4; ++position) {
         const auto error = archive.extract(*archive.item(position), target.path(), 1024);
         ASSERT_TRUE(error) << archive.item(position)->name;
-        EXPECT_EQ(error->number, archive::UnsafeEntryName);
+        EXPECT_EQ(error->number, platform::archive::UnsafeEntryName);
     }
     EXPECT_EQ(archive.extract(*archive.item(5), target.path(), 1024)->number,
-              archive::EntryTooLarge);
+              platform::archive::EntryTooLarge);
     EXPECT_EQ(target.fileNames(), Names{"A.bmp"});
-    EXPECT_EQ(fileBytes(target.path() / "A.bmp"), "picture");
+    EXPECT_EQ(fileText(target.path() / "A.bmp"), "picture");
     EXPECT_FALSE(fs::exists(m_folder.path() / "B.bmp"));
     EXPECT_FALSE(fs::exists(target.path() / "sub"));
 }

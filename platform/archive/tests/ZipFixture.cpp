@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <stdexcept>
 
 namespace archive_fixture {
@@ -69,13 +68,6 @@ std::string zipEntry(const fs::path& path, const std::string& name) {
     }
     zip_discard(zip);
     return content;
-}
-
-std::string fileBytes(const fs::path& path) {
-    std::ifstream input(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << input.rdbuf();
-    return bytes.str();
 }
 
 void writeFile(const fs::path& path, const std::string& bytes) {

@@ -19,9 +19,6 @@ std::vector<std::string> zipNames(const std::filesystem::path& path);
 // The content of one entry, or nothing when it is missing.
 std::string zipEntry(const std::filesystem::path& path, const std::string& name);
 
-// The bytes of a file, empty when it cannot be read.
-std::string fileBytes(const std::filesystem::path& path);
-
 void writeFile(const std::filesystem::path& path, const std::string& bytes);
 
 // A fresh empty folder below the test program's temporary home, removed by the destructor.

@@ -8,7 +8,7 @@
 
 namespace {
 
-using namespace component;
+using namespace platform::component;
 
 TEST(Guid, TextFormRoundTripsAndOddTextIsRefused) {
     const Guid guid{0x1809BF99, 0xC8E5, 0x4410, {0x9D, 0x96, 0x50, 0x53, 0xFC, 0xA3, 0x02, 0x87}};

@@ -7,7 +7,7 @@
 
 namespace {
 
-using namespace component;
+using namespace platform::component;
 
 constexpr std::array<MemberDescription, 3> Members{{
     {u"Play",

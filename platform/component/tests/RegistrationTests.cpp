@@ -15,7 +15,7 @@
 
 namespace {
 
-using namespace component;
+using namespace platform::component;
 
 const Guid ClassId{0x11111111, 0x2222, 0x3333, {0x44, 0x44, 0x55, 0x55, 0x55, 0x55, 0x55, 0x55}};
 const Guid LibraryId{0x66666666, 0x7777, 0x8888, {0x99, 0x99, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA}};
@@ -39,7 +39,7 @@ ServerDescription server(const std::filesystem::path& library) {
 }
 
 bool keyExists(const std::string& path) {
-    return registry::KeyHandle::open(registry::CurrentUser, path).isOpen();
+    return platform::registry::KeyHandle::open(platform::registry::CurrentUser, path).isOpen();
 }
 
 TEST(Registration, WritesEveryEntryAndRemovesExactlyThose) {
@@ -55,8 +55,9 @@ TEST(Registration, WritesEveryEntryAndRemovesExactlyThose) {
         EXPECT_TRUE(keyExists(key)) << key;
     }
     // Something else below Classes stays when the server goes.
-    ASSERT_TRUE(
-        registry::KeyHandle::create(registry::CurrentUser, "Software\\Classes\\Other").isOpen());
+    ASSERT_TRUE(platform::registry::KeyHandle::create(platform::registry::CurrentUser,
+                                                      "Software\\Classes\\Other")
+                    .isOpen());
     EXPECT_EQ(unregisterServer(server("/opt/test/libthing.so")), S_Ok);
     EXPECT_EQ(classIdFromProgId("Test.Thing"), std::nullopt);
     EXPECT_FALSE(keyExists(cls));
@@ -126,11 +127,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Registration, CreationWhileTheRegistryIsLockedFailsAndLaterWorks) {
     ASSERT_EQ(registerServer(server(PLAIN_LIBRARY)), S_Ok);
     // The layer's own connection goes first: the lock wants the file to itself.
-    const std::filesystem::path file = registry::databasePath();
-    registry::setDatabasePath(file.string() + ".elsewhere");
-    registry::Key key = 0;
-    registry::openKey(registry::CurrentUser, "Reconnect", 0, 0, &key);
-    registry::setDatabasePath(file);
+    const std::filesystem::path file = platform::registry::databasePath();
+    platform::registry::setDatabasePath(file.string() + ".elsewhere");
+    platform::registry::Key key = 0;
+    platform::registry::openKey(platform::registry::CurrentUser, "Reconnect", 0, 0, &key);
+    platform::registry::setDatabasePath(file);
     sqlite3* holder = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &holder), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", nullptr,
@@ -148,13 +149,14 @@ TEST(Registration, CreationWhileTheRegistryIsLockedFailsAndLaterWorks) {
     EXPECT_FALSE(AutomationObject::create("Test.Thing", &later).valid());
     EXPECT_EQ(later.number, ProcedureNotFound);  // the library was reached this time
     unregisterServer(server(PLAIN_LIBRARY));
-    registry::setDatabasePath({});
+    platform::registry::setDatabasePath({});
 }
 
 TEST(Registration, ClassWithoutLibraryIsNotRegistered) {
     ASSERT_EQ(registerServer(server("/opt/test/libthing.so")), S_Ok);
-    registry::deleteTree(registry::CurrentUser,
-                         "Software\\Classes\\CLSID\\" + toString(ClassId) + "\\InprocServer32");
+    platform::registry::deleteTree(
+        platform::registry::CurrentUser,
+        "Software\\Classes\\CLSID\\" + toString(ClassId) + "\\InprocServer32");
     void* object = nullptr;
     EXPECT_EQ(createInstance("Test.Thing", IID_IDispatch, &object), RegDb_E_ClassNotRegistered);
     EXPECT_EQ(object, nullptr);

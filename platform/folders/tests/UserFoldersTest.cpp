@@ -8,34 +8,13 @@
 #include <string>
 
 #include "platform/folders/UserFolders.h"
+#include "testing/ScopedVariable.h"
 
 namespace {
 
 namespace folders = platform::folders;
 
-// Sets or unsets one environment variable for the life of the object.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, std::optional<std::string> value) : m_name(name) {
-        if (const char* old = std::getenv(name)) m_old = old;
-        if (value) {
-            setenv(name, value->c_str(), 1);
-        } else {
-            unsetenv(name);
-        }
-    }
-    ~ScopedVariable() {
-        if (m_old) {
-            setenv(m_name, m_old->c_str(), 1);
-        } else {
-            unsetenv(m_name);
-        }
-    }
-
-private:
-    const char* m_name;
-    std::optional<std::string> m_old;
-};
+using testing_support::ScopedVariable;
 
 TEST(UserFolders, FollowTheXdgRulesAndNeverASharedFolder) {
     const std::string ownHome = getpwuid(getuid())->pw_dir;

@@ -21,11 +21,13 @@
 #include "platform/handoff/HandOffServer.h"
 #include "platform/handoff/InstanceLock.h"
 #include "platform/handoff/RuntimeFolder.h"
+#include "testing/ScopedVariable.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using testing_support::ScopedVariable;
 
 QCoreApplication& application() {
     static int argc = 1;
@@ -79,8 +81,8 @@ protected:
     }
 
     // A server whose received commands land in `received`.
-    std::unique_ptr<handoff::HandOffServer> serve() {
-        auto server = std::make_unique<handoff::HandOffServer>();
+    std::unique_ptr<platform::handoff::HandOffServer> serve() {
+        auto server = std::make_unique<platform::handoff::HandOffServer>();
         EXPECT_TRUE(server->listen(
             socket(), [this](const std::string& command) { received.push_back(command); }));
         return server;
@@ -100,30 +102,9 @@ protected:
     std::vector<std::string> received;
 };
 
-class EnvironmentVariable {
-public:
-    EnvironmentVariable(const char* name, const std::string& value) : m_name(name) {
-        if (const char* old = std::getenv(name)) {
-            m_old = old;
-        }
-        setenv(name, value.c_str(), 1);
-    }
-    ~EnvironmentVariable() {
-        if (m_old) {
-            setenv(m_name, m_old->c_str(), 1);
-        } else {
-            unsetenv(m_name);
-        }
-    }
-
-private:
-    const char* m_name;
-    std::optional<std::string> m_old;
-};
-
 TEST_F(Channel, ThePrivateRuntimeFolderIsUsed) {
-    EnvironmentVariable runtime("XDG_RUNTIME_DIR", m_folder.string());
-    EXPECT_EQ(handoff::runtimeFolder(), m_folder);
+    ScopedVariable runtime("XDG_RUNTIME_DIR", m_folder.string());
+    EXPECT_EQ(platform::handoff::runtimeFolder(), m_folder);
 }
 
 TEST_F(Channel, AnOpenRuntimeFolderGivesWayToAPrivateTemporaryOne) {
@@ -132,10 +113,10 @@ TEST_F(Channel, AnOpenRuntimeFolderGivesWayToAPrivateTemporaryOne) {
     fs::create_directories(open);
     fs::create_directories(temporary);
     fs::permissions(open, fs::perms::all, fs::perm_options::replace);
-    EnvironmentVariable runtime("XDG_RUNTIME_DIR", open.string());
-    EnvironmentVariable tmpdir("TMPDIR", temporary.string());
+    ScopedVariable runtime("XDG_RUNTIME_DIR", open.string());
+    ScopedVariable tmpdir("TMPDIR", temporary.string());
     const fs::path own = temporary / ("zelvo-" + std::to_string(::getuid()));
-    EXPECT_EQ(handoff::runtimeFolder(), own);
+    EXPECT_EQ(platform::handoff::runtimeFolder(), own);
     EXPECT_EQ(fs::status(own).permissions(), fs::perms::owner_all);
 }
 
@@ -146,47 +127,52 @@ TEST_F(Channel, ATemporaryFolderThatOthersCanReachIsNeverUsed) {
     fs::permissions(own, fs::perms::all, fs::perm_options::replace);
     const fs::path elsewhere = m_folder / "elsewhere";
     fs::create_directories(elsewhere);
-    EnvironmentVariable tmpdir("TMPDIR", temporary.string());
-    EnvironmentVariable runtime("XDG_RUNTIME_DIR", "relative/folder");
-    EXPECT_EQ(handoff::runtimeFolder(), std::nullopt);
+    ScopedVariable tmpdir("TMPDIR", temporary.string());
+    ScopedVariable runtime("XDG_RUNTIME_DIR", "relative/folder");
+    EXPECT_EQ(platform::handoff::runtimeFolder(), std::nullopt);
     fs::remove(own);
     fs::permissions(elsewhere, fs::perms::owner_all, fs::perm_options::replace);
     fs::create_directory_symlink(elsewhere, own);
-    EXPECT_EQ(handoff::runtimeFolder(), std::nullopt);
+    EXPECT_EQ(platform::handoff::runtimeFolder(), std::nullopt);
     EXPECT_EQ(fs::status(own).permissions(), fs::perms::owner_all);
 }
 
 TEST_F(Channel, OneGameHoldsTheLockUntilItEnds) {
     const fs::path file = m_folder / "zelvo-handoff.lock";
-    auto first = std::make_unique<handoff::InstanceLock>(file);
-    EXPECT_EQ(first->state(), handoff::InstanceLock::State::Held);
-    EXPECT_EQ(handoff::InstanceLock(file).state(), handoff::InstanceLock::State::HeldByOther);
+    auto first = std::make_unique<platform::handoff::InstanceLock>(file);
+    EXPECT_EQ(first->state(), platform::handoff::InstanceLock::State::Held);
+    EXPECT_EQ(platform::handoff::InstanceLock(file).state(),
+              platform::handoff::InstanceLock::State::HeldByOther);
     first.reset();
-    EXPECT_EQ(handoff::InstanceLock(file).state(), handoff::InstanceLock::State::Held);
-    EXPECT_EQ(handoff::InstanceLock(m_folder / "missing" / "lock").state(),
-              handoff::InstanceLock::State::Unavailable);
+    EXPECT_EQ(platform::handoff::InstanceLock(file).state(),
+              platform::handoff::InstanceLock::State::Held);
+    EXPECT_EQ(platform::handoff::InstanceLock(m_folder / "missing" / "lock").state(),
+              platform::handoff::InstanceLock::State::Unavailable);
 }
 
 TEST_F(Channel, WithoutASocketFileNoGameServes) {
-    EXPECT_EQ(handoff::sendHandOff(socket(), "Birds", 500ms), handoff::SendResult::NoServer);
+    EXPECT_EQ(platform::handoff::sendHandOff(socket(), "Birds", 500ms),
+              platform::handoff::SendResult::NoServer);
 }
 
 TEST_F(Channel, AStaleSocketRefusesAndIsRemovedOnlyAsASocket) {
     leaveStaleSocket();
-    EXPECT_EQ(handoff::sendHandOff(socket(), "Birds", 500ms), handoff::SendResult::Refused);
+    EXPECT_EQ(platform::handoff::sendHandOff(socket(), "Birds", 500ms),
+              platform::handoff::SendResult::Refused);
     EXPECT_TRUE(fs::exists(fs::symlink_status(socket())));
-    EXPECT_TRUE(handoff::removeStaleSocket(socket()));
+    EXPECT_TRUE(platform::handoff::removeStaleSocket(socket()));
     EXPECT_FALSE(fs::exists(fs::symlink_status(socket())));
 
     std::ofstream(socket()) << "not a socket";
-    EXPECT_FALSE(handoff::removeStaleSocket(socket()));
+    EXPECT_FALSE(platform::handoff::removeStaleSocket(socket()));
     EXPECT_TRUE(fs::exists(socket()));
 }
 
 TEST_F(Channel, TheServerTakesTheCommandOfAWholeMessage) {
     const auto server = serve();
     for (const char* command : {"Birds", "", "Big Cats"}) {
-        EXPECT_EQ(handoff::sendHandOff(socket(), command, 500ms), handoff::SendResult::Delivered);
+        EXPECT_EQ(platform::handoff::sendHandOff(socket(), command, 500ms),
+                  platform::handoff::SendResult::Delivered);
     }
     ASSERT_TRUE(runEventsUntil([&] { return received.size() == 3; }));
     EXPECT_EQ(received, (std::vector<std::string>{"Birds", "", "Big Cats"}));
@@ -196,24 +182,26 @@ TEST_F(Channel, TheServerTakesTheCommandOfAWholeMessage) {
 
 TEST_F(Channel, ASecondServerNeverTakesTheNameOfOneThatServes) {
     const auto server = serve();
-    handoff::HandOffServer second;
+    platform::handoff::HandOffServer second;
     EXPECT_FALSE(second.listen(socket(), [](const std::string&) {}));
-    EXPECT_EQ(handoff::sendHandOff(socket(), "Birds", 500ms), handoff::SendResult::Delivered);
+    EXPECT_EQ(platform::handoff::sendHandOff(socket(), "Birds", 500ms),
+              platform::handoff::SendResult::Delivered);
     ASSERT_TRUE(runEventsUntil([&] { return received.size() == 1; }));
 }
 
 TEST_F(Channel, BadMessagesAreDroppedAndTheServerGoesOn) {
     const auto server = serve();
-    const std::string whole = handoff::encodeHandOff("Birds");
+    const std::string whole = platform::handoff::encodeHandOff("Birds");
     sendRaw("garbage that is no message");
     sendRaw(QByteArray::fromStdString(whole.substr(0, whole.size() - 2)));  // cut off
     sendRaw(QByteArray::fromStdString(whole + "trailing"));
     sendRaw(QByteArray::fromStdString(whole.substr(0, 4)) + QByteArray("\0\0\x04\x01", 4) +
-            QByteArray(handoff::MaxCommandBytes + 1, 'x'));
+            QByteArray(platform::handoff::MaxCommandBytes + 1, 'x'));
     sendRaw(QByteArray(64 * 1024, 'x'));
     runEventsFor(100);
     EXPECT_TRUE(received.empty());
-    EXPECT_EQ(handoff::sendHandOff(socket(), "Fish", 500ms), handoff::SendResult::Delivered);
+    EXPECT_EQ(platform::handoff::sendHandOff(socket(), "Fish", 500ms),
+              platform::handoff::SendResult::Delivered);
     ASSERT_TRUE(runEventsUntil([&] { return received.size() == 1; }));
     EXPECT_EQ(received.front(), "Fish");
 }
@@ -227,8 +215,9 @@ TEST_F(Channel, AFloodOfIdleConnectionsEndsAndTheServerServesAgain) {
         QCoreApplication::processEvents();
     }
     // The idle ones are cut off after the connection's time, though they never close.
-    runEventsFor(handoff::HandOffServer::ConnectionMilliseconds + 300);
-    EXPECT_EQ(handoff::sendHandOff(socket(), "Birds", 500ms), handoff::SendResult::Delivered);
+    runEventsFor(platform::handoff::HandOffServer::ConnectionMilliseconds + 300);
+    EXPECT_EQ(platform::handoff::sendHandOff(socket(), "Birds", 500ms),
+              platform::handoff::SendResult::Delivered);
     ASSERT_TRUE(runEventsUntil([&] { return received.size() == 1; }));
     EXPECT_EQ(received.front(), "Birds");
 }
@@ -237,7 +226,8 @@ TEST_F(Channel, ClosingTheServerRemovesItsSocket) {
     auto server = serve();
     server->close();
     EXPECT_FALSE(server->serving());
-    EXPECT_EQ(handoff::sendHandOff(socket(), "Birds", 500ms), handoff::SendResult::NoServer);
+    EXPECT_EQ(platform::handoff::sendHandOff(socket(), "Birds", 500ms),
+              platform::handoff::SendResult::NoServer);
 }
 
 }  // namespace

@@ -7,10 +7,10 @@
 
 namespace {
 
-using handoff::MessageState;
+using platform::handoff::MessageState;
 
 std::string header(std::size_t length) {
-    std::string bytes(handoff::MessageMagic);
+    std::string bytes(platform::handoff::MessageMagic);
     for (int shift = 24; shift >= 0; shift -= 8) {
         bytes.push_back(static_cast<char>((length >> shift) & 0xFF));
     }
@@ -20,16 +20,18 @@ std::string header(std::size_t length) {
 TEST(HandOffMessage, EncodedCommandsDecodeToThemselves) {
     for (const std::string& command :
          {std::string(), std::string("Birds"), std::string("Big Cats"), std::string("Vögel"),
-          std::string(handoff::MaxCommandBytes, 'x'), std::string("a\0b", 3)}) {
-        const std::string message = handoff::encodeHandOff(command);
-        EXPECT_EQ(message.size(), handoff::MessageHeaderBytes + command.size());
-        EXPECT_EQ(handoff::messageState(message), MessageState::Complete);
-        EXPECT_EQ(handoff::decodeHandOff(message), command);
+          std::string(platform::handoff::MaxCommandBytes, 'x'), std::string("a\0b", 3)}) {
+        const std::string message = platform::handoff::encodeHandOff(command);
+        EXPECT_EQ(message.size(), platform::handoff::MessageHeaderBytes + command.size());
+        EXPECT_EQ(platform::handoff::messageState(message), MessageState::Complete);
+        EXPECT_EQ(platform::handoff::decodeHandOff(message), command);
     }
 }
 
 TEST(HandOffMessage, ACommandAboveTheLimitIsNotEncoded) {
-    EXPECT_EQ(handoff::encodeHandOff(std::string(handoff::MaxCommandBytes + 1, 'x')), "");
+    EXPECT_EQ(
+        platform::handoff::encodeHandOff(std::string(platform::handoff::MaxCommandBytes + 1, 'x')),
+        "");
 }
 
 struct MessageCase {
@@ -42,8 +44,8 @@ class MessageStates : public testing::TestWithParam<MessageCase> {};
 
 TEST_P(MessageStates, OnlyOneWholeMessageCarriesACommand) {
     const MessageCase& sample = GetParam();
-    EXPECT_EQ(handoff::messageState(sample.bytes), sample.state) << sample.what;
-    EXPECT_EQ(handoff::decodeHandOff(sample.bytes).has_value(),
+    EXPECT_EQ(platform::handoff::messageState(sample.bytes), sample.state) << sample.what;
+    EXPECT_EQ(platform::handoff::decodeHandOff(sample.bytes).has_value(),
               sample.state == MessageState::Complete)
         << sample.what;
 }
@@ -61,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"wrong magic", "ZVHX" + header(0).substr(4), MessageState::Invalid},
         MessageCase{"plain text", "Birds", MessageState::Invalid},
         MessageCase{"an HTTP request", "GET / HTTP/1.0\r\n\r\n", MessageState::Invalid},
-        MessageCase{"one byte above the limit", header(handoff::MaxCommandBytes + 1),
+        MessageCase{"one byte above the limit", header(platform::handoff::MaxCommandBytes + 1),
                     MessageState::Invalid},
         MessageCase{"a length of four gigabytes", "ZVHO\xff\xff\xff\xff", MessageState::Invalid}),
     [](const testing::TestParamInfo<MessageCase>& info) {
@@ -81,7 +83,7 @@ struct NameCase {
 class SetNames : public testing::TestWithParam<NameCase> {};
 
 TEST_P(SetNames, OnlyASetNameIsAccepted) {
-    EXPECT_EQ(handoff::isAcceptableSetName(GetParam().name), GetParam().accepted)
+    EXPECT_EQ(platform::handoff::isAcceptableSetName(GetParam().name), GetParam().accepted)
         << GetParam().what;
 }
 
@@ -92,13 +94,13 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"blanks and dots", "Big Cats v2.1", true},
         NameCase{"letters beyond ASCII", "V\xc3\xb6gel \xe6\x97\xa5", true},
         NameCase{"dots only", "..", true},
-        NameCase{"the longest name", std::string(handoff::MaxSetNameBytes, 'n'), true},
-        NameCase{"one byte too long", std::string(handoff::MaxSetNameBytes + 1, 'n'), false},
+        NameCase{"the longest name", std::string(platform::handoff::MaxSetNameBytes, 'n'), true},
+        NameCase{"one byte too long", std::string(platform::handoff::MaxSetNameBytes + 1, 'n'),
+                 false},
         NameCase{"a slash", "../Birds", false}, NameCase{"a backslash", "..\\Birds", true},
         NameCase{"an absolute path", "/etc/passwd", false}, NameCase{"a colon", "C:Birds", true},
         NameCase{"an asterisk", "*", true}, NameCase{"a question mark", "Bird?", true},
-        NameCase{"angle brackets", "<Birds>", true},
-        NameCase{"a vertical bar", "Zelvo|Host", true},
+        NameCase{"angle brackets", "<Birds>", true}, NameCase{"a vertical bar", "Zelvo|Host", true},
         NameCase{"a line break", "Birds\nFish", false},
         NameCase{"a NUL", std::string("Birds\0", 6), false}, NameCase{"DEL", "Birds\x7f", false},
         NameCase{"a C1 control", "Birds\xc2\x85", false},

@@ -81,4 +81,28 @@ INSTANTIATE_TEST_SUITE_P(Cases, ProgramOptions, testing::ValuesIn(Cases),
                              return name;
                          });
 
+// The asset tools' command line: exactly one output folder, or an exit code.
+TEST(OutputFolder, IsTheOnlyOperandOrTheProgramEnds) {
+    const struct {
+        std::vector<std::string> arguments;
+        std::variant<std::string, int> result;
+        std::string err;
+    } cases[] = {
+        {{"out"}, std::string("out"), ""},
+        {{"--", "-x"}, std::string("-x"), ""},
+        {{}, 2, "zelvo-tool: one output folder, please\nusage: zelvo-tool FOLDER\n"},
+        {{"a", "b"}, 2, "zelvo-tool: one output folder, please\nusage: zelvo-tool FOLDER\n"},
+        {{"--help", "a", "b"}, 0, ""},
+        {{"-x"}, 2, "zelvo-tool: unknown option '-x'\nusage: zelvo-tool FOLDER\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.size());
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(platform::programoptions::outputFolderOrExit(Tool, c.arguments, out, err),
+                  c.result);
+        EXPECT_EQ(err.str(), c.err);
+    }
+}
+
 }  // namespace

@@ -22,9 +22,9 @@ protected:
             }
         }
         m_file = std::filesystem::path(std::getenv("XDG_CONFIG_HOME")) / (name + ".sqlite");
-        registry::setDatabasePath(m_file);
+        platform::registry::setDatabasePath(m_file);
     }
-    void TearDown() override { registry::setDatabasePath({}); }
+    void TearDown() override { platform::registry::setDatabasePath({}); }
 
     std::filesystem::path m_file;
 };

@@ -20,7 +20,7 @@
 
 namespace {
 
-using namespace registry;
+using namespace platform::registry;
 
 using testing_support::fileText;
 

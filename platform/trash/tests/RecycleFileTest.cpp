@@ -13,17 +13,18 @@
 
 #include "platform/archive/tests/ZipFixture.h"
 #include "platform/trash/RecycleFile.h"
+#include "testing/FileText.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using archive_fixture::fileBytes;
 using archive_fixture::ScratchFolder;
 using archive_fixture::writeFile;
+using testing_support::fileText;
 
 // Dialogs that answer as told and record what they were asked.
 struct RecordingDialogs {
-    trash::Dialogs dialogs() {
+    platform::trash::Dialogs dialogs() {
         return {[this](const std::string& path) {
                     asked.push_back(path);
                     return answer;
@@ -44,15 +45,15 @@ TEST(RecycleFileTest, DeclinedLeavesTheFileAndAcceptedMovesItToTheTrash) {
     RecordingDialogs dialogs;
 
     dialogs.answer = false;
-    EXPECT_FALSE(trash::RecycleFile(set, dialogs.dialogs()));
-    EXPECT_EQ(fileBytes(set), "set bytes");
+    EXPECT_FALSE(platform::trash::RecycleFile(set, dialogs.dialogs()));
+    EXPECT_EQ(fileText(set), "set bytes");
     EXPECT_EQ(dialogs.asked, std::vector<std::string>{set.string()});
 
     dialogs.answer = true;
-    EXPECT_TRUE(trash::RecycleFile(set, dialogs.dialogs()));
+    EXPECT_TRUE(platform::trash::RecycleFile(set, dialogs.dialogs()));
     EXPECT_FALSE(fs::exists(set));
-    EXPECT_EQ(fileBytes(trashFolder() / "files" / "Birds.zvs"), "set bytes");
-    const std::string info = fileBytes(trashFolder() / "info" / "Birds.zvs.trashinfo");
+    EXPECT_EQ(fileText(trashFolder() / "files" / "Birds.zvs"), "set bytes");
+    const std::string info = fileText(trashFolder() / "info" / "Birds.zvs.trashinfo");
     EXPECT_NE(info.find("Path=" + set.string()), std::string::npos) << info;
     EXPECT_TRUE(dialogs.reports.empty());
 }
@@ -87,9 +88,9 @@ TEST(RecycleFileTest, TheTrashEntryRecordsThePathEscapedAsInUrls) {
         writeFile(set, "set bytes");
         RecordingDialogs dialogs;
         dialogs.answer = true;
-        ASSERT_TRUE(trash::RecycleFile(set, dialogs.dialogs())) << item.name;
+        ASSERT_TRUE(platform::trash::RecycleFile(set, dialogs.dialogs())) << item.name;
         const std::string info =
-            fileBytes(trashFolder() / "info" / (std::string(item.name) + ".trashinfo"));
+            fileText(trashFolder() / "info" / (std::string(item.name) + ".trashinfo"));
         const std::string expected =
             "Path=" + escaped(folder.path().string()) + "/" + item.escapedName + "\n";
         EXPECT_NE(info.find(expected), std::string::npos) << info;
@@ -102,7 +103,7 @@ TEST(RecycleFileTest, MissingFileIsReportedWithoutAQuestion) {
     ScratchFolder folder;
     RecordingDialogs dialogs;
     dialogs.answer = true;
-    EXPECT_FALSE(trash::RecycleFile(folder.path() / "Gone.zvs", dialogs.dialogs()));
+    EXPECT_FALSE(platform::trash::RecycleFile(folder.path() / "Gone.zvs", dialogs.dialogs()));
     EXPECT_TRUE(dialogs.asked.empty());
     ASSERT_EQ(dialogs.reports.size(), 1u);
     EXPECT_NE(dialogs.reports[0].find("Gone.zvs"), std::string::npos);
@@ -122,11 +123,11 @@ TEST(RecycleFileTest, MissingDataFolderIsCreatedRatherThanATrashInTheWorkingFold
     RecordingDialogs dialogs;
     dialogs.answer = true;
 
-    EXPECT_TRUE(trash::RecycleFile(set, dialogs.dialogs()));
+    EXPECT_TRUE(platform::trash::RecycleFile(set, dialogs.dialogs()));
 
     fs::current_path(savedWorking);
     setenv("XDG_DATA_HOME", savedData.c_str(), 1);
-    EXPECT_EQ(fileBytes(data / "Trash" / "files" / "Fish.zvs"), "fish");
+    EXPECT_EQ(fileText(data / "Trash" / "files" / "Fish.zvs"), "fish");
     EXPECT_TRUE(fs::is_empty(working));
 }
 

@@ -13,14 +13,15 @@ using soundsettings::SchemeEditor;
 void registerEvent(const std::string& application, const std::string& event,
                    const std::string& current, const std::string& defaultFile) {
     const std::string key = chimebox::eventKey(application, event);
-    chimebox::setRegistryString(registry::CurrentUser, key + "\\.current", "", current);
-    chimebox::setRegistryString(registry::CurrentUser, key + "\\.default", "", defaultFile);
+    chimebox::setRegistryString(platform::registry::CurrentUser, key + "\\.current", "", current);
+    chimebox::setRegistryString(platform::registry::CurrentUser, key + "\\.default", "",
+                                defaultFile);
 }
 
 class SchemeEditorTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        registry::deleteTree(registry::CurrentUser, "AppEvents");
+        platform::registry::deleteTree(platform::registry::CurrentUser, "AppEvents");
         registerEvent("Zelvo", "Reset", "/s/blink.wav", "/s/blink.wav");
         registerEvent("Zelvo", "Exit", "/mine/door.wav", "/s/creak.wav");
         registerEvent("Other", "Ping", "", "/o/ping.wav");
@@ -59,9 +60,9 @@ TEST_F(SchemeEditorTest, RefusesWhatItCouldNotReadBackOrThatIsNoEvent) {
         EXPECT_EQ(m_scheme.setCurrentFile(application, event, "/x.wav"), ChangeResult::NoSuchEvent)
             << application << " / " << event;
     }
-    EXPECT_FALSE(
-        registry::KeyHandle::open(registry::CurrentUser, chimebox::eventKey("Zelvo", "Missing"))
-            .isOpen());
+    EXPECT_FALSE(platform::registry::KeyHandle::open(platform::registry::CurrentUser,
+                                                     chimebox::eventKey("Zelvo", "Missing"))
+                     .isOpen());
     EXPECT_EQ(m_scheme.setCurrentFile("Zelvo", "Reset", std::string(255, 'a')),
               ChangeResult::Changed);
     EXPECT_EQ(m_scheme.setCurrentFile("Zelvo", "Reset", std::string(256, 'a')),

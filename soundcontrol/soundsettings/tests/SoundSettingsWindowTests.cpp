@@ -6,14 +6,14 @@
 #include "platform/registry/KeyHandle.h"
 #include "soundcontrol/SoundScheme.h"
 #include "soundcontrol/soundsettings/SoundSettingsWindow.h"
-#include "testing/TemporaryHome.h"
+#include "testing/QtTestMain.h"
 
 using soundsettings::SoundSettingsWindow;
 
 namespace {
 
 std::string current(const std::string& event) {
-    return chimebox::getRegistryString(registry::CurrentUser,
+    return chimebox::getRegistryString(platform::registry::CurrentUser,
                                        chimebox::eventKey("Zelvo", event) + "\\.current", "");
 }
 
@@ -24,12 +24,12 @@ class SoundSettingsWindowTest : public QObject {
 
 private slots:
     void init() {
-        registry::deleteTree(registry::CurrentUser, "AppEvents");
+        platform::registry::deleteTree(platform::registry::CurrentUser, "AppEvents");
         for (const char* event : {"Reset", "Exit"}) {
             const std::string key = chimebox::eventKey("Zelvo", event);
-            chimebox::setRegistryString(registry::CurrentUser, key + "\\.current", "",
+            chimebox::setRegistryString(platform::registry::CurrentUser, key + "\\.current", "",
                                         "/s/default.wav");
-            chimebox::setRegistryString(registry::CurrentUser, key + "\\.default", "",
+            chimebox::setRegistryString(platform::registry::CurrentUser, key + "\\.default", "",
                                         "/s/default.wav");
         }
     }
@@ -91,25 +91,17 @@ private slots:
     void anEventRemovedMeanwhileIsReported() {
         SoundSettingsWindow window;
         QVERIFY(window.selectEvent(QStringLiteral("Zelvo"), QStringLiteral("Exit")));
-        registry::deleteTree(registry::CurrentUser, chimebox::eventKey("Zelvo", "Exit"));
+        platform::registry::deleteTree(platform::registry::CurrentUser,
+                                       chimebox::eventKey("Zelvo", "Exit"));
         window.chooseFile(QStringLiteral("/chosen/new.wav"));
         QVERIFY(!window.statusText().isEmpty());
-        QCOMPARE(
-            registry::KeyHandle::open(registry::CurrentUser, chimebox::eventKey("Zelvo", "Exit"))
-                .isOpen(),
-            false);
+        QCOMPARE(platform::registry::KeyHandle::open(platform::registry::CurrentUser,
+                                                     chimebox::eventKey("Zelvo", "Exit"))
+                     .isOpen(),
+                 false);
         QCOMPARE(window.findChild<QTreeWidget*>()->topLevelItem(0)->childCount(), 1);
     }
 };
 
-int main(int argc, char** argv) {
-    testing_support::TemporaryHome home;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication application(argc, argv);
-    SoundSettingsWindowTest test;
-    return QTest::qExec(&test, argc, argv);
-}
-
+ZELVO_QTEST_MAIN(SoundSettingsWindowTest)
 #include "SoundSettingsWindowTests.moc"

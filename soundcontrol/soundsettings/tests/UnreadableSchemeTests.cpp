@@ -48,13 +48,14 @@ ProgramRun runProgram(const fs::path& registryFile, const std::string& arguments
 // A registry holding one event, in the folder given.
 fs::path schemeWithOneEvent(const fs::path& folder) {
     const fs::path file = folder / "registry.sqlite";
-    registry::setDatabasePath(file);
-    chimebox::setRegistryString(registry::CurrentUser,
+    platform::registry::setDatabasePath(file);
+    chimebox::setRegistryString(platform::registry::CurrentUser,
                                 chimebox::eventKey("Zelvo", "Start Up") + "\\.current", "",
                                 "/s/start.wav");
-    registry::setDatabasePath(folder / "elsewhere.sqlite");
-    registry::Key key = 0;
-    registry::openKey(registry::CurrentUser, "Closing", 0, 0, &key);  // closes the first file
+    platform::registry::setDatabasePath(folder / "elsewhere.sqlite");
+    platform::registry::Key key = 0;
+    platform::registry::openKey(platform::registry::CurrentUser, "Closing", 0, 0,
+                                &key);  // closes the first file
     return file;
 }
 
@@ -117,7 +118,7 @@ protected:
         fs::create_directories(m_folder);
         m_file = schemeWithOneEvent(m_folder);
     }
-    void TearDown() override { registry::setDatabasePath({}); }
+    void TearDown() override { platform::registry::setDatabasePath({}); }
 
     fs::path m_folder;
     fs::path m_file;
@@ -125,7 +126,7 @@ protected:
 
 TEST_P(UnreadableSchemeTest, IsReportedAndNeverTakenForAnEmptyScheme) {
     const auto keep = GetParam().spoil(m_file);
-    registry::setDatabasePath(m_file);
+    platform::registry::setDatabasePath(m_file);
     SchemeEditor scheme;
     EXPECT_EQ(scheme.access(), GetParam().access);
     EXPECT_EQ(scheme.setCurrentFile("Zelvo", "Start Up", "/s/other.wav"), GetParam().change);

@@ -37,8 +37,8 @@ TEST(SoundSynthesis, WrittenFilesLoadAsPlayableSound) {
     for (const auto& sound : sounds::allSounds()) {
         const auto file = folder / sound.fileName;
         const auto samples = sound.make();
-        ASSERT_TRUE(audio::writeWaveFile(file, {sounds::SampleRate, 1, 16}, samples));
-        const auto loaded = audio::loadWaveFile(file, audio::DeviceFormat{});
+        ASSERT_TRUE(platform::audio::writeWaveFile(file, {sounds::SampleRate, 1, 16}, samples));
+        const auto loaded = platform::audio::loadWaveFile(file, platform::audio::DeviceFormat{});
         ASSERT_TRUE(loaded.has_value()) << sound.fileName;
         // 22050 Hz mono becomes 48000 Hz stereo: 4 bytes a frame.
         const double expected = samples.size() * 48000.0 / sounds::SampleRate * 4;

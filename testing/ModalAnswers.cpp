@@ -1,12 +1,13 @@
 // Polls for the active modal box and answers it.
-#include "picturesets/tests/ModalAnswers.h"
+#include "testing/ModalAnswers.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QPushButton>
 
-namespace picturesets_test {
+namespace testing_support {
 
 ModalAnswers::ModalAnswers() {
     m_timer.setInterval(5);
@@ -34,22 +35,45 @@ ModalAnswers& ModalAnswers::chooseFile(const QString& path) {
     return *this;
 }
 
+ModalAnswers& ModalAnswers::answerEveryMessage(QMessageBox::StandardButton button) {
+    m_everyMessage = button;
+    return *this;
+}
+
+QStringList ModalAnswers::messageTexts() const {
+    QStringList texts;
+    for (const Message& message : messages) {
+        texts.append(message.text);
+    }
+    return texts;
+}
+
+void ModalAnswers::answer(QMessageBox& box) {
+    seen.append(QStringLiteral("message: ") + box.text());
+    messages.push_back({box.text(), box.windowTitle(), box.standardButton(box.defaultButton())});
+    QMessageBox::StandardButton button = QMessageBox::NoButton;
+    if (!m_plan.empty() && m_plan.front().kind == Answer::Kind::Button) {
+        button = m_plan.front().button;
+        m_plan.pop_front();
+    } else if (m_everyMessage.has_value()) {
+        button = box.button(*m_everyMessage) != nullptr ? *m_everyMessage : QMessageBox::Ok;
+    } else {
+        seen.last().prepend(QStringLiteral("unexpected "));
+    }
+    if (QAbstractButton* target = box.button(button)) {
+        target->click();
+    } else {
+        box.reject();
+    }
+}
+
 void ModalAnswers::look() {
     QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || !modal->isVisible()) {
+        return;
+    }
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-        seen.append(QStringLiteral("message: ") + box->text());
-        if (m_plan.empty() || m_plan.front().kind != Answer::Kind::Button) {
-            seen.last().prepend(QStringLiteral("unexpected "));
-            box->reject();
-            return;
-        }
-        const auto button = m_plan.front().button;
-        m_plan.pop_front();
-        if (QAbstractButton* target = box->button(button)) {
-            target->click();
-        } else {
-            box->reject();
-        }
+        answer(*box);
     } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
         seen.append(QStringLiteral("file: ") + files->windowTitle());
         if (m_plan.empty() || m_plan.front().kind != Answer::Kind::File) {
@@ -69,15 +93,15 @@ void ModalAnswers::look() {
             input->reject();
             return;
         }
-        const Answer answer = m_plan.front();
+        const Answer planned = m_plan.front();
         m_plan.pop_front();
-        if (answer.kind == Answer::Kind::Cancel) {
+        if (planned.kind == Answer::Kind::Cancel) {
             input->reject();
         } else {
-            input->setTextValue(answer.text);
+            input->setTextValue(planned.text);
             input->accept();
         }
     }
 }
 
-}  // namespace picturesets_test
+}  // namespace testing_support

@@ -6,48 +6,45 @@
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
+#include <map>
 
 #include "game/Game.h"
 #include "picturesets/PicEditForm.h"
 #include "picturesets/PicForm.h"
 #include "picturesets/SetListBox.h"
-#include "picturesets/tests/ModalAnswers.h"
-#include "picturesets/tests/QtTestMain.h"
 #include "picturesets/tests/SetFixtures.h"
-#include "platform/settings/SettingsStore.h"
 #include "shell/BoardWidget.h"
-#include "shell/GameForm.h"
-#include "shell/GameSound.h"
-#include "shell/InstanceHandOff.h"
+#include "shell/tests/GameWindowFixture.h"
+#include "testing/ModalAnswers.h"
+#include "testing/QtTestMain.h"
 
 using namespace picturesets_test;
-using platform::settings::SettingsStore;
+using testing_support::ModalAnswers;
 namespace fs = std::filesystem;
 
 namespace {
 
 const QColor Red(200, 0, 0), Green(0, 160, 0);
 
-std::string storeName() {
-    static int count = 0;
-    return std::string(qgetenv("XDG_CONFIG_HOME").constData()) + "/pictures-" +
-           std::to_string(++count) + ".conf";
-}
-
-// A started game window over its own settings, with Birds (all twelve red, or the set file
-// `redSet`) in its folder.
-struct Game {
-    explicit Game(const std::string& picFile, const std::string& redSet = "Birds.zvs")
-        : store(SettingsStore::inFile(storeName(), "Zelvo")) {
+// A program folder with Birds (all twelve red, or the set file `redSet`) in it.
+struct RedSetFolder {
+    explicit RedSetFolder(const std::string& redSet) {
         std::map<char, QColor> red;
         for (char letter = 'A'; letter <= 'L'; ++letter) {
             red[letter] = Red;
         }
         folder.addSet(redSet, red);
-        store.WriteSetting("PicFile", picFile);
-        form = std::make_unique<shell::GameForm>(store, sound, handOff);
-        form->load();
-        form->showCentred();
+    }
+
+    ProgramFolder folder;
+};
+
+// A started and shown game window over its own settings, with its red set in the program
+// folder (the folder comes first: the window loads the stored set when it starts).
+struct Game : RedSetFolder, shell_test::GameWindow {
+    explicit Game(const std::string& picFile, const std::string& redSet = "Birds.zvs")
+        : RedSetFolder(redSet), GameWindow({{"PicFile", picFile}}) {
+        show();
     }
     // True when every occupied tile shows a picture of that colour.
     bool boardShows(QColor colour) {
@@ -72,17 +69,10 @@ struct Game {
         }
         return true;
     }
-    std::string stored() { return store.ReadSetting("PicFile", "<absent>"); }
     QString menuCaption() {
         return form->menus().PreviousIcons->isVisible() ? form->menus().PreviousIcons->text()
                                                         : QStringLiteral("Default");
     }
-
-    ProgramFolder folder;
-    SettingsStore store;
-    shell::SilentSound sound;
-    shell::NoHandOff handOff;
-    std::unique_ptr<shell::GameForm> form;
 };
 
 // The editor over the game's chooser, opened for `set`.
@@ -125,13 +115,13 @@ private slots:
         game.form->menus().SelectIcons->trigger();
         QCOMPARE(game.form->PicFile(), QStringLiteral("Birds"));
         QVERIFY(game.boardShows(Red));
-        QCOMPARE(game.stored(), std::string("Birds"));
+        QCOMPARE(game.stored("PicFile"), std::string("Birds"));
         QCOMPARE(game.menuCaption(), QStringLiteral("Birds"));
         QVERIFY(!game.form->menus().DefaultIcons->isChecked());
 
         game.form->menus().DefaultIcons->trigger();
         QVERIFY(game.boardShowsBuiltIn());
-        QCOMPARE(game.stored(), std::string(""));
+        QCOMPARE(game.stored("PicFile"), std::string(""));
     }
 
     void savingTheCurrentSetRepaintsTheBoardAtOnce() {
@@ -149,7 +139,7 @@ private slots:
         QVERIFY(game.boardShows(Red));
         button(editor.get(), "OkButton")->click();
         QVERIFY(game.boardShows(Green));
-        QCOMPARE(game.stored(), std::string("Birds"));
+        QCOMPARE(game.stored("PicFile"), std::string("Birds"));
         const QImage preview(game.folder.qpath() + "/preview.bmp");
         QCOMPARE(preview.size(), QSize(178, 38));
     }
@@ -163,7 +153,7 @@ private slots:
             button(editor.get(), "NewButton1")->click();
         }
         QCOMPARE(game.form->PicFile(), QStringLiteral("Parrots"));
-        QCOMPARE(game.stored(), std::string("Parrots"));
+        QCOMPARE(game.stored("PicFile"), std::string("Parrots"));
         QCOMPARE(game.menuCaption(), QStringLiteral("Parrots"));
         QVERIFY(game.boardShows(Red));
         {
@@ -176,7 +166,7 @@ private slots:
         }
         QVERIFY(!fs::exists(game.folder.path() / "Parrots.zvs"));
         QCOMPARE(game.form->PicFile(), QString());
-        QCOMPARE(game.stored(), std::string(""));
+        QCOMPARE(game.stored("PicFile"), std::string(""));
         QVERIFY(game.form->menus().DefaultIcons->isChecked());
         QVERIFY(game.boardShowsBuiltIn());
     }
@@ -212,10 +202,10 @@ private slots:
         QVERIFY(answers.allUsed());
         QCOMPARE(editorList, (QStringList{"Default Pictures", "Fish", "Whales"}));
         QCOMPARE(game.form->PicFile(), QString());
-        QCOMPARE(game.stored(), std::string(""));
+        QCOMPARE(game.stored("PicFile"), std::string(""));
         QVERIFY(game.boardShowsBuiltIn());
     }
 };
 
-PICTURESETS_QTEST_MAIN(PictureMenuTest)
+ZELVO_QTEST_MAIN(PictureMenuTest)
 #include "PictureMenuTest.moc"
