@@ -4,8 +4,10 @@
 #include <QConicalGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QPolygonF>
 #include <QRadialGradient>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -120,45 +122,137 @@ constexpr Colour ShapeColours[10] = {
     {165, 225, 40},   // bolt: lime
 };
 
-// Fills `path` with a gradient `brush`: the gradient is worked out for whole rows of a layer and
-// kept where the path covers it. The same picture as filling the path with the brush directly,
-// several times faster at large sizes, where the antialiased outline cuts every row into many
-// short spans that each set the gradient up anew.
-void fillThroughMask(QPainter& painter, const QPainterPath& path, const QBrush& brush) {
-    const QRect device = painter.transform().mapRect(path.boundingRect()).toAlignedRect() &
-                         QRect(0, 0, painter.device()->width(), painter.device()->height());
-    if (device.isEmpty()) {
-        return;
+// A picture being drawn: the drawings are given at the design size and mapped to device pixels
+// here, before they reach the painter, which works untransformed. The raster engine fills a path
+// given in device pixels several times faster than the same path under a scaling transform, and
+// a stroke is made into an outline first and filled like any other path.
+class Canvas {
+public:
+    Canvas(QImage& image, QSize pixels)
+        : m_painter(&image),
+          m_toDevice(QTransform::fromScale(pixels.width() / double(BuiltInPictureSize),
+                                           pixels.height() / double(BuiltInPictureSize))) {
+        m_painter.setRenderHint(QPainter::Antialiasing);
+        m_painter.setPen(Qt::NoPen);
     }
-    QImage layer(device.size(), QImage::Format_ARGB32_Premultiplied);
-    layer.fill(Qt::transparent);
-    QPainter mask(&layer);
-    mask.setRenderHint(QPainter::Antialiasing);
-    mask.translate(-device.topLeft());
-    mask.setTransform(painter.transform(), true);
-    mask.fillPath(path, Qt::black);
-    mask.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    mask.setRenderHint(QPainter::Antialiasing, false);
-    mask.fillRect(path.boundingRect().adjusted(-1, -1, 1, 1), brush);
-    mask.end();
-    painter.save();
-    painter.resetTransform();
-    painter.drawImage(device.topLeft(), layer);
-    painter.restore();
-}
 
-void fillShaded(QPainter& painter, const QPainterPath& path, const QColor& colour) {
+    void fill(const QPainterPath& path, const QBrush& brush) {
+        m_painter.fillPath(m_toDevice.map(path), deviceBrush(brush));
+        m_blank = false;
+    }
+
+    void fillEllipse(QPointF centre, double radiusX, double radiusY, const QBrush& brush) {
+        QPainterPath ellipse;
+        ellipse.addEllipse(centre, radiusX, radiusY);
+        fill(ellipse, brush);
+    }
+
+    void fillRect(const QRectF& rect, const QBrush& brush) {
+        m_painter.setBrush(deviceBrush(brush));
+        m_painter.drawRect(m_toDevice.mapRect(rect));
+        m_blank = false;
+    }
+
+    // Draws `pen` along `path`: as an outline made at the design size, with curves followed as
+    // closely as the device needs, the way the painter strokes under a scaling transform. A line
+    // of a pixel or less the painter draws its own way, cheaply, and is left to it.
+    void stroke(const QPainterPath& path, const QPen& pen) {
+        m_blank = false;
+        const double scale = std::max(m_toDevice.m11(), m_toDevice.m22());
+        if (pen.widthF() * scale <= 1) {
+            m_painter.setTransform(m_toDevice);
+            m_painter.strokePath(path, pen);
+            m_painter.resetTransform();
+            return;
+        }
+        QPainterPathStroker stroker(pen);
+        stroker.setCurveThreshold(CurveThreshold / std::max(scale, 1.0));
+        m_painter.fillPath(m_toDevice.map(stroker.createStroke(path)), deviceBrush(pen.brush()));
+    }
+
+    // Fills `path` with a gradient `brush` and draws `pen` along it. Where the pen covers the
+    // edge of the fill with solid ink at least a pixel to either side, the edge cannot be seen,
+    // and the fill is made without antialiasing: a whole row at a time, at a fraction of the
+    // cost of working out its coverage.
+    void fillOutlined(const QPainterPath& path, const QBrush& brush, const QPen& pen) {
+        const double scale = std::min(m_toDevice.m11(), m_toDevice.m22());
+        if (pen.widthF() / 2 * scale >= 1 && pen.brush().isOpaque()) {
+            m_painter.setRenderHint(QPainter::Antialiasing, false);
+            m_painter.fillPath(m_toDevice.map(path), deviceBrush(brush));
+            m_painter.setRenderHint(QPainter::Antialiasing);
+            m_blank = false;
+        } else {
+            fillThroughMask(path, brush);
+        }
+        stroke(path, pen);
+    }
+
+    // Fills `path` with a gradient `brush`: the gradient is worked out for whole rows and kept
+    // where the path covers it. The same picture as filling the path with the brush directly,
+    // several times faster at large sizes, where the antialiased outline cuts every row into
+    // many short spans that each set the gradient up anew. On a blank picture the picture itself
+    // holds the coverage; else a layer of its own does.
+    void fillThroughMask(const QPainterPath& path, const QBrush& brush) {
+        const QPainterPath outline = m_toDevice.map(path);
+        const QRect area = outline.boundingRect().toAlignedRect() &
+                           QRect(0, 0, m_painter.device()->width(), m_painter.device()->height());
+        if (area.isEmpty()) {
+            return;
+        }
+        if (m_blank) {
+            keepWhereCovered(m_painter, outline, area, deviceBrush(brush));
+            m_blank = false;
+            return;
+        }
+        QImage layer(area.size(), QImage::Format_ARGB32_Premultiplied);
+        layer.fill(Qt::transparent);
+        QPainter mask(&layer);
+        mask.setRenderHint(QPainter::Antialiasing);
+        mask.translate(-area.topLeft());
+        keepWhereCovered(mask, outline, area, deviceBrush(brush));
+        mask.end();
+        m_painter.drawImage(area.topLeft(), layer);
+    }
+
+private:
+    // The painter's own flattening tolerance at the design size, in pixels.
+    static constexpr double CurveThreshold = 0.25;
+
+    // Paints `brush` over `area` of a blank `painter`, kept only where `outline` covers it.
+    static void keepWhereCovered(QPainter& painter, const QPainterPath& outline, QRect area,
+                                 const QBrush& brush) {
+        painter.save();
+        painter.fillPath(outline, Qt::black);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.fillRect(area, brush);
+        painter.restore();
+    }
+
+    QBrush deviceBrush(QBrush brush) const {
+        if (brush.gradient() != nullptr) {
+            brush.setTransform(m_toDevice);
+        }
+        return brush;
+    }
+
+    QPainter m_painter;
+    QTransform m_toDevice;
+    bool m_blank = true;  // nothing drawn yet
+};
+
+const QColor Ink(20, 20, 20);
+
+void fillShaded(Canvas& canvas, const QPainterPath& path, const QColor& colour) {
     QRadialGradient shade(QPointF(11, 10), 22);
     shade.setColorAt(0, colour.lighter(150));
     shade.setColorAt(0.6, colour);
     shade.setColorAt(1, colour.darker(140));
-    fillThroughMask(painter, path, shade);
-    painter.strokePath(path,
-                       QPen(QColor(20, 20, 20), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    canvas.fillOutlined(path, shade, QPen(Ink, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 }
 
 // A wheel of every colour under a white four-pointed spark: it stands for any shape.
-void drawWild(QPainter& painter) {
+void drawWild(Canvas& canvas) {
     QConicalGradient rainbow(QPointF(Centre, Centre), 90);
     const QColor stops[] = {Qt::red,  QColor(255, 160, 0), Qt::yellow, Qt::green, Qt::cyan,
                             Qt::blue, Qt::magenta};
@@ -168,44 +262,34 @@ void drawWild(QPainter& painter) {
     rainbow.setColorAt(1, Qt::red);
     QPainterPath wheel;
     wheel.addEllipse(QPointF(Centre, Centre), 14, 14);
-    fillThroughMask(painter, wheel, rainbow);
-    painter.strokePath(wheel, QPen(QColor(20, 20, 20), 1.6));
+    canvas.fillOutlined(wheel, rainbow, QPen(Ink, 1.6));
     QPainterPath spark;
     spark.addPolygon(star(4, 11, 3.2));
     spark.closeSubpath();
-    painter.setBrush(Qt::white);
-    painter.setPen(QPen(QColor(20, 20, 20), 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.drawPath(spark);
+    canvas.fill(spark, Qt::white);
+    canvas.stroke(spark, QPen(Ink, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 }
 
 // A round black bomb with a shine, a fuse and a burning spark.
-void drawBomb(QPainter& painter) {
-    painter.setPen(QPen(QColor(120, 85, 40), 2.2, Qt::SolidLine, Qt::RoundCap));
+void drawBomb(Canvas& canvas) {
     QPainterPath fuse;
     fuse.moveTo(20, 9);
     fuse.cubicTo(21.5, 5.5, 24, 5, 25.5, 6.5);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(fuse);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(70, 70, 70));
-    painter.drawRect(QRectF(16.5, 7, 6, 5));
+    canvas.stroke(fuse, QPen(QColor(120, 85, 40), 2.2, Qt::SolidLine, Qt::RoundCap));
+    canvas.fillRect(QRectF(16.5, 7, 6, 5), QColor(70, 70, 70));
     QRadialGradient body(QPointF(11, 14), 16);
     body.setColorAt(0, QColor(110, 110, 120));
     body.setColorAt(0.5, QColor(35, 35, 40));
     body.setColorAt(1, QColor(5, 5, 5));
     QPainterPath round;
     round.addEllipse(QPointF(15, 19), 11.5, 11.5);
-    fillThroughMask(painter, round, body);
-    painter.strokePath(round, QPen(Qt::black, 1.2));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(255, 255, 255, 170));
-    painter.drawEllipse(QPointF(10.5, 14.5), 3, 2.2);
+    canvas.fillOutlined(round, body, QPen(Qt::black, 1.2));
+    canvas.fillEllipse(QPointF(10.5, 14.5), 3, 2.2, QColor(255, 255, 255, 170));
     QPainterPath flame;
     flame.addPolygon(star(8, 5, 2).translated(10.5, -10));
     flame.closeSubpath();
-    painter.setBrush(QColor(255, 200, 0));
-    painter.setPen(QPen(QColor(230, 60, 0), 1.0));
-    painter.drawPath(flame);
+    canvas.fill(flame, QColor(255, 200, 0));
+    canvas.stroke(flame, QPen(QColor(230, 60, 0), 1.0));
 }
 
 }  // namespace
@@ -221,22 +305,18 @@ QImage drawBuiltInPicture(int position, QSize pixels) {
     }();
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    if (pixels != QSize(BuiltInPictureSize, BuiltInPictureSize)) {
-        painter.scale(pixels.width() / double(BuiltInPictureSize),
-                      pixels.height() / double(BuiltInPictureSize));
+    {
+        Canvas canvas(image, pixels);
+        if (position >= 0 && position < 10) {
+            const Colour& colour = ShapeColours[position];
+            fillShaded(canvas, outlines[static_cast<std::size_t>(position)],
+                       QColor(colour.red, colour.green, colour.blue));
+        } else if (position == 10) {
+            drawWild(canvas);
+        } else {
+            drawBomb(canvas);
+        }
     }
-    if (position >= 0 && position < 10) {
-        const Colour& colour = ShapeColours[position];
-        fillShaded(painter, outlines[static_cast<std::size_t>(position)],
-                   QColor(colour.red, colour.green, colour.blue));
-    } else if (position == 10) {
-        drawWild(painter);
-    } else {
-        drawBomb(painter);
-    }
-    painter.end();
     return image;
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
 #include <set>
 
 #include "picturesets/BuiltInDrawings.h"
@@ -48,6 +49,36 @@ TEST(BuiltInPictures, EveryTwoPicturesDifferInOutlineNotOnlyInColour) {
         }
     }
 }
+
+// The ten shapes have a dark ink outline, two pixels wide and more from 48 pixels on: there the
+// solid pixels next to the soft rim are ink, never the shading inside showing past the outline.
+class ShapeRim : public testing::TestWithParam<int> {};
+
+TEST_P(ShapeRim, TheOutlineHoldsTheShadingIn) {
+    const int pixels = GetParam();
+    for (int position = 0; position < 10; ++position) {
+        const QImage picture = picturesets::drawBuiltInPicture(position, QSize(pixels, pixels))
+                                   .convertToFormat(QImage::Format_ARGB32);
+        const auto clear = [&](int x, int y) {
+            return picture.rect().contains(x, y) && qAlpha(picture.pixel(x, y)) < 64;
+        };
+        int shadingOnTheRim = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const QRgb pixel = picture.pixel(x, y);
+                const bool onTheRim =
+                    clear(x - 1, y) || clear(x + 1, y) || clear(x, y - 1) || clear(x, y + 1);
+                if (qAlpha(pixel) == 255 && onTheRim &&
+                    std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)}) > 40) {
+                    ++shadingOnTheRim;
+                }
+            }
+        }
+        EXPECT_EQ(shadingOnTheRim, 0) << "picture " << position << " at " << pixels;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ShapeRim, testing::Values(48, 64, 104, 256));
 
 TEST(BuiltInPictures, CompiledInAsResourcesByLetter) {
     std::set<QString> files;
