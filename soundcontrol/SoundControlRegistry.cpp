@@ -60,9 +60,13 @@ Raised SoundControl::RegisterDefaultSound(const std::u16string& soundName,
     if (Raised error = DefaultSound(soundName, &existingDefault)) {
         return error;
     }
-    // Only a new event takes the file as its current one too; a choice the user made, also an
-    // emptied one, stays.
-    if (current.empty() && existingDefault.empty()) {
+    // A new event takes the file as its current one too, and so does an event whose current
+    // file is still the default it had (the user never chose another one): when the program
+    // has moved, its sounds then follow it. A choice the user made, also an emptied one, stays.
+    const bool isNew = current.empty() && existingDefault.empty();
+    const bool followsDefault =
+        !existingDefault.empty() && current == existingDefault && existingDefault != soundFile;
+    if (isNew || followsDefault) {
         if (Raised error = RegisterCurrentSound(soundName, soundFile)) {
             return error;
         }

@@ -21,8 +21,9 @@ std::filesystem::path programFolder() {
 }
 
 // Manual time: from the call to the moment the device's count of taken bytes moves. The
-// sound of the iteration before is stopped and let go first, so only this one can move it.
-void FirstSamplesReachTheDevice(benchmark::State& state) {
+// sound of the iteration before is stopped and let go first, so only this one can move it;
+// with `closed`, the device is also left idle until it has been closed, so the call opens it.
+void FirstSamplesReachTheDevice(benchmark::State& state, bool closed) {
     chimebox::SoundControl control;
     control.setAppTitle(u"Zelvo");
     const std::filesystem::path file = programFolder() / "Blink.wav";
@@ -32,6 +33,13 @@ void FirstSamplesReachTheDevice(benchmark::State& state) {
     for (auto _ : state) {
         control.StopSound(true);
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        for (int attempt = 0; closed && platform::audio::deviceOpen(); ++attempt) {
+            if (attempt == 250) {
+                state.SkipWithError("the idle device was not closed");
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
         const std::uint64_t before = platform::audio::bytesTakenByDevice();
         const auto start = Clock::now();
         control.PlaySound(u"Reset", false);
@@ -44,9 +52,13 @@ void FirstSamplesReachTheDevice(benchmark::State& state) {
     }
     state.counters["worst_ms"] = worst * 1000;
 }
-BENCHMARK(FirstSamplesReachTheDevice)
+BENCHMARK_CAPTURE(FirstSamplesReachTheDevice, deviceOpen, false)
     ->UseManualTime()
     ->Iterations(100)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FirstSamplesReachTheDevice, deviceClosedWhileIdle, true)
+    ->UseManualTime()
+    ->Iterations(15)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

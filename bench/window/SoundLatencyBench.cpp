@@ -1,11 +1,13 @@
 // zelvo-bench-sound: from a game event (a click on "Reset") to the first samples of its sound in
-// the output of the SDL disk driver, through the real control created by its ProgID.
+// the output of the SDL disk driver, through the real control created by its ProgID, with the
+// device open from the sound before and with a device that was closed while idle.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -19,14 +21,19 @@
 #include "shell/GameForm.h"
 #include "shell/InstanceHandOff.h"
 #include "shell/StatusStrip.h"
+#include "testing/DeviceTap.h"
 #include "testing/TemporaryHome.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// The driver writes into a pipe; everything it wrote, across every opening, lands in this file.
 std::filesystem::path deviceFile() {
     return std::filesystem::path(std::getenv("XDG_CACHE_HOME")) / "bench-device.raw";
+}
+std::filesystem::path devicePipe() {
+    return std::filesystem::path(std::getenv("XDG_CACHE_HOME")) / "bench-device.pipe";
 }
 
 // The offset of the first byte that is not silence at or after `from`; npos when none yet.
@@ -69,10 +76,24 @@ struct Game {
     bool exposed = false;
 };
 
+// An open device writes silence all the time; a closed one writes nothing. False when the
+// device is still writing after five seconds.
+bool waitUntilTheDeviceIsClosed() {
+    for (int attempt = 0; attempt < 25; ++attempt) {
+        const std::size_t before = deviceSize();
+        QTest::qWait(200);
+        if (deviceSize() == before) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Manual time, from the click to the first sound bytes in the driver's file (which the driver
 // writes one device buffer after it took them, so this is an upper bound). Before each click
-// the sound before has ended and only silence is being written.
-void resetClickToFirstSamples(benchmark::State& state) {
+// the sound before has ended and only silence is being written, or, with `closed`, the device
+// has been closed while idle and the click opens it again.
+void resetClickToFirstSamples(benchmark::State& state, bool closed) {
     Game game;
     if (dynamic_cast<shell::ControlSound*>(game.sound.get()) == nullptr || !game.exposed) {
         state.SkipWithError("no sound control, or no window shown");
@@ -80,7 +101,12 @@ void resetClickToFirstSamples(benchmark::State& state) {
     }
     double worst = 0;
     for (auto _ : state) {
-        QTest::qWait(400);
+        if (!closed) {
+            QTest::qWait(400);
+        } else if (!waitUntilTheDeviceIsClosed()) {
+            state.SkipWithError("the idle device was not closed");
+            return;
+        }
         const std::size_t before = deviceSize();
         if (firstSoundAfter(before) != std::string::npos) {
             state.SkipWithError("the device was not silent before the click");
@@ -98,14 +124,25 @@ void resetClickToFirstSamples(benchmark::State& state) {
     }
     state.counters["worst_ms"] = worst * 1000;
 }
-BENCHMARK(resetClickToFirstSamples)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(resetClickToFirstSamples, deviceOpen, false)
+    ->UseManualTime()
+    ->Iterations(30)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(resetClickToFirstSamples, deviceClosedWhileIdle, true)
+    ->UseManualTime()
+    ->Iterations(15)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     testing_support::TemporaryHome home;
+    if (!testing_support::startDeviceTap(devicePipe(), deviceFile())) {
+        std::fprintf(stderr, "zelvo-bench-sound: cannot make the pipe %s\n", devicePipe().c_str());
+        return 1;
+    }
     setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", deviceFile().c_str(), 1);
+    setenv("SDL_DISKAUDIOFILE", devicePipe().c_str(), 1);
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

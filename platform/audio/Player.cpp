@@ -18,6 +18,9 @@ using Clock = std::chrono::steady_clock;
 constexpr std::chrono::milliseconds LeadTime{120};
 constexpr std::chrono::milliseconds ServiceInterval{5};
 constexpr int DeviceBufferFrames = 512;
+// An idle device is closed this long after its last sound ended: long enough that the sounds
+// of a game in play keep it open, short enough that the start-up sound's device is gone soon.
+constexpr std::chrono::milliseconds IdleRelease{500};
 
 const char* const DefaultSoundName = "chimebox-default.wav";
 
@@ -55,6 +58,7 @@ std::filesystem::path Player::defaultSound() {
 }
 
 std::uint64_t Player::bytesTakenByDevice() const {
+    std::lock_guard guard(m_deviceLock);
     const SDL_AudioDeviceID device = m_device.load();
     const std::uint64_t waiting = device == 0 ? 0 : SDL_GetQueuedAudioSize(device);
     return m_bytesQueued.load() - m_bytesCleared.load() - waiting;
@@ -144,6 +148,7 @@ void Player::complete(const std::shared_ptr<Completion>& completion, bool played
 }
 
 void Player::run() {
+    std::optional<Clock::time_point> idleSince;
     for (;;) {
         std::deque<Request> requests;
         {
@@ -151,6 +156,8 @@ void Player::run() {
             const auto ready = [this] { return m_stop || !m_pending.empty(); };
             if (m_source) {
                 m_changed.wait_for(guard, ServiceInterval, ready);
+            } else if (idleSince) {
+                m_changed.wait_until(guard, *idleSince + IdleRelease, ready);
             } else {
                 m_changed.wait(guard, ready);
             }
@@ -170,6 +177,22 @@ void Player::run() {
             handle(request);
         }
         service();
+        releaseWhenIdle(idleSince);
+    }
+}
+
+// Starts the idle time when the last sound has ended and closes the device once it is over.
+void Player::releaseWhenIdle(std::optional<Clock::time_point>& idleSince) {
+    if (m_source || m_device.load() == 0) {
+        idleSince.reset();
+        return;
+    }
+    const auto now = Clock::now();
+    if (!idleSince) {
+        idleSince = now;
+    } else if (now - *idleSince >= IdleRelease) {
+        closeDeviceNow();
+        idleSince.reset();
     }
 }
 
@@ -196,6 +219,7 @@ bool Player::openDevice() {
         return false;
     }
     SDL_PauseAudioDevice(device, 0);
+    std::lock_guard guard(m_deviceLock);
     m_device.store(device);
     return true;
 }
@@ -208,8 +232,11 @@ void Player::reportNoDevice() {
 }
 
 void Player::closeDeviceNow() {
+    std::lock_guard guard(m_deviceLock);
     const SDL_AudioDeviceID device = m_device.exchange(0);
     if (device != 0) {
+        // What is still queued is dropped, as a purge drops it.
+        m_bytesCleared += SDL_GetQueuedAudioSize(device);
         SDL_CloseAudioDevice(device);
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }

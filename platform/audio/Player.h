@@ -19,8 +19,10 @@ namespace platform::audio {
 
 // Requests are handed to the worker, so that an asynchronous play returns without loading or
 // converting anything; a waiting request blocks its caller until the worker reports the end.
-// The worker opens the device on first use and keeps it open; a failed open means silence
-// for every later request until closeDevice.
+// The worker opens the device when a request needs it and closes it again, with SDL's audio
+// subsystem, once nothing has played for a short while: an open device keeps SDL's audio
+// thread waking the process many times a second. A failed open means silence for every later
+// request until closeDevice.
 class Player {
 public:
     static Player& instance();
@@ -72,6 +74,7 @@ private:
     bool openDevice();
     void reportNoDevice();
     void closeDeviceNow();
+    void releaseWhenIdle(std::optional<std::chrono::steady_clock::time_point>& idleSince);
     void handle(Request& request);
     void service();
     void finishSource(bool played);
@@ -89,6 +92,8 @@ private:
     bool m_deviceFailed = false;
     std::filesystem::path m_defaultOverride;
 
+    // Held while the device opens or closes, so that a measurement never asks a closing device.
+    mutable std::mutex m_deviceLock;
     std::atomic<SDL_AudioDeviceID> m_device{0};
     DeviceFormat m_format;
     std::optional<Source> m_source;

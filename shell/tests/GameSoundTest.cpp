@@ -31,6 +31,7 @@
 #include "shell/StatusStrip.h"
 #include "shell/tests/SmallGames.h"
 #include "soundcontrol/ChimeboxIds.h"
+#include "testing/DeviceTap.h"
 #include "testing/FileText.h"
 #include "testing/ModalAnswers.h"
 #include "testing/QtTestMain.h"
@@ -189,9 +190,12 @@ class GameSoundTest : public QObject {
 private slots:
     void initTestCase() {
         platform::folders::setProgramFileFolder(programs());
-        // The library's sound channel writes to a file at the device's pace.
+        // The library's sound channel writes at the device's pace into a pipe whose bytes all
+        // land in one file, also when an idle device is closed and opened again between sounds.
+        const fs::path pipe = scratch() / "device.pipe";
+        QVERIFY(testing_support::startDeviceTap(pipe, deviceFile()));
         qputenv("SDL_AUDIODRIVER", "disk");
-        qputenv("SDL_DISKAUDIOFILE", QByteArray::fromStdString(deviceFile().string()));
+        qputenv("SDL_DISKAUDIOFILE", QByteArray::fromStdString(pipe.string()));
         fs::create_directories(programs());
         fs::create_symlink(CHIMEBOX_LIBRARY, programs() / "libchimebox.so");
         for (const WaveFile& wave : DefaultFiles) {

@@ -17,6 +17,7 @@
 #include "platform/component/Registration.h"
 #include "platform/folders/Folders.h"
 #include "platform/folders/InstallLayout.h"
+#include "platform/registry/KeyHandle.h"
 #include "platform/settings/SettingsStore.h"
 #include "shell/ControlSound.h"
 #include "shell/GameForm.h"
@@ -85,14 +86,27 @@ bool heard(int seed) {
     return false;
 }
 
-QString defaultFileOf(const QString& event) {
+// One of the event's files as an earlier start left it in the user's sound scheme.
+void writeSchemeFile(const std::string& event, const char* subkey, const fs::path& file) {
+    const platform::registry::KeyHandle key = platform::registry::KeyHandle::create(
+        platform::registry::CurrentUser,
+        "AppEvents\\Schemes\\Apps\\Zelvo\\" + event + "\\" + subkey);
+    const std::string text = file.string();
+    QCOMPARE(
+        platform::registry::setValue(key.get(), "", platform::registry::TypeString, text.c_str(),
+                                     static_cast<std::uint32_t>(text.size() + 1)),
+        platform::registry::Success);
+}
+
+// The event's current file (column 2) or default file (column 3) as the sound settings list it.
+QString schemeFileOf(const QString& event, int column) {
     QProcess program;
     program.start(QStringLiteral(SETTINGS_PROGRAM), {QStringLiteral("--list")});
     program.waitForFinished();
     for (const QString& line : QString::fromUtf8(program.readAllStandardOutput()).split('\n')) {
         const QStringList fields = line.split('\t');
         if (fields.size() == 4 && fields[0] == QStringLiteral("Zelvo") && fields[1] == event) {
-            return fields[3];
+            return fields[column];
         }
     }
     return QStringLiteral("<none>");
@@ -118,12 +132,18 @@ private slots:
     }
 
     // A registration left by a prefix that has since been removed is replaced, not followed;
-    // then the installed game plays from its own library and data folder.
+    // then the installed game plays from its own library and data folder. The user's sound
+    // scheme still names the removed prefix's files: the start-up sound, never chosen by the
+    // user, follows the new default; a "Reset" sound the user chose there stays chosen.
     void installedGameReplacesAStaleRegistrationAndPlaysFromItsDataFolder() {
         const Prefix removed(scratch() / "removed");
         removed.install();
         QCOMPARE(platform::component::registerLibrary(removed.library / "libchimebox.so"),
                  platform::component::S_Ok);
+        writeSchemeFile("Start Up", ".current", removed.data / "jetcar.wav");
+        writeSchemeFile("Start Up", ".default", removed.data / "jetcar.wav");
+        writeSchemeFile("Reset", ".current", removed.data / "chosen.wav");
+        writeSchemeFile("Reset", ".default", removed.data / "Blink.wav");
         fs::remove_all(scratch() / "removed");
 
         platform::settings::SettingsStore store = platform::settings::SettingsStore::inFile(
@@ -139,10 +159,14 @@ private slots:
         shell::GameForm form(store, *sound, handOff);
         form.load();
         QVERIFY(heard(StartUpSeed));
-        QCOMPARE(defaultFileOf(QStringLiteral("Exit")),
+        QCOMPARE(schemeFileOf(QStringLiteral("Exit"), 3),
                  QString::fromStdString((installed().data / "creak.wav").string()));
+        QCOMPARE(schemeFileOf(QStringLiteral("Start Up"), 2),
+                 QString::fromStdString((installed().data / "jetcar.wav").string()));
+        QCOMPARE(schemeFileOf(QStringLiteral("Reset"), 2),
+                 QString::fromStdString((removed.data / "chosen.wav").string()));
 
-        // A default file that is missing plays the library's own default sound.
+        // A chosen file that is missing plays the library's own default sound.
         form.showCentred();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         form.statusStrip().resetButton()->click();

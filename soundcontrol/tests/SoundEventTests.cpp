@@ -70,6 +70,8 @@ struct LaterCase {
     bool hasCurrent;
     std::u16string currentBefore;
     bool hasDefault;
+    std::u16string defaultBefore;
+    std::u16string registered;
     std::u16string currentAfter;
 };
 
@@ -78,7 +80,8 @@ void PrintTo(const LaterCase& value, std::ostream* out) { *out << value.label; }
 class LaterRegistrationTest : public SoundEventTest,
                               public ::testing::WithParamInterface<LaterCase> {};
 
-// A later registration refreshes the default and keeps whatever current value exists.
+// A later registration refreshes the default and keeps a current value that the user chose; a
+// current value that is still the old default follows the new one.
 TEST_P(LaterRegistrationTest, KeepsTheUsersChoice) {
     const LaterCase& c = GetParam();
     if (c.hasCurrent) {
@@ -86,20 +89,33 @@ TEST_P(LaterRegistrationTest, KeepsTheUsersChoice) {
     }
     if (c.hasDefault) {
         chimebox::setRegistryString(platform::registry::CurrentUser, EventKey + "\\.default", "",
-                                    "old.wav");
+                                    platform::component::toUtf8(c.defaultBefore));
     }
-    EXPECT_FALSE(m_control.RegisterDefaultSound(u"Explosion", u"new.wav"));
+    EXPECT_FALSE(m_control.RegisterDefaultSound(u"Explosion", c.registered));
     EXPECT_EQ(current(u"Explosion"), c.currentAfter);
-    EXPECT_EQ(defaultFile(u"Explosion"), u"new.wav");
+    EXPECT_EQ(defaultFile(u"Explosion"), c.registered);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LaterRegistrationTest,
-    ::testing::Values(LaterCase{"ChosenFile", true, u"mine.wav", true, u"mine.wav"},
-                      LaterCase{"EmptiedWithDefault", true, u"", true, u""},
-                      LaterCase{"CurrentWithoutDefault", true, u"mine.wav", false, u"mine.wav"},
-                      LaterCase{"OnlyDefault", false, u"", true, u""},
-                      LaterCase{"SpacesOnly", true, u"  ", true, u"  "}),
+    ::testing::Values(
+        LaterCase{"ChosenFile", true, u"mine.wav", true, u"old.wav", u"new.wav", u"mine.wav"},
+        LaterCase{"EmptiedWithDefault", true, u"", true, u"old.wav", u"new.wav", u""},
+        LaterCase{"CurrentWithoutDefault", true, u"mine.wav", false, u"", u"new.wav", u"mine.wav"},
+        LaterCase{"OnlyDefault", false, u"", true, u"old.wav", u"new.wav", u""},
+        LaterCase{"SpacesOnly", true, u"  ", true, u"old.wav", u"new.wav", u"  "},
+        // The program moved: the files of the old place give way to those of the new one.
+        LaterCase{"MovedProgram", true, u"/old/prefix/Explode.wav", true,
+                  u"/old/prefix/Explode.wav", u"/new/prefix/Explode.wav",
+                  u"/new/prefix/Explode.wav"},
+        LaterCase{"SameDefaultAgain", true, u"old.wav", true, u"old.wav", u"old.wav", u"old.wav"},
+        // Only an exact match is the old default; anything else is the user's.
+        LaterCase{"DefaultWithSpaces", true, u" old.wav", true, u"old.wav", u"new.wav",
+                  u" old.wav"},
+        LaterCase{"DefaultInOtherCase", true, u"OLD.wav", true, u"old.wav", u"new.wav", u"OLD.wav"},
+        // The event had no default file, and the user has not given it one since.
+        LaterCase{"EmptyDefaultEmptyCurrent", true, u"", true, u"", u"new.wav", u"new.wav"},
+        LaterCase{"DefaultRemoved", true, u"old.wav", true, u"old.wav", u"", u""}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(SoundEventTest, LookupReadsAtMostTwoHundredFiftyFiveCharacters) {
