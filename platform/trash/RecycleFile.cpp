@@ -19,7 +19,7 @@ bool present(const QString& path) {
     return info.exists() || info.isSymLink();
 }
 
-// The trash specification stores the original path escaped as in URLs; Qt writes it as it is,
+// File managers read a trash entry's original path escaped as in URLs; Qt writes it as it is,
 // so a file manager would restore "50%41 off.zvs" as "50A off.zvs". A value that Qt already
 // escaped differs from the raw path and is left alone.
 void encodeOriginalPath(const QString& inTrash, const QString& original) {
