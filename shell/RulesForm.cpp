@@ -1,6 +1,7 @@
 // The controls of the rules window at their design places.
 #include "shell/RulesForm.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -8,11 +9,12 @@
 #include "game/Identity.h"
 #include "game/RulesText.h"
 #include "platform/shellopen/ShellOpen.h"
+#include "shell/CoreTexts.h"
 
 namespace shell {
 
-QString shownText(const std::string& text) {
-    QString shown = QString::fromStdString(text);
+QString shownText(std::string_view text) {
+    QString shown = translatedCoreText(text);
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return shown;
 }
@@ -25,17 +27,13 @@ RulesForm::RulesForm(QWidget* owner, const picturesets::PictureWindow& pictures,
       m_moreAddress(std::move(moreAddress)),
       m_rulesText(new QLabel(this)),
       m_wild(new QLabel(this)),
-      m_wildRule(new QLabel(
-          QString::fromUtf8(game::WildRule.data(), static_cast<qsizetype>(game::WildRule.size())),
-          this)),
+      m_wildRule(new QLabel(shownText(game::WildRule), this)),
       m_bomb(new QLabel(this)),
-      m_bombRule(new QLabel(
-          QString::fromUtf8(game::BombRule.data(), static_cast<qsizetype>(game::BombRule.size())),
-          this)),
-      m_closeButton(new QPushButton(QStringLiteral("Close"), this)),
-      m_moreButton(new QPushButton(QStringLiteral("More"), this)) {
+      m_bombRule(new QLabel(shownText(game::BombRule), this)),
+      m_closeButton(new QPushButton(QCoreApplication::translate("RulesForm", "Close"), this)),
+      m_moreButton(new QPushButton(QCoreApplication::translate("RulesForm", "More"), this)) {
     setObjectName(QStringLiteral("RulesForm"));
-    setWindowTitle(QStringLiteral("Rules"));
+    setWindowTitle(QCoreApplication::translate("RulesForm", "Rules"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
     setFixedSize(m_twips.size(6735, 4560));

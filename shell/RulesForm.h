@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <string>
+#include <string_view>
 
 #include "picturesets/PictureWindow.h"
 #include "shell/BoardGeometry.h"
@@ -41,7 +42,8 @@ private:
     QPushButton* m_moreButton;
 };
 
-// Message texts break their lines with carriage returns; the toolkit breaks at line feeds.
-QString shownText(const std::string& text);
+// A text of the core in the player's language. Message texts break their lines with carriage
+// returns; the toolkit breaks at line feeds.
+QString shownText(std::string_view text);
 
 }  // namespace shell
