@@ -25,6 +25,7 @@
 #include "picturesets/SetNames.h"
 #include "platform/folders/Folders.h"
 #include "platform/folders/GameFiles.h"
+#include "platform/qttext/QtText.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/shellopen/ShellOpen.h"
 #include "shell/BestScoresForm.h"
@@ -49,10 +50,6 @@ constexpr int ModalRetryMilliseconds = 100;
 
 std::string checkText(bool checked) {
     return std::string(checked ? game::settings::CheckedOn : game::settings::CheckedOff);
-}
-
-QString qText(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 }  // namespace
@@ -208,7 +205,7 @@ void GameForm::load() {
     m_game->playStartUpSound();
 
     QString caption = QStringLiteral("%1 - v%2.%3")
-                          .arg(qText(game::AppTitle))
+                          .arg(platform::qttext::toQString(game::AppTitle))
                           .arg(game::VersionMajor)
                           .arg(game::VersionMinor);
     if (game::VersionRevision > 0) {
