@@ -29,8 +29,8 @@ namespace {
 
 QString appTitle() { return platform::qttext::toQString(game::AppTitle); }
 
-// The design's labels were measured in a smaller system font than a desktop's usual one: the
-// font shrinks until the text fits the label's place.
+// The labels' places in twips are made for a smaller font than a desktop's usual one: the font
+// shrinks until the text fits the label's place.
 void shrinkToFit(QLabel* label) {
     QFont font = label->font();
     const int flags = Qt::TextWordWrap | static_cast<int>(label->alignment());

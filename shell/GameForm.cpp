@@ -171,7 +171,7 @@ void GameForm::updateUndoMenu() {
 void GameForm::load() {
     m_loading = true;
 
-    // The base size from the design: the board of 18.44 x 11.4 design tiles, the status strip
+    // The base size: the board of 18.44 x 11.4 tiles of 480 twips, the status strip of 435 twips
     // and what the window adds around its client area (the menu bar).
     m_menuBarHeight = menuBar()->sizeHint().height();
     m_base = baseWindowSize(0, m_menuBarHeight * m_twips.perPixelY);

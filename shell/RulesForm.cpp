@@ -1,4 +1,4 @@
-// The controls of the rules window at their design places.
+// The controls of the rules window at their places in twips.
 #include "shell/RulesForm.h"
 
 #include <QLabel>
@@ -30,7 +30,7 @@ RulesForm::RulesForm(QWidget* owner, const picturesets::PictureWindow& pictures,
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
     setFixedSize(m_twips.size(6735, 4560));
-    // The design's places are made for a small dialog font.
+    // The places in twips fit the texts in an 8-point dialog font.
     QFont small = font();
     small.setPointSizeF(8);
     setFont(small);

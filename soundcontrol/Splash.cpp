@@ -265,7 +265,8 @@ void Splash::openWithBoxDisabled(const QStringList& targets, int showCommand) {
 }
 
 void Splash::paintEvent(QPaintEvent* event) {
-    // The box ends at its bottom line, whatever its design height.
+    // The box ends at its bottom line, its client height of 3240 twips, whatever height it was
+    // given.
     const int clientHeight = platform::twips::toPixels(ClientHeight, twipsPerPixelY());
     if (height() != clientHeight) {
         setFixedHeight(clientHeight);
