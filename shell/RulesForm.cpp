@@ -1,4 +1,4 @@
-// The controls of the rules window at their design places.
+// The controls of the rules window at their places in twips.
 #include "shell/RulesForm.h"
 
 #include <QCoreApplication>
@@ -8,16 +8,11 @@
 #include "game/Board.h"
 #include "game/Identity.h"
 #include "game/RulesText.h"
+#include "platform/qttext/QtText.h"
 #include "platform/shellopen/ShellOpen.h"
 #include "shell/CoreTexts.h"
 
 namespace shell {
-
-QString shownText(std::string_view text) {
-    QString shown = translatedCoreText(text);
-    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return shown;
-}
 
 RulesForm::RulesForm(QWidget* owner, const picturesets::PictureWindow& pictures,
                      std::string moreAddress, const Twips& twips)
@@ -27,9 +22,11 @@ RulesForm::RulesForm(QWidget* owner, const picturesets::PictureWindow& pictures,
       m_moreAddress(std::move(moreAddress)),
       m_rulesText(new QLabel(this)),
       m_wild(new QLabel(this)),
-      m_wildRule(new QLabel(shownText(game::WildRule), this)),
+      m_wildRule(
+          new QLabel(platform::qttext::withLineBreaks(translatedCoreText(game::WildRule)), this)),
       m_bomb(new QLabel(this)),
-      m_bombRule(new QLabel(shownText(game::BombRule), this)),
+      m_bombRule(
+          new QLabel(platform::qttext::withLineBreaks(translatedCoreText(game::BombRule)), this)),
       m_closeButton(new QPushButton(QCoreApplication::translate("RulesForm", "Close"), this)),
       m_moreButton(new QPushButton(QCoreApplication::translate("RulesForm", "More"), this)) {
     setObjectName(QStringLiteral("RulesForm"));
@@ -37,12 +34,13 @@ RulesForm::RulesForm(QWidget* owner, const picturesets::PictureWindow& pictures,
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
     setFixedSize(m_twips.size(6735, 4560));
-    // The design's places are made for a small dialog font.
+    // The places in twips fit the texts in an 8-point dialog font.
     QFont small = font();
     small.setPointSizeF(8);
     setFont(small);
 
-    m_rulesText->setText(shownText(game::rulesText(game::AppTitle)));
+    m_rulesText->setText(
+        platform::qttext::withLineBreaks(translatedCoreText(game::rulesText(game::AppTitle))));
     m_rulesText->setWordWrap(true);
     m_rulesText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_rulesText->setGeometry(design(120, 60, 6495, 3435));

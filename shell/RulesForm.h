@@ -42,8 +42,4 @@ private:
     QPushButton* m_moreButton;
 };
 
-// A text of the core in the player's language. Message texts break their lines with carriage
-// returns; the toolkit breaks at line feeds.
-QString shownText(std::string_view text);
-
 }  // namespace shell

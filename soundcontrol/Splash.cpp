@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/qttext/QtText.h"
 #include "platform/translations/Translations.h"
 #include "platform/twips/Twips.h"
 #include "soundcontrol/ControlPicture.h"
@@ -31,9 +32,7 @@ constexpr int MinimumTitleSize = 14;
 // A size at which any one line is taller than the title's label: the fitting stops there.
 constexpr int LargestTitleSize = 400;
 
-QString text(std::string_view value) {
-    return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
-}
+QString text(std::string_view value) { return platform::qttext::toQString(value); }
 
 // The library's comment in the player's language; the version information keeps the English.
 [[maybe_unused]] constexpr const char* CommentSource = QT_TRANSLATE_NOOP(
@@ -291,7 +290,8 @@ void Splash::openWithBoxDisabled(const QStringList& targets, int showCommand) {
 }
 
 void Splash::paintEvent(QPaintEvent* event) {
-    // The box ends at its bottom line, whatever its design height.
+    // The box ends at its bottom line, its client height of 3240 twips, whatever height it was
+    // given.
     const int clientHeight = platform::twips::toPixels(ClientHeight, twipsPerPixelY());
     if (height() != clientHeight) {
         setFixedHeight(clientHeight);
