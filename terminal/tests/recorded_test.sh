@@ -2,7 +2,7 @@
 # Plays the recorded games of recorded/games.table and compares zelvo-text's output with the
 # recorded output byte for byte; with --record as the third argument it writes the outputs anew.
 set -u
-program="$1"
+program="$(realpath "$1")"
 folder="$2/recorded"
 record="${3:-}"
 scratch="$(mktemp -d)"
