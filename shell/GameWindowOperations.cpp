@@ -9,6 +9,7 @@
 #include "game/Identity.h"
 #include "game/ScoreTable.h"
 #include "picturesets/PicForm.h"
+#include "platform/qttext/QtText.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/shellopen/ShellOpen.h"
 #include "shell/BoardWidget.h"
@@ -22,9 +23,7 @@ namespace shell {
 
 namespace {
 
-QString title() {
-    return QString::fromUtf8(game::AppTitle.data(), static_cast<qsizetype>(game::AppTitle.size()));
-}
+QString title() { return platform::qttext::toQString(game::AppTitle); }
 
 }  // namespace
 
@@ -83,12 +82,13 @@ void GameWindowOperations::stopBlinkTimer() { m_blinkTimer.stop(); }
 void GameWindowOperations::playSound(std::string_view event) { m_sound.playSound(event, false); }
 
 void GameWindowOperations::message(const std::string& text) {
-    QMessageBox box(QMessageBox::NoIcon, title(), shownText(text), QMessageBox::Ok, &m_form);
+    QMessageBox box(QMessageBox::NoIcon, title(), platform::qttext::withLineBreaks(text),
+                    QMessageBox::Ok, &m_form);
     box.exec();
 }
 
 bool GameWindowOperations::askYesNo(const std::string& text) {
-    QMessageBox box(QMessageBox::NoIcon, title(), shownText(text),
+    QMessageBox box(QMessageBox::NoIcon, title(), platform::qttext::withLineBreaks(text),
                     QMessageBox::Yes | QMessageBox::No, &m_form);
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);

@@ -49,7 +49,12 @@ TEST(Bomb, TheBlastClearsItsShapeScoresNothingAndRefillsWithoutIt) {
         if (board.codes[tile] == Empty) board.codes[tile] = 3 + (tile % 2);
     }
     game.loadPosition(board);
-    window.randomValues = {0.0};  // Int(0 * 5) = 0: shape 1
+    // Int(0 * 5) = 0: the bomb clears shape 1. Every refill then draws shape 1 first (0.1) and
+    // shape 3 (0.5) when it draws again, so a refill that keeps the bomb's shape shows at once.
+    window.randomValues = {0.0};
+    for (int refill = 0; refill < 8; ++refill) {
+        window.randomValues.insert(window.randomValues.end(), {0.1, 0.5});
+    }
     const int before = game.shapesRemaining();
     int ones = 0;
     for (int tile = 0; tile < CellCount; ++tile) ones += game.code(tile) == 1;

@@ -93,6 +93,36 @@ TEST(GameEnd, TheBestIsStoredOnlyAtGameOverAndForgottenByANewDeal) {
     EXPECT_EQ(game.highScore(), 3);
 }
 
+struct StoredBestCase {
+    const char* name;
+    const char* storedBest;
+    std::string bottomRow;  // the move takes the 1s at the left; nothing is left to remove then
+    const char* written;
+};
+
+void PrintTo(const StoredBestCase& item, std::ostream* out) { *out << item.name; }
+
+class AtTheEnd : public ::testing::TestWithParam<StoredBestCase> {};
+
+TEST_P(AtTheEnd, TheStoredBestIsTheHigherOfItAndTheFinalScore) {
+    RecordingWindow window;
+    window.settings["Best5"] = GetParam().storedBest;
+    Game game(window);
+    game.loadPosition(position(bottomRows({GetParam().bottomRow})));
+    game.hoverTile(10);
+    game.clickTile(10);
+    ASSERT_TRUE(game.gameOver());
+    EXPECT_EQ(window.settings["Best5"], GetParam().written);
+    EXPECT_EQ(window.counters[Counter::BestScore], GetParam().written);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scores, AtTheEnd,
+                         ::testing::Values(StoredBestCase{"ALowerScore", "20", "11123", "20"},
+                                           StoredBestCase{"AnEqualScore", "4", "11123", "4"},
+                                           StoredBestCase{"AHigherScore", "3", "11123", "4"},
+                                           StoredBestCase{"NoStoredBest", "", "1123", "1"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct GoesOnCase {
     const char* name;
     std::string bottomRow;
