@@ -110,7 +110,7 @@ TEST_P(AtTheEnd, TheStoredBestIsTheHigherOfItAndTheFinalScore) {
     Game game(window);
     game.loadPosition(position(bottomRows({GetParam().bottomRow})));
     game.hoverTile(10);
-    game.clickTile(10);
+    window.click(game, 10);
     ASSERT_TRUE(game.gameOver());
     EXPECT_EQ(window.settings["Best5"], GetParam().written);
     EXPECT_EQ(window.counters[Counter::BestScore], GetParam().written);
