@@ -105,7 +105,7 @@ private slots:
         const Language language = languageOfLocale();
         GameWindow window;
         window.show();
-        game::Position position;
+        game::StartPosition position;
         position.level = 3;
         for (int column = 0; column < 3; ++column) {
             for (int row = 0; row < game::Rows; ++row) {
