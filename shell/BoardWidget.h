@@ -59,6 +59,7 @@ public:
     void holdRepaint(bool held);
 
 signals:
+    void cursorMoved(int tile);
     void tileHovered(int tile);
     void backgroundHovered();
     void tileClicked(int tile);

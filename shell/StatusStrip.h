@@ -36,6 +36,7 @@ public:
 
 private:
     void arrange();
+    void describeForScreenReaders();
     void placePracticeNote();
     QRect design(double left, double top, double width, double height) const;
 
