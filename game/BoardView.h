@@ -5,8 +5,8 @@
 
 namespace game {
 
-// The four counters of the bottom panel, named by what they count (the window keeps the design
-// names ShapesLeft, PlayScore, ScoreText and BestScore as the object names of their boxes).
+// The four counters of the bottom panel, named by what they count (their boxes in the window keep
+// the object names ShapesLeft, PlayScore, ScoreText and BestScore).
 enum class Counter { ShapesLeft, PlayScore, TotalScore, BestScore };
 
 // The board as the game window (or a terminal, or a recording view in the tests) shows it.

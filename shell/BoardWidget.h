@@ -16,7 +16,7 @@ class QPainter;
 
 namespace shell {
 
-// Each tile (the `Slot` of the window's design) has a picture or the blank picture, a mark
+// Each tile (a `Slot`, 480 twips square) has a picture or the blank picture, a mark
 // border and its place. A change repaints only the tiles it touches; a new layout repaints once.
 class BoardWidget : public QWidget {
     Q_OBJECT

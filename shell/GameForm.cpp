@@ -25,6 +25,7 @@
 #include "picturesets/SetNames.h"
 #include "platform/folders/Folders.h"
 #include "platform/folders/GameFiles.h"
+#include "platform/qttext/QtText.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/shellopen/ShellOpen.h"
 #include "shell/BestScoresForm.h"
@@ -49,10 +50,6 @@ constexpr int ModalRetryMilliseconds = 100;
 
 std::string checkText(bool checked) {
     return std::string(checked ? game::settings::CheckedOn : game::settings::CheckedOff);
-}
-
-QString qText(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 }  // namespace
@@ -174,7 +171,7 @@ void GameForm::updateUndoMenu() {
 void GameForm::load() {
     m_loading = true;
 
-    // The base size from the design: the board of 18.44 x 11.4 design tiles, the status strip
+    // The base size: the board of 18.44 x 11.4 tiles of 480 twips, the status strip of 435 twips
     // and what the window adds around its client area (the menu bar).
     m_menuBarHeight = menuBar()->sizeHint().height();
     m_base = baseWindowSize(0, m_menuBarHeight * m_twips.perPixelY);
@@ -208,7 +205,7 @@ void GameForm::load() {
     m_game->playStartUpSound();
 
     QString caption = QStringLiteral("%1 - v%2.%3")
-                          .arg(qText(game::AppTitle))
+                          .arg(platform::qttext::toQString(game::AppTitle))
                           .arg(game::VersionMajor)
                           .arg(game::VersionMinor);
     if (game::VersionRevision > 0) {

@@ -13,6 +13,7 @@
 #include "game/Identity.h"
 #include "game/ScoreTable.h"
 #include "picturesets/PicForm.h"
+#include "platform/qttext/QtText.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/shellopen/ShellOpen.h"
 #include "shell/BoardWidget.h"
@@ -31,9 +32,7 @@ int milliseconds(double seconds) {
     return seconds <= 0 ? 0 : static_cast<int>(std::lround(seconds * 1000));
 }
 
-QString title() {
-    return QString::fromUtf8(game::AppTitle.data(), static_cast<qsizetype>(game::AppTitle.size()));
-}
+QString title() { return platform::qttext::toQString(game::AppTitle); }
 
 }  // namespace
 
@@ -124,12 +123,13 @@ void GameWindowOperations::stopBlinkTimer() { m_blinkTimer.stop(); }
 void GameWindowOperations::playSound(std::string_view event) { m_sound.playSound(event, false); }
 
 void GameWindowOperations::message(const std::string& text) {
-    QMessageBox box(QMessageBox::NoIcon, title(), shownText(text), QMessageBox::Ok, &m_form);
+    QMessageBox box(QMessageBox::NoIcon, title(), platform::qttext::withLineBreaks(text),
+                    QMessageBox::Ok, &m_form);
     box.exec();
 }
 
 bool GameWindowOperations::askYesNo(const std::string& text) {
-    QMessageBox box(QMessageBox::NoIcon, title(), shownText(text),
+    QMessageBox box(QMessageBox::NoIcon, title(), platform::qttext::withLineBreaks(text),
                     QMessageBox::Yes | QMessageBox::No, &m_form);
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);

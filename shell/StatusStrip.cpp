@@ -1,4 +1,4 @@
-// The controls of the status strip at their design places.
+// The controls of the status strip at their places in twips.
 #include "shell/StatusStrip.h"
 
 #include <QComboBox>
@@ -61,9 +61,9 @@ StatusStrip::StatusStrip(const Twips& twips, QWidget* parent)
     resize(toPixels(8595, m_twips.perPixelX), designHeight());
 }
 
-// Left to right from the design places, moved only where the toolkit's fonts need more room than
-// the design gave: a label is as wide as its text and ends a gap before its box, the Level list
-// shows "10" whole, a counter shows its largest value, and no control starts before the one to
+// Left to right from their places in twips, moved only where the toolkit's fonts need more room
+// than those places give: a label is as wide as its text and ends a gap before its box, the Level
+// list shows "10" whole, a counter shows its largest value, and no control starts before the one to
 // its left ends plus the gap. All labels share one line, centred on the boxes' middle.
 void StatusStrip::arrange() {
     const int gap = toPixels(60, m_twips.perPixelX);

@@ -96,7 +96,7 @@ TEST(ScoreTable, AHandEditedTableIsReadSafely) {
     EXPECT_TRUE(readScoreTable(window, 6).empty());
 }
 
-TEST(ScoreTable, AScoredGameEntersItAfterThePartsMessages) {
+TEST(ScoreTable, AScoredGameEntersItAndSaysSoAfterTheGameOverQuestion) {
     RecordingWindow window;
     window.clock = {2026, 12, 30, 9, 5, 0};
     Game game(window);

@@ -581,7 +581,7 @@ private slots:
         QTest::mouseClick(form.statusStrip().helpButton(), Qt::LeftButton);
         QCOMPARE(form.rulesForm(), rules);
         QTest::mouseClick(rules->closeButton(), Qt::LeftButton);
-        QTRY_VERIFY(form.rulesForm() == nullptr);
+        QTRY_COMPARE(form.rulesForm(), nullptr);
     }
 
     void theAuthorItemOpensTheHomePageAndClearsTheHighlight() {
@@ -806,13 +806,13 @@ private slots:
         QCOMPARE(form->table()->item(0, 1)->text(), QStringLiteral("2026-12-30 09:05"));
         QCOMPARE(form->table()->item(0, 2)->text(), QStringLiteral("57"));
         QCOMPARE(form->table()->item(1, 0)->text(), QStringLiteral("12"));
-        QVERIFY(form->table()->item(2, 0) == nullptr);
+        QCOMPARE(form->table()->item(2, 0), nullptr);
         QVERIFY(form->emptyNote()->isHidden());
         form->level()->setCurrentIndex(6 - game::MinLevel);
-        QVERIFY(form->table()->item(0, 0) == nullptr);
+        QCOMPARE(form->table()->item(0, 0), nullptr);
         QVERIFY(!form->emptyNote()->isHidden());
         form->closeButton()->click();
-        QTRY_VERIFY(window.form->bestScoresForm() == nullptr);
+        QTRY_COMPARE(window.form->bestScoresForm(), nullptr);
     }
 
     void aResizeDuringAMoveIsLaidOutWhenTheMoveEnds() {

@@ -147,7 +147,7 @@ private slots:
             }
         }
         platform::folders::setProgramFolder({});
-        QVERIFY(bytesOf(set) == setBefore);
+        QCOMPARE(bytesOf(set), setBefore);
         if (settingsReadOnly) {
             QCOMPARE(bytesOf(conf), confBefore);
         } else {

@@ -196,7 +196,7 @@ private slots:
     // the plain base colour.
     void aCounterNeverCutsItsValue_data() {
         QTest::addColumn<QString>("value");
-        QTest::newRow("the largest value of the design") << "999,999";
+        QTest::newRow("the largest value the box is made for") << "999,999";
         QTest::newRow("a stored best of ten digits") << "2,147,483,647";
     }
     void aCounterNeverCutsItsValue() {
