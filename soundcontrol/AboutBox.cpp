@@ -52,6 +52,12 @@ Raised showAboutBox(const std::string& libraryFolder) {
 }
 
 std::optional<ScreenPoint> hostWindowCentre(const std::string& libraryFolder) {
+    // A host without Qt's widgets has no window of theirs to find, and is spared their loading.
+    void* widgets = dlopen("libQt6Widgets.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    if (widgets == nullptr) {
+        return std::nullopt;
+    }
+    dlclose(widgets);
     const auto centre = reinterpret_cast<HostWindowCentreFunction>(
         entryPoint(libraryFolder, "chimeboxHostWindowCentre"));
     ScreenPoint point;
