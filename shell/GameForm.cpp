@@ -161,7 +161,7 @@ void GameForm::updateUndoMenu() {
     m_menus.Redo->setEnabled(m_game->canRedo());
 }
 
-void GameForm::load() {
+void GameForm::load(const QString& commandLineSet) {
     m_loading = true;
 
     // The base size: the board of 18.44 x 11.4 tiles of 480 twips, the status strip of 435 twips
@@ -220,6 +220,11 @@ void GameForm::load() {
     // A stored name that could not be a set name (a folder part, say) means the default pictures.
     if (!picturesets::canNameASet(m_picFile)) {
         m_picFile.clear();
+    }
+    // The player who opens a set file expects to see it; it stays the current set afterwards.
+    if (picturesets::canNameASet(commandLineSet)) {
+        m_picFile = commandLineSet;
+        m_store.WriteSetting(game::settings::PicFile.key, m_picFile.toStdString());
     }
     m_picForm->setPicFile(m_picFile);
     updatePicturesMenu();
@@ -530,7 +535,8 @@ void GameForm::comeToTheFront() {
 }
 
 QString GameForm::choosePictureFile(QWidget* owner) {
-    const QString file = m_picDialog.chooseFile(owner, QStringLiteral("Open"));
+    const QString file =
+        m_picDialog.chooseFile(owner, QCoreApplication::translate("GameForm", "Open"));
     // Only the first dialog of a run starts in the documents folder; later ones open in the
     // folder of the last choice.
     if (!file.isEmpty()) {

@@ -68,7 +68,7 @@ struct RunningGame {
           form(store, sound, handOff) {}
 
     void start() {
-        QVERIFY(!shell::handedToRunningInstance(handOff, {}));
+        QVERIFY(!shell::startInstance(handOff, {}).ended);
         form.load();
         form.showCentred();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -180,6 +180,50 @@ private slots:
         QCOMPARE(running.form.menus().PreviousIcons->text(), QStringLiteral("Birds"));
         QCOMPARE(running.stored("PicFile"), std::string("Birds"));
         QVERIFY(!fs::exists(companyConfig()));
+    }
+
+    // The player who opens a set file sees it, and it stays the current set.
+    void aFirstStartWithASetFileShowsAndStoresIt() {
+        writeSet(program() / "Fish.zvs");
+        RunningGame first;
+        first.store.WriteSetting("PicFile", "Fish");
+        const QString file = downloaded("Birds.zvs");
+        const shell::InstanceStart start =
+            shell::startInstance(first.handOff, {file.toStdString()});
+        QVERIFY(!start.ended);
+        QCOMPARE(start.setName, QStringLiteral("Birds"));
+        first.form.load(start.setName);
+        QCOMPARE(first.form.PicFile(), QStringLiteral("Birds"));
+        QVERIFY(first.showsTheSet());
+        QCOMPARE(first.form.menus().PreviousIcons->text(), QStringLiteral("Birds"));
+        QCOMPARE(first.stored("PicFile"), std::string("Birds"));
+        QVERIFY(!fs::exists(file.toStdString()));
+    }
+
+    // A set file that cannot be taken changes nothing in the running game; the second start says
+    // why, once, and ends.
+    void aSetFileThatCannotBeTakenLeavesTheRunningGamesSet() {
+        writeSet(program() / "Birds.zvs");
+        RunningGame running;
+        running.store.WriteSetting("PicFile", "Birds");
+        running.start();
+        QVERIFY(running.showsTheSet());
+        fs::create_directories(program() / "Cats.zvs");
+        const QString file = downloaded("Cats.zvs");
+        QStringList reports;
+        shell::SocketHandOff second;
+        const shell::InstanceStart start = shell::startInstance(
+            second, {file.toStdString()}, [&](const QString& text) { reports << text; });
+        fs::remove(program() / "Cats.zvs");
+        QVERIFY(start.ended);
+        QCOMPARE(reports.size(), 1);
+        QVERIFY2(reports[0].contains(QStringLiteral("\"Cats.zvs\" was not taken")),
+                 qPrintable(reports[0]));
+        QTest::qWait(300);
+        QCOMPARE(running.form.PicFile(), QStringLiteral("Birds"));
+        QVERIFY(running.showsTheSet());
+        QCOMPARE(running.stored("PicFile"), std::string("Birds"));
+        QVERIFY(fs::exists(file.toStdString()));
     }
 
     void withoutAFileTheDefaultPicturesComeBack() {
