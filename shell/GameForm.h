@@ -49,7 +49,7 @@ public:
     ~GameForm() override;
 
     // The start-up sequence up to the first deal, from the restored sound switch on: the hand-off
-    // to a running instance (handedToRunningInstance) has come before the window was built.
+    // to a running instance (handOverOrRun) has come before the window was built.
     void load();
     // Shows the window centred on the screen (maximised when so restored).
     void showCentred();

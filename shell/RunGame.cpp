@@ -21,6 +21,16 @@ namespace shell {
 
 namespace {
 
+// The command line after the program's name, as the application would give it: the options
+// have all been answered before, so every argument is an operand.
+QStringList operands(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) {
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    }
+    return arguments;
+}
+
 bool hasDisplay() {
     const auto set = [](const char* name) {
         const char* value = std::getenv(name);
@@ -74,19 +84,33 @@ int runZelvo(int argc, char** argv, const StartupWatch& watch) {
                      "terminal with zelvo-text.\n");
         return 1;
     }
+    // A second instance hands its set over and ends before the application, the settings, the
+    // sound control and the window exist: the lock and the hand-off need no display connection.
+    SocketHandOff handOff;
+    switch (handOverOrRun(handOff, operands(argc, argv))) {
+        case HandOffOutcome::Run:
+            break;
+        case HandOffOutcome::HandedOver:
+            return 0;
+        case HandOffOutcome::NotAnswered:
+            std::fprintf(stderr,
+                         "zelvo: another game is running but did not take the set (it may be "
+                         "starting or ending); no second window is opened. Try again in a "
+                         "moment.\n");
+            return 1;
+        case HandOffOutcome::LockUnusable:
+            std::fprintf(stderr,
+                         "zelvo: the lock that keeps one game at a time cannot be taken, so "
+                         "whether a game runs is unknown; no window is opened.\n");
+            return 1;
+    }
+    stepDone("instance lock");
     QApplication application(argc, argv);
     stepDone("application");
     QApplication::setWindowIcon(icon::gameWindowIcon());
     // Names the desktop entry, so that a desktop shows the window under the game's own icon.
     QGuiApplication::setDesktopFileName(QLatin1String(platform::folders::layout::ApplicationId));
     stepDone("window icon");
-    // A second instance hands its set over and ends before the settings, the sound control and
-    // the window exist.
-    SocketHandOff handOff;
-    if (handedToRunningInstance(handOff, QApplication::arguments().mid(1))) {
-        return 0;
-    }
-    stepDone("instance lock");
     platform::settings::SettingsStore store(game::CompanyName, game::AppTitle);
     stepDone("settings");
     const std::unique_ptr<GameSound> createdSound =

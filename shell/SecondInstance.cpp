@@ -3,12 +3,12 @@
 
 #include "platform/folders/Folders.h"
 #include "shell/CommandLine.h"
-#include "shell/InstanceHandOff.h"
 
 namespace shell {
 
-bool handedToRunningInstance(InstanceHandOff& handOff, const QStringList& arguments) {
-    handOff.stopAnswering();
+HandOffOutcome handOverOrRun(InstanceHandOff& handOff, const QStringList& arguments) {
+    handOff.stopServing();
+    handOff.takeInstanceLock();
     const QString setName =
         pictureSetFromCommandLine(arguments, platform::folders::programFolder());
     return handOff.handToRunningInstance(setName.toStdString());
