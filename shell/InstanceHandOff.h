@@ -10,6 +10,7 @@ namespace shell {
 enum class HandOffOutcome {
     Run,           // no other game runs: this one holds the instance lock and plays
     HandedOver,    // the running game took the set name: this instance ends now
+    KeptByOther,   // another game runs and keeps its set (this start's set file was refused)
     NotAnswered,   // another game holds the lock but took nothing (it is loading or ending)
     LockUnusable,  // the instance lock cannot be taken: whether another game runs is unknown
 };
@@ -26,6 +27,8 @@ public:
     virtual void stopServing() = 0;
     virtual void takeInstanceLock() = 0;
     virtual HandOffOutcome handToRunningInstance(const std::string& setName) = 0;
+    // True when another instance runs or loads, without handing anything over.
+    virtual bool anotherInstanceRuns() = 0;
     // From now on every set name that another instance hands over goes to `receiver`, from the
     // event loop; only texts that can be set names get there, and each is answered as taken.
     virtual void answer(Receiver receiver) = 0;
@@ -40,6 +43,7 @@ public:
     HandOffOutcome handToRunningInstance(const std::string&) override {
         return HandOffOutcome::Run;
     }
+    bool anotherInstanceRuns() override { return false; }
     void answer(Receiver) override {}
     void leave() override {}
 };

@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <string>
+#include <string_view>
 
 #include "picturesets/PictureWindow.h"
 #include "shell/BoardGeometry.h"
@@ -40,8 +41,5 @@ private:
     QPushButton* m_closeButton;
     QPushButton* m_moreButton;
 };
-
-// Message texts break their lines with carriage returns; the toolkit breaks at line feeds.
-QString shownText(const std::string& text);
 
 }  // namespace shell

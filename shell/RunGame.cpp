@@ -2,14 +2,19 @@
 #include "shell/RunGame.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "game/Identity.h"
 #include "platform/folders/Folders.h"
 #include "platform/folders/InstallLayout.h"
 #include "platform/settings/SettingsStore.h"
+#include "platform/translations/Translations.h"
 #include "shell/ControlSound.h"
 #include "shell/GameForm.h"
 #include "shell/GameSound.h"
@@ -20,16 +25,6 @@
 namespace shell {
 
 namespace {
-
-// The command line after the program's name, as the application would give it: the options
-// have all been answered before, so every argument is an operand.
-QStringList operands(int argc, char** argv) {
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i) {
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-    }
-    return arguments;
-}
 
 bool hasDisplay() {
     const auto set = [](const char* name) {
@@ -84,11 +79,23 @@ int runZelvo(int argc, char** argv, const StartupWatch& watch) {
                      "terminal with zelvo-text.\n");
         return 1;
     }
+    // Only the application takes the toolkit's own options (-platform, -display, ...) out of
+    // argv: a start that has any reads its command line after the application exists.
+    std::optional<QApplication> application;
+    if (std::any_of(argv + 1, argv + argc, [](const char* argument) { return argument[0] == '-'; })) {
+        application.emplace(argc, argv);
+    }
     // A second instance hands its set over and ends before the application, the settings, the
     // sound control and the window exist: the lock and the hand-off need no display connection.
+    // The arguments are the bytes the system gave: a file name in another encoding still opens.
     SocketHandOff handOff;
-    switch (handOverOrRun(handOff, operands(argc, argv))) {
+    QString refusal;
+    const InstanceStart start =
+        startInstance(handOff, std::vector<std::string>(argv + 1, argv + argc),
+                      [&refusal](const QString& text) { refusal = text; });
+    switch (start.outcome) {
         case HandOffOutcome::Run:
+        case HandOffOutcome::KeptByOther:
             break;
         case HandOffOutcome::HandedOver:
             return 0;
@@ -105,12 +112,22 @@ int runZelvo(int argc, char** argv, const StartupWatch& watch) {
             return 1;
     }
     stepDone("instance lock");
-    QApplication application(argc, argv);
+    if (!application) {
+        application.emplace(argc, argv);
+    }
     stepDone("application");
+    platform::translations::installTranslations({QStringLiteral("zelvo")});
     QApplication::setWindowIcon(icon::gameWindowIcon());
     // Names the desktop entry, so that a desktop shows the window under the game's own icon.
     QGuiApplication::setDesktopFileName(QLatin1String(platform::folders::layout::ApplicationId));
     stepDone("window icon");
+    // A set file that was not taken is said once, by the start that was given it.
+    if (!refusal.isEmpty()) {
+        refusalMessageBox()(refusal);
+    }
+    if (start.ended()) {
+        return 0;
+    }
     platform::settings::SettingsStore store(game::CompanyName, game::AppTitle);
     stepDone("settings");
     const std::unique_ptr<GameSound> createdSound =
@@ -120,9 +137,9 @@ int runZelvo(int argc, char** argv, const StartupWatch& watch) {
     GameSound& sound = watch.stepDone ? watchedSound : *createdSound;
     GameForm window(store, sound, handOff);
     stepDone("window built");
-    window.load();
+    window.load(start.setName);
     stepDone("start-up sequence");
-    QObject::connect(&window, &GameForm::shutDown, &application, &QCoreApplication::quit);
+    QObject::connect(&window, &GameForm::shutDown, &*application, &QCoreApplication::quit);
     if (watch.beforeShow) {
         watch.beforeShow(window);
     }

@@ -77,6 +77,14 @@ HandOffOutcome SocketHandOff::handToRunningInstance(const std::string& setName) 
     return HandOffOutcome::LockUnusable;
 }
 
+bool SocketHandOff::anotherInstanceRuns() {
+    if (!m_folder) {
+        return false;
+    }
+    takeInstanceLock();
+    return m_lock->state() == platform::handoff::InstanceLock::State::HeldByOther;
+}
+
 void SocketHandOff::answer(Receiver receiver) {
     // Serving never takes a name that is there, and only the lock's holder serves.
     if (!m_folder || !m_lock || m_lock->state() != platform::handoff::InstanceLock::State::Held) {

@@ -31,6 +31,7 @@ public:
     void stopServing() override;
     void takeInstanceLock() override;
     HandOffOutcome handToRunningInstance(const std::string& setName) override;
+    bool anotherInstanceRuns() override;
     void answer(Receiver receiver) override;
     void leave() override;
 

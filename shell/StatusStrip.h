@@ -14,9 +14,9 @@ namespace shell {
 
 class CounterBox;
 
-// The `Frame` of the window's design. Its controls keep their design places in twips where their
-// texts fit; `HelpButton` moves with the window, so that it keeps the margin of `ResetButton` at
-// the right end.
+// The strip below the board (`Frame`, 435 twips high). Its controls keep their places in twips
+// where their texts fit; `HelpButton` moves with the window, so that it keeps the margin of
+// `ResetButton` at the right end.
 class StatusStrip : public QFrame {
     Q_OBJECT
 

@@ -28,6 +28,13 @@ INSTANTIATE_TEST_SUITE_P(
                       EntryCase{"0 2002-06-01 23:59 0", ScoreEntry{0, "2002-06-01 23:59", 0}},
                       EntryCase{"", std::nullopt}, EntryCase{"-5 2026-12-30 09:05 3", std::nullopt},
                       EntryCase{"12 2026-13-30 09:05 3", std::nullopt},
+                      EntryCase{"12 2026-02-30 09:05 3", std::nullopt},
+                      EntryCase{"12 2026-04-31 09:05 3", std::nullopt},
+                      EntryCase{"12 2026-02-29 09:05 3", std::nullopt},
+                      EntryCase{"12 1900-02-29 09:05 3", std::nullopt},
+                      EntryCase{"12 2028-02-29 09:05 3", ScoreEntry{12, "2028-02-29 09:05", 3}},
+                      EntryCase{"12 2000-02-29 09:05 3", ScoreEntry{12, "2000-02-29 09:05", 3}},
+                      EntryCase{"12 2026-12-31 09:05 3", ScoreEntry{12, "2026-12-31 09:05", 3}},
                       EntryCase{"12 2026-12-30 24:00 3", std::nullopt},
                       EntryCase{"12 2026-12-30 09:05", std::nullopt},
                       EntryCase{"12 2026-12-30 09:05 3 extra", std::nullopt},
@@ -89,15 +96,15 @@ TEST(ScoreTable, AHandEditedTableIsReadSafely) {
     EXPECT_TRUE(readScoreTable(window, 6).empty());
 }
 
-TEST(ScoreTable, AScoredGameEntersItAfterThePartsMessages) {
+TEST(ScoreTable, AScoredGameEntersItAndSaysSoAfterTheGameOverQuestion) {
     RecordingWindow window;
     window.clock = {2026, 12, 30, 9, 5, 0};
     Game game(window);
     game.loadPosition(position(bottomRows({"112234"})));
     game.hoverTile(cellIndex(0, 10));
-    game.clickTile(cellIndex(0, 10));
+    window.click(game, cellIndex(0, 10));
     game.hoverTile(cellIndex(0, 10));
-    game.clickTile(cellIndex(0, 10));
+    window.click(game, cellIndex(0, 10));
     ASSERT_TRUE(game.gameOver());
     EXPECT_EQ(window.scoreSettings[scoreEntryKey(5, 1)], "2 2026-12-30 09:05 2");
     const std::string entered =
