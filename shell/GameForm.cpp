@@ -533,7 +533,8 @@ void GameForm::comeToTheFront() {
 }
 
 QString GameForm::choosePictureFile(QWidget* owner) {
-    const QString file = m_picDialog.chooseFile(owner, QStringLiteral("Open"));
+    const QString file =
+        m_picDialog.chooseFile(owner, QCoreApplication::translate("GameForm", "Open"));
     // Only the first dialog of a run starts in the documents folder; later ones open in the
     // folder of the last choice.
     if (!file.isEmpty()) {

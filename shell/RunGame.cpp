@@ -12,6 +12,7 @@
 #include "platform/folders/Folders.h"
 #include "platform/folders/InstallLayout.h"
 #include "platform/settings/SettingsStore.h"
+#include "platform/translations/Translations.h"
 #include "shell/ControlSound.h"
 #include "shell/GameForm.h"
 #include "shell/GameSound.h"
@@ -42,6 +43,7 @@ int runZelvo(int argc, char** argv, const std::function<void(QWidget& window)>& 
         return 1;
     }
     QApplication application(argc, argv);
+    platform::translations::installTranslations({QStringLiteral("zelvo")});
     QApplication::setWindowIcon(icon::gameWindowIcon());
     // Names the desktop entry, so that a desktop shows the window under the game's own icon.
     QGuiApplication::setDesktopFileName(QLatin1String(platform::folders::layout::ApplicationId));
