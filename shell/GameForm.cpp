@@ -653,6 +653,8 @@ void GameForm::closeEvent(QCloseEvent* event) {
         m_player->finish();
         m_shutDown = true;
         m_operations->stopBlinkTimer();
+        // A start during the last sound finds no game here and becomes the running game.
+        m_handOff.leave();
         m_sound.playSound(game::sounds::Exit, true);
         hide();
         QCoreApplication::processEvents();
