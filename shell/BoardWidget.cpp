@@ -16,6 +16,7 @@ BoardWidget::BoardWidget(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_tiles[0].exists = true;
+    setUpFlights();
 }
 
 void BoardWidget::createTile(int tile) {
@@ -31,6 +32,7 @@ void BoardWidget::setPicture(int tile, const QPixmap& picture) {
 }
 
 void BoardWidget::setBlank(int tile) {
+    landTile(tile);
     m_tiles[tile].picture = QPixmap();
     updateTile(tile);
 }
@@ -43,6 +45,8 @@ void BoardWidget::setMark(int tile, bool marked) {
 }
 
 void BoardWidget::movePicture(int from, int to) {
+    landTile(from);
+    landTile(to);
     m_tiles[to].picture = std::exchange(m_tiles[from].picture, QPixmap());
     updateTile(from);
     updateTile(to);
@@ -56,7 +60,6 @@ void BoardWidget::setTileSize(QSize pixels) {
     if (pixels != m_tileSize) {
         m_tileSize = pixels;
         m_scaled.clear();
-        m_animationRect.setSize(pixels);
         update();
     }
 }
@@ -101,28 +104,6 @@ void BoardWidget::clearBackground() {
 }
 
 int BoardWidget::markWidth() const { return std::max(1, qRound(m_tileSize.width() / 32.0)); }
-
-void BoardWidget::animationTake(int from, int to) {
-    m_animationPicture = std::exchange(m_tiles[from].picture, QPixmap());
-    updateTile(from);
-    m_animationRect =
-        QRect(tileRect(to).left(), tileRect(from).top(), m_tileSize.width(), m_tileSize.height());
-    m_animationShown = true;
-    update(m_animationRect);
-}
-
-void BoardWidget::setAnimationTop(int top) {
-    update(m_animationRect);
-    m_animationRect.moveTop(top);
-    update(m_animationRect);
-}
-
-void BoardWidget::animationDrop(int to) {
-    m_tiles[to].picture = std::exchange(m_animationPicture, QPixmap());
-    m_animationShown = false;
-    update(m_animationRect);
-    updateTile(to);
-}
 
 const QPixmap& BoardWidget::scaled(const QPixmap& picture) {
     const qreal ratio = devicePixelRatioF();
@@ -181,30 +162,31 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
     painter.drawLine(0, 0, width(), 0);
     for (int tile = 0; tile < game::CellCount; ++tile) {
         const Tile& slot = m_tiles[tile];
-        if (!slot.exists) {
+        if (!slot.exists || m_flights.flying(tile)) {
             continue;
         }
         const QRect place = tileRect(tile);
-        if (!region.intersects(place)) {
-            continue;
-        }
-        if (!slot.picture.isNull()) {
-            painter.drawPixmap(place.topLeft(), scaled(slot.picture));
-        }
-        if (slot.marked) {
-            // Four bars inside the tile's edge; one pixel wide they are the plain outline.
-            painter.fillRect(QRect(place.left(), place.top(), place.width(), mark), Qt::black);
-            painter.fillRect(QRect(place.left(), place.bottom() - mark + 1, place.width(), mark),
-                             Qt::black);
-            painter.fillRect(QRect(place.left(), place.top(), mark, place.height()), Qt::black);
-            painter.fillRect(QRect(place.right() - mark + 1, place.top(), mark, place.height()),
-                             Qt::black);
+        if (region.intersects(place)) {
+            drawTile(painter, slot, place, mark);
         }
     }
-    if (m_animationShown && !m_animationPicture.isNull() && m_animationRect.intersects(area)) {
-        painter.drawPixmap(m_animationRect.topLeft(), scaled(m_animationPicture));
-    }
+    drawFlights(painter, region, mark);
     drawCursor(painter);
+}
+
+void BoardWidget::drawTile(QPainter& painter, const Tile& slot, const QRect& place, int mark) {
+    if (!slot.picture.isNull()) {
+        painter.drawPixmap(place.topLeft(), scaled(slot.picture));
+    }
+    if (slot.marked) {
+        // Four bars inside the tile's edge; one pixel wide they are the plain outline.
+        painter.fillRect(QRect(place.left(), place.top(), place.width(), mark), Qt::black);
+        painter.fillRect(QRect(place.left(), place.bottom() - mark + 1, place.width(), mark),
+                         Qt::black);
+        painter.fillRect(QRect(place.left(), place.top(), mark, place.height()), Qt::black);
+        painter.fillRect(QRect(place.right() - mark + 1, place.top(), mark, place.height()),
+                         Qt::black);
+    }
 }
 
 void BoardWidget::mouseMoveEvent(QMouseEvent* event) {
