@@ -1,4 +1,4 @@
-// What the rules of play show: the board's tiles, marks, counters and the falling-tile image.
+// What the rules of play show: the board's tiles, marks and counters.
 #pragma once
 
 #include <string>
@@ -29,19 +29,9 @@ public:
     // The status strip tells whether this game is a practice game (a move was taken back).
     virtual void showPractice(bool practice) = 0;
 
-    // The falling-tile image, for the optional fall animation. Tops are in twips.
-    virtual int tileTop(int tile) = 0;
-    virtual int twipsPerPixelY() = 0;
-    // The falling image takes the picture of tile `from`, which then shows the blank picture, and
-    // is placed over the column of tile `to` at the height of `from`.
-    virtual void animationTake(int from, int to) = 0;
-    virtual void animationSetTop(int top) = 0;
-    // Tile `to` takes the falling image's picture; the falling image goes out of sight.
-    virtual void animationDrop(int to) = 0;
-
-    // The window around the board: shown or not, taking input or not, repainting or not.
+    // Whether the window around the board is shown; a deal in a hidden window is silent.
     virtual bool isVisible() = 0;
-    virtual void enableInput(bool enabled) = 0;
+    // While held, the view may collect changes and show them together when released.
     virtual void holdRepaint(bool held) = 0;
 };
 

@@ -1,5 +1,6 @@
 // The editor's picture replacement, enlargements and Save with its preview.
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
@@ -33,7 +34,7 @@ void PicEditForm::replacePicture(int position) {
     if (!prepared) {
         m_replacements[cell] = Replacement{};
         setEnabled(true);
-        message(QString::fromLatin1(texts::UnreadablePicture)
+        message(QCoreApplication::translate("EditorTexts", texts::UnreadablePicture)
                     .arg(QDir::toNativeSeparators(QFileInfo(chosen).absoluteFilePath())));
         return;
     }
@@ -68,8 +69,9 @@ void PicEditForm::Save() {
     const QImage preview = makePreview(first, m_scale.size(CellTwips, CellTwips));
     const QString previewPath = QDir(folder).filePath(QString::fromLatin1(PreviewFileName));
     if (!writePreview(preview, previewPath)) {
-        errorMessage(platform::archive::FileSystem,
-                     QStringLiteral("Cannot write %1.").arg(previewPath));
+        errorMessage(
+            platform::archive::FileSystem,
+            QCoreApplication::translate("PicEditForm", "Cannot write %1.").arg(previewPath));
     }
 }
 

@@ -1,6 +1,7 @@
 // Replaces the entries of the changed positions in a set file.
 #include "picturesets/SetSaver.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -20,12 +21,13 @@ std::optional<platform::archive::Error> prepareScratchFile(const Replacement& re
     QFile::remove(target);
     if (replacement.kind == Replacement::Kind::File) {
         if (!QFile::copy(replacement.sourcePath, target)) {
-            return fileError(QStringLiteral("Cannot copy %1.").arg(replacement.sourcePath));
+            return fileError(QCoreApplication::translate("SetSaver", "Cannot copy %1.")
+                                 .arg(replacement.sourcePath));
         }
         // A copy keeps the source's permissions; the archive only needs to read it.
         QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
     } else if (!replacement.bitmap.save(target, "BMP")) {
-        return fileError(QStringLiteral("Cannot write %1.").arg(target));
+        return fileError(QCoreApplication::translate("SetSaver", "Cannot write %1.").arg(target));
     }
     return std::nullopt;
 }

@@ -33,8 +33,8 @@
 #include "shell/GameSound.h"
 #include "shell/GameWindowOperations.h"
 #include "shell/Gradient.h"
-#include "shell/InputBlocker.h"
 #include "shell/InstanceHandOff.h"
+#include "shell/MovePlayer.h"
 #include "shell/RulesForm.h"
 #include "shell/StatusStrip.h"
 
@@ -64,17 +64,18 @@ GameForm::GameForm(platform::settings::SettingsStore& store, GameSound& sound,
       m_board(new BoardWidget(m_client)),
       m_strip(new StatusStrip(m_twips, m_client)),
       m_menus(buildGameMenus(menuBar(), this)),
-      m_picForm(new picturesets::PicForm(this)),
-      m_input(new InputBlocker(this)) {
+      m_picForm(new picturesets::PicForm(this)) {
     setObjectName(QStringLiteral("GameForm"));
     m_handOffRetry.setSingleShot(true);
     m_handOffRetry.setInterval(ModalRetryMilliseconds);
     connect(&m_handOffRetry, &QTimer::timeout, this, &GameForm::applyPendingHandOff);
     setCentralWidget(m_client);
     m_picForm->setLink(this);
-    m_operations = std::make_unique<GameWindowOperations>(*this, *m_board, *m_strip, *m_input,
-                                                          m_sound, m_store);
+    m_operations =
+        std::make_unique<GameWindowOperations>(*this, *m_board, *m_strip, m_sound, m_store);
     m_game = std::make_unique<game::Game>(*m_operations);
+    m_player = new MovePlayer(*m_game, this);
+    connect(m_player, &MovePlayer::finished, this, &GameForm::updateUndoMenu);
     connectControls();
     connectMenus();
     // The board first, then the strip's controls from left to right.
@@ -88,38 +89,30 @@ GameForm::GameForm(platform::settings::SettingsStore& store, GameSound& sound,
 GameForm::~GameForm() {
     // The game's window operations reach the widgets: stop everything before they go.
     m_operations->stopBlinkTimer();
-    m_input->setBlocking(false);
+    delete m_player;
 }
 
+// An event that changes the position sees the board as the position is: a move still shown is
+// shown to its end first.
 template <typename Event>
 void GameForm::gameEvent(Event&& event) {
-    ++m_gameEventDepth;
+    m_player->finish();
     event();
-    --m_gameEventDepth;
-    // What reached the window from outside during the move is done now that it has ended.
-    if (m_gameEventDepth == 0 && m_resizePending) {
-        m_resizePending = false;
-        resizeHandling();
-    }
-    if (m_gameEventDepth == 0) {
-        applyPendingHandOff();
-    }
     updateUndoMenu();
-    if (m_gameEventDepth == 0 && m_closePending) {
-        m_closePending = false;
-        close();
-    }
+}
+
+// A click during a move's showing finishes it and is a move on the board the player now sees.
+void GameForm::click(int tile) {
+    gameEvent([&] { m_player->play(m_game->clickTile(tile)); });
 }
 
 void GameForm::connectControls() {
+    // The hover and the blink work on the position as it will be shown: they let a move go on.
     connect(m_board, &BoardWidget::tileHovered, this,
-            [this](int tile) { gameEvent([&] { m_game->hoverTile(tile); }); });
-    connect(m_board, &BoardWidget::backgroundHovered, this,
-            [this] { gameEvent([&] { m_game->hoverBackground(); }); });
-    connect(m_board, &BoardWidget::tileClicked, this,
-            [this](int tile) { gameEvent([&] { m_game->clickTile(tile); }); });
-    connect(&m_operations->blinkTimer(), &QTimer::timeout, this,
-            [this] { gameEvent([&] { m_game->blinkTick(); }); });
+            [this](int tile) { m_game->hoverTile(tile); });
+    connect(m_board, &BoardWidget::backgroundHovered, this, [this] { m_game->hoverBackground(); });
+    connect(m_board, &BoardWidget::tileClicked, this, &GameForm::click);
+    connect(&m_operations->blinkTimer(), &QTimer::timeout, this, [this] { m_game->blinkTick(); });
     connect(m_strip->resetButton(), &QPushButton::clicked, this,
             [this] { gameEvent([&] { m_game->resetClicked(); }); });
     connect(m_strip->level(), &QComboBox::activated, this, [this](int index) {
@@ -162,13 +155,13 @@ void GameForm::connectMenus() {
     connect(m_menus.Rules, &QAction::triggered, this, &GameForm::showRules);
 }
 
-// Taking back is possible between moves only; the menu follows after every game event.
+// The menu follows the position after every game event.
 void GameForm::updateUndoMenu() {
     m_menus.Undo->setEnabled(m_game->canUndo());
     m_menus.Redo->setEnabled(m_game->canRedo());
 }
 
-void GameForm::load() {
+void GameForm::load(const QString& commandLineSet) {
     m_loading = true;
 
     // The base size: the board of 18.44 x 11.4 tiles of 480 twips, the status strip of 435 twips
@@ -225,6 +218,11 @@ void GameForm::load() {
     // A stored name that could not be a set name (a folder part, say) means the default pictures.
     if (!picturesets::canNameASet(m_picFile)) {
         m_picFile.clear();
+    }
+    // The player who opens a set file expects to see it; it stays the current set afterwards.
+    if (picturesets::canNameASet(commandLineSet)) {
+        m_picFile = commandLineSet;
+        m_store.WriteSetting(game::settings::PicFile.key, m_picFile.toStdString());
     }
     m_picForm->setPicFile(m_picFile);
     updatePicturesMenu();
@@ -347,12 +345,6 @@ void GameForm::resizeHandling() {
     if ((windowState() & Qt::WindowMinimized) || m_inResize) {
         return;
     }
-    // A size the window system gives during a move is laid out when the move has ended: the
-    // move still works on the tiles where they are.
-    if (m_gameEventDepth > 0) {
-        m_resizePending = true;
-        return;
-    }
     m_inResize = true;
     const bool normal = isNormalState();
     QSizeF outer(width() * m_twips.perPixelX, height() * m_twips.perPixelY);
@@ -451,7 +443,9 @@ void GameForm::PaintBackground() {
     m_board->setBackground(gradient);
 }
 
+// The pictures follow the position's codes, so a move still shown is shown to its end first.
 void GameForm::SetPictures(const picturesets::PictureWindow* pictureForm) {
+    m_player->finish();
     if (!m_loading) {
         m_store.WriteSetting(game::settings::PicFile.key, m_picFile.toStdString());
     }
@@ -480,8 +474,8 @@ void GameForm::updatePicturesMenu() {
 }
 
 // A set handed over by a second instance becomes the current set, as a choice in the chooser.
-// Never in the middle of a move (its pauses run events) nor of another hand-off (which runs
-// events too): then only the last name waits for their end.
+// Never in the middle of another hand-off (which runs events): then only the last name waits for
+// its end.
 void GameForm::handedOff(const QString& setName) {
     m_pendingHandOff = setName;
     applyPendingHandOff();
@@ -491,7 +485,7 @@ void GameForm::handedOff(const QString& setName) {
 // when it opened, so a hand-off waits for it to close as well; and for the end of start-up,
 // which stores no setting.
 void GameForm::applyPendingHandOff() {
-    if (!m_pendingHandOff || m_loading || m_gameEventDepth > 0 || m_applyingHandOff) {
+    if (!m_pendingHandOff || m_loading || m_applyingHandOff) {
         return;
     }
     if (QApplication::activeModalWidget() != nullptr) {
@@ -503,7 +497,7 @@ void GameForm::applyPendingHandOff() {
 
 void GameForm::applyHandedOffSets() {
     m_applyingHandOff = true;
-    while (m_pendingHandOff && m_gameEventDepth == 0) {
+    while (m_pendingHandOff) {
         const QString setName = *m_pendingHandOff;
         m_pendingHandOff.reset();
         comeToTheFront();
@@ -511,6 +505,7 @@ void GameForm::applyHandedOffSets() {
         if (m_pendingHandOff || m_shutDown) {
             continue;  // a newer name came meanwhile, or the game is ending
         }
+        m_player->finish();
         m_picFile = setName;
         m_picForm->setPicFile(setName);
         m_picForm->LoadPictures();
@@ -538,7 +533,8 @@ void GameForm::comeToTheFront() {
 }
 
 QString GameForm::choosePictureFile(QWidget* owner) {
-    const QString file = m_picDialog.chooseFile(owner, QStringLiteral("Open"));
+    const QString file =
+        m_picDialog.chooseFile(owner, QCoreApplication::translate("GameForm", "Open"));
     // Only the first dialog of a run starts in the documents folder; later ones open in the
     // folder of the last choice.
     if (!file.isEmpty()) {
@@ -613,7 +609,7 @@ void GameForm::animationClicked(int speed) {
     for (int i = 0; i < static_cast<int>(m_menus.Anim.size()); ++i) {
         m_menus.Anim[i]->setChecked(i == speed);
     }
-    m_game->setAnimationSpeed(speed);
+    m_player->setSpeed(speed);
     if (!m_loading) {
         m_store.WriteSetting(game::settings::AnimSpeed.key, std::to_string(speed));
     }
@@ -650,15 +646,11 @@ void GameForm::webLinkClicked() {
     platform::shellopen::openAddress(siteAddress().toStdString());
 }
 
-// Closing is never refused. During a move (its pauses run events) it waits for the move's end,
-// as the move still works on the window.
+// Closing is never refused and is taken at once: a move still shown is shown to its end (its
+// sounds, the stored best and the game-over question), then "Exit" plays.
 void GameForm::closeEvent(QCloseEvent* event) {
-    if (m_gameEventDepth > 0) {
-        m_closePending = true;
-        event->ignore();
-        return;
-    }
     if (!m_shutDown) {
+        m_player->finish();
         m_shutDown = true;
         m_operations->stopBlinkTimer();
         m_sound.playSound(game::sounds::Exit, true);

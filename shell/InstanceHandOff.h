@@ -18,6 +18,8 @@ public:
     // True when another instance runs: it took `setName`, or it is still loading and takes
     // nothing. This instance then ends at once.
     virtual bool handToRunningInstance(const std::string& setName) = 0;
+    // True when another instance runs or loads, without handing anything over.
+    virtual bool anotherInstanceRuns() = 0;
     // From now on every set name that another instance hands over goes to `receiver`; only
     // texts that can be set names get there.
     virtual void answer(Receiver receiver) = 0;
@@ -27,6 +29,7 @@ class NoHandOff final : public InstanceHandOff {
 public:
     void stopAnswering() override {}
     bool handToRunningInstance(const std::string&) override { return false; }
+    bool anotherInstanceRuns() override { return false; }
     void answer(Receiver) override {}
 };
 

@@ -5,11 +5,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "game/Identity.h"
 #include "platform/folders/Folders.h"
 #include "platform/folders/InstallLayout.h"
 #include "platform/settings/SettingsStore.h"
+#include "platform/translations/Translations.h"
 #include "shell/ControlSound.h"
 #include "shell/GameForm.h"
 #include "shell/GameSound.h"
@@ -40,20 +43,24 @@ int runZelvo(int argc, char** argv, const std::function<void(QWidget& window)>& 
         return 1;
     }
     QApplication application(argc, argv);
+    platform::translations::installTranslations({QStringLiteral("zelvo")});
     QApplication::setWindowIcon(icon::gameWindowIcon());
     // Names the desktop entry, so that a desktop shows the window under the game's own icon.
     QGuiApplication::setDesktopFileName(QLatin1String(platform::folders::layout::ApplicationId));
     // A second instance hands its set over and ends before the settings, the sound control and
-    // the window exist.
+    // the window exist. The arguments are the bytes the system gave (the toolkit has taken its
+    // own out of argv): a file name in another encoding still opens.
     SocketHandOff handOff;
-    if (handedToRunningInstance(handOff, QApplication::arguments().mid(1))) {
+    const InstanceStart start =
+        startInstance(handOff, std::vector<std::string>(argv + 1, argv + argc));
+    if (start.ended) {
         return 0;
     }
     platform::settings::SettingsStore store(game::CompanyName, game::AppTitle);
     const std::unique_ptr<GameSound> sound =
         createGameSound(platform::folders::programFileFolder());
     GameForm window(store, *sound, handOff);
-    window.load();
+    window.load(start.setName);
     QObject::connect(&window, &GameForm::shutDown, &application, &QCoreApplication::quit);
     if (beforeShow) {
         beforeShow(window);

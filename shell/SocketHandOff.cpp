@@ -61,6 +61,16 @@ bool SocketHandOff::handToRunningInstance(const std::string& setName) {
     return false;
 }
 
+bool SocketHandOff::anotherInstanceRuns() {
+    if (!m_folder) {
+        return false;
+    }
+    if (!m_lock) {
+        stopAnswering();
+    }
+    return m_lock->state() == platform::handoff::InstanceLock::State::HeldByOther;
+}
+
 void SocketHandOff::answer(Receiver receiver) {
     // Serving never takes a name that is there: without the lock a socket file left behind
     // stays, and this game then plays on without serving.

@@ -28,6 +28,7 @@ public:
 
     void stopAnswering() override;
     bool handToRunningInstance(const std::string& setName) override;
+    bool anotherInstanceRuns() override;
     void answer(Receiver receiver) override;
 
     bool serving() const;

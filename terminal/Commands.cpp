@@ -42,7 +42,7 @@ CommandOutcome CommandRunner::run(std::string_view line) {
         if (name == "hover") {
             m_game.hoverTile(tile);
         } else {
-            m_game.clickTile(tile);
+            m_window.showMove(m_game, m_game.clickTile(tile));
         }
     } else if (name == "background" && wantArguments(0)) {
         m_game.hoverBackground();

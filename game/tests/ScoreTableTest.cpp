@@ -102,9 +102,9 @@ TEST(ScoreTable, AScoredGameEntersItAndSaysSoAfterTheGameOverQuestion) {
     Game game(window);
     game.loadPosition(position(bottomRows({"112234"})));
     game.hoverTile(cellIndex(0, 10));
-    game.clickTile(cellIndex(0, 10));
+    window.click(game, cellIndex(0, 10));
     game.hoverTile(cellIndex(0, 10));
-    game.clickTile(cellIndex(0, 10));
+    window.click(game, cellIndex(0, 10));
     ASSERT_TRUE(game.gameOver());
     EXPECT_EQ(window.scoreSettings[scoreEntryKey(5, 1)], "2 2026-12-30 09:05 2");
     const std::string entered =

@@ -28,6 +28,7 @@
 #include "shell/ControlSound.h"
 #include "shell/GameForm.h"
 #include "shell/InstanceHandOff.h"
+#include "shell/MovePlayer.h"
 #include "shell/StatusStrip.h"
 #include "shell/tests/SmallGames.h"
 #include "soundcontrol/ChimeboxIds.h"
@@ -178,7 +179,7 @@ struct Game {
         QTest::mouseMove(&form->board(), centre(tile));
         QTRY_VERIFY(form->game().marked(tile) || form->game().bombShape() != 0);
         QTest::mouseClick(&form->board(), Qt::LeftButton, {}, centre(tile));
-        QTRY_VERIFY(!form->game().busy());
+        QTRY_VERIFY(!form->movePlayer().running());
     }
     // The time the shut-down takes.
     std::chrono::milliseconds close() {

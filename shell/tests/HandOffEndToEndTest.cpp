@@ -27,6 +27,7 @@
 #include "shell/BoardWidget.h"
 #include "shell/GameForm.h"
 #include "shell/GameSound.h"
+#include "shell/MovePlayer.h"
 #include "shell/SecondInstance.h"
 #include "shell/SocketHandOff.h"
 #include "shell/tests/SmallGames.h"
@@ -67,7 +68,7 @@ struct RunningGame {
           form(store, sound, handOff) {}
 
     void start() {
-        QVERIFY(!shell::handedToRunningInstance(handOff, {}));
+        QVERIFY(!shell::startInstance(handOff, {}).ended);
         form.load();
         form.showCentred();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -181,6 +182,50 @@ private slots:
         QVERIFY(!fs::exists(companyConfig()));
     }
 
+    // The player who opens a set file sees it, and it stays the current set.
+    void aFirstStartWithASetFileShowsAndStoresIt() {
+        writeSet(program() / "Fish.zvs");
+        RunningGame first;
+        first.store.WriteSetting("PicFile", "Fish");
+        const QString file = downloaded("Birds.zvs");
+        const shell::InstanceStart start =
+            shell::startInstance(first.handOff, {file.toStdString()});
+        QVERIFY(!start.ended);
+        QCOMPARE(start.setName, QStringLiteral("Birds"));
+        first.form.load(start.setName);
+        QCOMPARE(first.form.PicFile(), QStringLiteral("Birds"));
+        QVERIFY(first.showsTheSet());
+        QCOMPARE(first.form.menus().PreviousIcons->text(), QStringLiteral("Birds"));
+        QCOMPARE(first.stored("PicFile"), std::string("Birds"));
+        QVERIFY(!fs::exists(file.toStdString()));
+    }
+
+    // A set file that cannot be taken changes nothing in the running game; the second start says
+    // why, once, and ends.
+    void aSetFileThatCannotBeTakenLeavesTheRunningGamesSet() {
+        writeSet(program() / "Birds.zvs");
+        RunningGame running;
+        running.store.WriteSetting("PicFile", "Birds");
+        running.start();
+        QVERIFY(running.showsTheSet());
+        fs::create_directories(program() / "Cats.zvs");
+        const QString file = downloaded("Cats.zvs");
+        QStringList reports;
+        shell::SocketHandOff second;
+        const shell::InstanceStart start = shell::startInstance(
+            second, {file.toStdString()}, [&](const QString& text) { reports << text; });
+        fs::remove(program() / "Cats.zvs");
+        QVERIFY(start.ended);
+        QCOMPARE(reports.size(), 1);
+        QVERIFY2(reports[0].contains(QStringLiteral("\"Cats.zvs\" was not taken")),
+                 qPrintable(reports[0]));
+        QTest::qWait(300);
+        QCOMPARE(running.form.PicFile(), QStringLiteral("Birds"));
+        QVERIFY(running.showsTheSet());
+        QCOMPARE(running.stored("PicFile"), std::string("Birds"));
+        QVERIFY(fs::exists(file.toStdString()));
+    }
+
     void withoutAFileTheDefaultPicturesComeBack() {
         writeSet(program() / "Birds.zvs");
         RunningGame running;
@@ -245,7 +290,7 @@ private slots:
         QCOMPARE(running.form.PicFile(), QString());
 
         // The game plays on: a move of two tiles scores one point.
-        game::Position position = shell_test::bombGame();
+        game::StartPosition position = shell_test::bombGame();
         position.codes[game::cellIndex(2, 10)] = 0;
         running.form.game().loadPosition(position);
         const QPoint tile = running.form.board().tileRect(game::cellIndex(0, 10)).center();
@@ -263,7 +308,9 @@ private slots:
         QTRY_COMPARE(running.form.PicFile(), QStringLiteral("Birds"));
     }
 
-    void aHandOffDuringAMoveIsAppliedWhenTheMoveEnds() {
+    // A hand-off while a blast is still shown is applied at once: the move is shown to its end
+    // first, so the new set's pictures go on the board as the position is.
+    void aHandOffDuringAMoveIsAppliedAtOnce() {
         RunningGame running;
         running.start();
         writeSet(program() / "Birds.zvs");
@@ -273,26 +320,22 @@ private slots:
         QTimer watch;
         watch.setInterval(1);
         QObject::connect(&watch, &QTimer::timeout, [&] {
-            if (running.form.game().busy() && !running.form.PicFile().isEmpty()) {
+            if (running.form.movePlayer().running() && !running.form.PicFile().isEmpty()) {
                 changedDuringTheMove = true;
             }
         });
         watch.start();
-        // The blast pauses 0.1 s twice; the hand-off comes in the first pause.
-        QTimer::singleShot(30, [&] {
-            sentDuringTheMove = running.form.game().busy();
-            QCOMPARE(platform::handoff::sendHandOff(socketFile(), "Birds", 500ms),
-                     platform::handoff::SendResult::Delivered);
-        });
         testing_support::ModalAnswers answers;
         answers.answerEveryMessage(QMessageBox::No);
         QTest::mouseClick(&running.form.board(), Qt::LeftButton, {},
                           running.form.board().tileRect(game::cellIndex(2, 10)).center());
+        sentDuringTheMove = running.form.movePlayer().running();
+        QCOMPARE(platform::handoff::sendHandOff(socketFile(), "Birds", 500ms),
+                 platform::handoff::SendResult::Delivered);
+        QTRY_COMPARE(running.form.PicFile(), QStringLiteral("Birds"));
         watch.stop();
         QVERIFY(sentDuringTheMove);
         QVERIFY(!changedDuringTheMove);
-        // Applied as the move ended, before anything else ran.
-        QCOMPARE(running.form.PicFile(), QStringLiteral("Birds"));
         QVERIFY(running.showsTheSet());
         QCOMPARE(running.stored("PicFile"), std::string("Birds"));
     }

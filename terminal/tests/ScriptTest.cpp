@@ -26,7 +26,7 @@ struct ScriptedGame {
           window(settings, out, 42),
           game(window),
           commands(game, window, out) {
-        game.loadPosition(std::get<game::Position>(game::parsePosition(board, 5)));
+        game.loadPosition(std::get<game::StartPosition>(game::parsePosition(board, 5)));
         window.setVisible(true);
         out.str("");
     }
