@@ -588,6 +588,42 @@ private slots:
         QTRY_COMPARE(form.rulesForm(), nullptr);
     }
 
+    // Every shortcut of the window and the board's own keys, below the written rules and inside
+    // the window; the manual page names the same keys.
+    void theRulesWindowAndTheManualListTheKeys() {
+        GameWindow window;
+        window.show();
+        shell::GameForm& form = *window.form;
+        QTest::mouseClick(form.statusStrip().helpButton(), Qt::LeftButton);
+        shell::RulesForm* rules = form.rulesForm();
+        QVERIFY(rules != nullptr);
+        QCOMPARE(rules->keysHeading()->text(), QStringLiteral("Keys"));
+        QVERIFY(rules->keysHeading()->geometry().top() > rules->closeButton()->geometry().bottom());
+        QVERIFY(rules->keys()->geometry().top() >= rules->keysHeading()->geometry().bottom());
+        QVERIFY(rules->keys()->geometry().bottom() < rules->height());
+        QVERIFY(rules->keys()->sizeHint().height() <= rules->keys()->height());
+        QVERIFY(rules->keys()->sizeHint().width() <= rules->keys()->width());
+
+        QStringList keys{QStringLiteral("Arrow keys"), QStringLiteral("Space"),
+                         QStringLiteral("Enter")};
+        int shortcuts = 0;
+        for (const QAction* action : form.findChildren<QAction*>()) {
+            for (const QKeySequence& shortcut : action->shortcuts()) {
+                keys << shortcut.toString(QKeySequence::PortableText);
+                ++shortcuts;
+            }
+        }
+        QVERIFY(shortcuts >= 8);
+        QFile manual(QStringLiteral(ZELVO_MANUAL_PAGE));
+        QVERIFY(manual.open(QIODevice::ReadOnly));
+        const QString page = QString::fromUtf8(manual.readAll());
+        const QString table = rules->keys()->text();
+        for (const QString& key : keys) {
+            QVERIFY2(table.contains(key), qPrintable(key));
+            QVERIFY2(page.contains(key), qPrintable(key));
+        }
+    }
+
     void theAuthorItemOpensTheHomePageAndClearsTheHighlight() {
         GameWindow window({{"SiteAddress", "https://games.example.org"}, {"Shapes", "5"}});
         window.show();
