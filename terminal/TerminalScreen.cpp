@@ -322,7 +322,10 @@ void TerminalScreen::handleCharacter(char c, bool& quit) {
         CommandRunner runner(m_game, m_window, output);
         const CommandOutcome outcome = runner.run(promptLine(":"));
         if (outcome.quit) quit = true;
-        if (!outcome.error.empty()) m_notice = "error: " + outcome.error;
+        if (!outcome.error.empty()) {
+            m_notice = "error: " + outcome.error;
+            m_errors = true;  // the exit status tells of it, as it does for a script
+        }
         std::string shown = output.str();
         for (char& ch : shown) {
             if (ch == '\n') ch = '\r';

@@ -20,7 +20,8 @@ public:
     TerminalScreen(const TerminalScreen&) = delete;
     TerminalScreen& operator=(const TerminalScreen&) = delete;
 
-    // Plays until the player quits or the input ends; returns the exit status.
+    // Plays until the player quits or the input ends; returns the exit status, 1 when a command
+    // typed after ':' failed.
     int play();
 
     void redraw() override;
@@ -59,7 +60,7 @@ private:
     std::string m_notice;
     std::string m_panel;
     std::string m_panelFooter;
-    bool m_errors = false;
+    bool m_errors = false;  // a ':' command failed
 };
 
 }  // namespace terminal
