@@ -74,7 +74,7 @@ GameForm::GameForm(platform::settings::SettingsStore& store, GameSound& sound,
     m_operations =
         std::make_unique<GameWindowOperations>(*this, *m_board, *m_strip, m_sound, m_store);
     m_game = std::make_unique<game::Game>(*m_operations);
-    m_player = new MovePlayer(*m_game, this);
+    m_player = new MovePlayer(*m_game, *m_board, this);
     connect(m_player, &MovePlayer::finished, this, &GameForm::updateUndoMenu);
     connectControls();
     connectMenus();
@@ -212,6 +212,8 @@ void GameForm::load(const QString& commandLineSet) {
 
     m_menus.ColorBack->setChecked(game::readFlag(*m_operations, game::settings::ColorBack));
     PaintBackground();
+    animationClicked(game::storedAnimationSpeed(
+        m_store.ReadSetting(game::settings::AnimSpeed.key, game::settings::AnimSpeed.fallback)));
 
     m_picFile = QString::fromStdString(
         m_store.ReadSetting(game::settings::PicFile.key, game::settings::PicFile.fallback));
@@ -656,6 +658,8 @@ void GameForm::closeEvent(QCloseEvent* event) {
         m_player->finish();
         m_shutDown = true;
         m_operations->stopBlinkTimer();
+        // A start during the last sound finds no game here and becomes the running game.
+        m_handOff.leave();
         m_sound.playSound(game::sounds::Exit, true);
         hide();
         QCoreApplication::processEvents();

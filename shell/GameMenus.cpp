@@ -101,7 +101,6 @@ GameMenus buildGameMenus(QMenuBar* bar, QWidget* window) {
 
     menus.AnimMenu = menus.Game->addMenu(QCoreApplication::translate("GameMenus", "Animation"));
     menus.AnimMenu->setObjectName(QStringLiteral("AnimMenu"));
-    menus.AnimMenu->menuAction()->setVisible(false);
     const char* speeds[] = {"Blink", "Fast", "Medium", "Slow"};
     for (int i = 0; i < 4; ++i) {
         menus.Anim[i] = checkable(menus.AnimMenu, QLatin1String(speeds[i]), "Anim");
