@@ -1,5 +1,6 @@
 // The bomb: its blink, which shows the shape it will clear, and its blast.
 #include "game/Game.h"
+#include "game/PlayRecord.h"
 
 namespace game {
 
@@ -17,6 +18,8 @@ void Game::blinkTick() {
     }
     m_blinkOn = !m_blinkOn;
     if (m_blinkOn) {
+        // The shape drawn between moves is a draw a replay must make at the same place.
+        if (m_bombShape == 0) m_playRecord += BombShapeChosen;
         chooseBombShape();
         m_view.showPicture(m_bombSlot, pictureOf(m_bombShape));
     } else {

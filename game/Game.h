@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/Board.h"
+#include "game/DealNumbers.h"
 #include "game/WindowOperations.h"
 
 namespace game {
@@ -34,6 +35,7 @@ public:
     void resetClicked();           // the Reset button
     void levelClicked(int level);  // another number of shapes picked in the Level list
     void deal();                   // also the first deal at start-up
+    void dealNumbered(int number);  // the deal of a chosen number, 1 to 2,147,483,647
     void hoverTile(int tile);      // mouse move over a tile
     void hoverBackground();        // mouse move over the bare window background
     void clickTile(int tile);      // one move
@@ -50,14 +52,25 @@ public:
     bool practice() const { return m_practice; }
     int moves() const { return m_moves; }  // moves of this game that removed a tile
 
+    // Numbered deals. A numbered game draws all its random numbers from its number's own
+    // source. The front ends number their random deals too; without that (tests, scripted
+    // checks with a seed) a random deal draws from the front end's source as a stream and has
+    // no number, as a board set up from a position has none: dealNumber() is then 0.
+    void setNumberedDeals(bool numbered) { m_numberedDeals = numbered; }
+    int dealNumber() const { return m_dealNumber; }
+    // The moves of this game as the score table keeps them (see PlayRecord.h).
+    const std::string& playRecord() const { return m_playRecord; }
+
     // The start-up, in this order; the front end does its own steps in between. The first sets
     // Loading and returns whether sounds are on (the stored "PlaySound"); once the front end has
     // switched its sounds, the second plays "Start Up"; the last selects the stored level (or
-    // `level`), deals the first game silently (or sets up `start`) and clears Loading.
+    // `level`), deals the first game silently (deal `dealNumber` when one is given, or sets up
+    // `start`) and clears Loading.
     bool beginStartUp();
     void playStartUpSound();
     void finishStartUp(std::optional<int> level = std::nullopt,
-                       const std::optional<Position>& start = std::nullopt);
+                       const std::optional<Position>& start = std::nullopt,
+                       std::optional<int> dealNumber = std::nullopt);
 
     // Set up by the window.
     void setLevel(int level);  // selects the Level entry; deals nothing
@@ -117,6 +130,7 @@ private:
 
     // The deal.
     void beginDeal();
+    void dealBoard();
     void ensureTile(int tile);
     void finishDeal();
     void shuffleShapes();
@@ -173,6 +187,9 @@ private:
     int m_animationSpeed = 0;
     int m_storedBest = 0;  // the level's best as the deal read it
     int m_moves = 0;
+    int m_dealNumber = 0;
+    int m_groupStart = -1;  // the tile whose hover marked the current group
+    bool m_numberedDeals = false;
     bool m_practice = false;
     bool m_marking = false;
     bool m_busy = false;
@@ -185,6 +202,8 @@ private:
     // again from where it stood.
     std::vector<double> m_draws;
     std::size_t m_drawsTaken = 0;
+    DealRandom m_dealRandom;
+    std::string m_playRecord;
     std::vector<Snapshot> m_undo;  // positions before each move, the last move's at the back
     std::vector<Snapshot> m_redo;  // positions taken back, the next to redo at the back
 };

@@ -48,7 +48,8 @@ void Game::announcePracticeEnd() {
 }
 
 void Game::enterScoreTable() {
-    const ScoreEntry entry{m_totalScore, scoreTime(m_services.now()), m_moves};
+    const ScoreEntry entry{m_totalScore, scoreTime(m_services.now()), m_moves, m_dealNumber,
+                           m_dealNumber > 0 ? m_playRecord : std::string()};
     if (const auto rank = game::enterScoreTable(m_services, m_numShapes, entry)) {
         m_services.message("Your score is number " + std::to_string(*rank) +
                            " in the table of best scores for " + std::to_string(m_numShapes) +

@@ -6,6 +6,7 @@ namespace game {
 void Game::hoverTile(int tile) {
     if (!m_marks[tile]) {
         m_marking = true;
+        m_groupStart = tile;
         m_markCount = markGroup(tile);
         m_marking = false;
     }

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "game/Game.h"
+#include "game/PlayRecord.h"
 #include "game/SoundEvents.h"
 
 namespace game {
@@ -29,6 +30,7 @@ void Game::clickTile(int tile) {
     if (removed > 0) {
         m_redo.clear();
         ++m_moves;
+        m_playRecord += playStepText(isBlast ? tile : m_groupStart);
     } else {
         m_undo.pop_back();
     }

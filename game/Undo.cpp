@@ -101,7 +101,9 @@ void Game::redo() {
 }
 
 double Game::nextRandom() {
-    if (m_drawsTaken == m_draws.size()) m_draws.push_back(m_services.random());
+    if (m_drawsTaken == m_draws.size()) {
+        m_draws.push_back(m_dealNumber < 0 ? m_dealRandom.next() : m_services.random());
+    }
     return m_draws[m_drawsTaken++];
 }
 

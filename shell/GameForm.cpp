@@ -29,6 +29,7 @@
 #include "platform/shellopen/ShellOpen.h"
 #include "shell/BestScoresForm.h"
 #include "shell/BoardWidget.h"
+#include "shell/DealDialog.h"
 #include "shell/GameSound.h"
 #include "shell/GameWindowOperations.h"
 #include "shell/Gradient.h"
@@ -78,6 +79,7 @@ GameForm::GameForm(platform::settings::SettingsStore& store, GameSound& sound,
     m_operations = std::make_unique<GameWindowOperations>(*this, *m_board, *m_strip, *m_input,
                                                           m_sound, m_store);
     m_game = std::make_unique<game::Game>(*m_operations);
+    m_game->setNumberedDeals(true);
     connectControls();
     connectMenus();
     // The board first, then the strip's controls from left to right.
@@ -160,6 +162,11 @@ void GameForm::connectMenus() {
     connect(m_menus.Redo, &QAction::triggered, this,
             [this] { gameEvent([&] { m_game->redo(); }); });
     connect(m_menus.BestScores, &QAction::triggered, this, &GameForm::showBestScores);
+    connect(m_menus.SelectDeal, &QAction::triggered, this, [this] {
+        if (const auto number = askDealNumber(this, m_game->dealNumber())) {
+            gameEvent([&] { m_game->dealNumbered(*number); });
+        }
+    });
     connect(m_menus.NewDeal, &QAction::triggered, this,
             [this] { gameEvent([&] { m_game->resetClicked(); }); });
     connect(m_menus.Rules, &QAction::triggered, this, &GameForm::showRules);

@@ -61,6 +61,7 @@ GameMenus buildGameMenus(QMenuBar* bar, QWidget* window) {
     menus.Undo = plain(menus.Game, QStringLiteral("Undo"), "Undo");
     menus.Redo = plain(menus.Game, QStringLiteral("Redo"), "Redo");
     menus.BestScores = plain(menus.Game, QStringLiteral("Best Scores"), "BestScores");
+    menus.SelectDeal = plain(menus.Game, QStringLiteral("Select Deal..."), "SelectDeal");
     menus.Game->addSeparator()->setObjectName(QStringLiteral("UndoLine"));
 
     menus.Sounds = menus.Game->addMenu(QStringLiteral("Sounds"));

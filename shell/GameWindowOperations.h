@@ -37,6 +37,7 @@ public:
     void paintBackground() override;
     void setCounter(game::Counter counter, const std::string& text) override;
     void showPractice(bool practice) override;
+    void showDealNumber(int number) override;
 
     int tileTop(int tile) override;
     int twipsPerPixelY() override;

@@ -34,7 +34,8 @@ StatusStrip::StatusStrip(const Twips& twips, QWidget* parent)
       m_bestLabel(new QLabel(QStringLiteral("Best"), this)),
       m_bestScore(makeCounter(this, QStringLiteral("999,999"))),
       m_helpButton(new QPushButton(QStringLiteral("Rules"), this)),
-      m_practiceNote(new QLabel(QStringLiteral("Practice"), this)) {
+      m_practiceNote(new QLabel(QStringLiteral("Practice"), this)),
+      m_dealNote(new QLabel(this)) {
     setObjectName(QStringLiteral("Frame"));
     QFont small = font();
     small.setPointSizeF(8);
@@ -53,6 +54,10 @@ StatusStrip::StatusStrip(const Twips& twips, QWidget* parent)
     m_practiceNote->setToolTip(
         QStringLiteral("A move was taken back: this game stores no best score."));
     m_practiceNote->hide();
+    m_dealNote->setObjectName(QStringLiteral("DealNote"));
+    m_dealNote->setToolTip(QStringLiteral("The number of this deal: \"Select Deal...\" in the "
+                                          "Game menu deals it again."));
+    m_dealNote->hide();
     for (QLabel* label : {m_shapesLabel, m_playLabel, m_scoreLabel, m_bestLabel}) {
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
@@ -91,20 +96,27 @@ void StatusStrip::arrange() {
     m_helpButton->setGeometry(design(7560, 45, 795, 315));
 }
 
-// In the gap between "Best" and Rules, which grows with the window: the note takes the largest
-// font up to the strip's own that fits it (at the base size the gap is narrow).
-void StatusStrip::placePracticeNote() {
+// In the gap between "Best" and Rules, which grows with the window: the deal's number, then the
+// practice note, each in the largest font up to the strip's own that fits its share of the gap
+// (at the base size the gap is narrow).
+void StatusStrip::placeNotes() {
     const int margin = toPixels(30, m_twips.perPixelX);
-    const int left = m_bestScore->geometry().right() + 1 + margin;
-    const int width = std::max(1, m_helpButton->x() - margin - left);
-    m_practiceNote->setGeometry(left, m_bestLabel->y(), width, m_bestLabel->height());
-    QFont noteFont = font();
-    noteFont.setItalic(true);
-    while (noteFont.pointSizeF() > 4.5 &&
-           QFontMetrics(noteFont).horizontalAdvance(m_practiceNote->text()) > width) {
-        noteFont.setPointSizeF(noteFont.pointSizeF() - 0.5);
+    int left = m_bestScore->geometry().right() + 1 + margin;
+    const int gap = std::max(1, m_helpButton->x() - margin - left);
+    const bool both = !m_dealNote->isHidden() && !m_practiceNote->isHidden();
+    for (QLabel* note : {m_dealNote, m_practiceNote}) {
+        if (note->isHidden()) continue;
+        const int width = std::max(1, both ? (gap - margin) / 2 : gap);
+        note->setGeometry(left, m_bestLabel->y(), width, m_bestLabel->height());
+        QFont noteFont = font();
+        noteFont.setItalic(note == m_practiceNote);
+        while (noteFont.pointSizeF() > 4.5 &&
+               QFontMetrics(noteFont).horizontalAdvance(note->text()) > width) {
+            noteFont.setPointSizeF(noteFont.pointSizeF() - 0.5);
+        }
+        note->setFont(noteFont);
+        left += width + margin;
     }
-    m_practiceNote->setFont(noteFont);
 }
 
 QRect StatusStrip::design(double left, double top, double width, double height) const {
@@ -116,10 +128,19 @@ int StatusStrip::designHeight() const { return toPixels(FrameHeight, m_twips.per
 void StatusStrip::placeHelpButton() {
     const int left = width() - (m_resetButton->x() + m_helpButton->width());
     m_helpButton->move(left, m_helpButton->y());
-    placePracticeNote();
+    placeNotes();
 }
 
-void StatusStrip::showPractice(bool practice) { m_practiceNote->setVisible(practice); }
+void StatusStrip::showPractice(bool practice) {
+    m_practiceNote->setVisible(practice);
+    placeNotes();
+}
+
+void StatusStrip::showDealNumber(int number) {
+    m_dealNote->setText(number > 0 ? QStringLiteral("Deal %1").arg(number) : QString());
+    m_dealNote->setVisible(number > 0);
+    placeNotes();
+}
 
 CounterBox* StatusStrip::counter(game::Counter counter) const {
     switch (counter) {

@@ -45,6 +45,7 @@ public:
     void paintBackground() override {}
     void setCounter(game::Counter, const std::string&) override {}
     void showPractice(bool practice) override;
+    void showDealNumber(int number) override;
     int tileTop(int tile) override;
     int twipsPerPixelY() override { return 15; }
     void animationTake(int, int) override {}
