@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int level = 3 + static_cast<int>(input.choice(8));
     const std::string text = input.rest();
     const auto parsed = game::parsePosition(text, level);
-    if (const auto* position = std::get_if<game::Position>(&parsed)) {
+    if (const auto* position = std::get_if<game::StartPosition>(&parsed)) {
         fuzzing::TextGame play;
         play.game.setLoading(true);
         play.game.setLevel(level);

@@ -1,12 +1,12 @@
-// What the rules of play show: the board's tiles, marks, counters and the falling-tile image.
+// What the rules of play show: the board's tiles, marks and counters.
 #pragma once
 
 #include <string>
 
 namespace game {
 
-// The four counters of the bottom panel, named by what they count (the window keeps the design
-// names ShapesLeft, PlayScore, ScoreText and BestScore as the object names of their boxes).
+// The four counters of the bottom panel, named by what they count (their boxes in the window keep
+// the object names ShapesLeft, PlayScore, ScoreText and BestScore).
 enum class Counter { ShapesLeft, PlayScore, TotalScore, BestScore };
 
 // The board as the game window (or a terminal, or a recording view in the tests) shows it.
@@ -32,19 +32,9 @@ public:
     // that shows no number need not override it.
     virtual void showDealNumber(int /*number*/) {}
 
-    // The falling-tile image, for the optional fall animation. Tops are in twips.
-    virtual int tileTop(int tile) = 0;
-    virtual int twipsPerPixelY() = 0;
-    // The falling image takes the picture of tile `from`, which then shows the blank picture, and
-    // is placed over the column of tile `to` at the height of `from`.
-    virtual void animationTake(int from, int to) = 0;
-    virtual void animationSetTop(int top) = 0;
-    // Tile `to` takes the falling image's picture; the falling image goes out of sight.
-    virtual void animationDrop(int to) = 0;
-
-    // The window around the board: shown or not, taking input or not, repainting or not.
+    // Whether the window around the board is shown; a deal in a hidden window is silent.
     virtual bool isVisible() = 0;
-    virtual void enableInput(bool enabled) = 0;
+    // While held, the view may collect changes and show them together when released.
     virtual void holdRepaint(bool held) = 0;
 };
 

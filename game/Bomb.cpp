@@ -1,29 +1,30 @@
-// The bomb: its blink, which shows the shape it will clear, and its blast.
+// The bomb's blink, which shows the shape it will clear.
 #include "game/Game.h"
 #include "game/PlayRecord.h"
 
 namespace game {
 
 void Game::chooseBombShape() {
-    if (m_bombShape == 0) m_bombShape = drawShape();
+    if (m_position.bombShape == 0) m_position.bombShape = drawShape();
 }
 
 // One tick shows the bomb's shape, the next the bomb again and stops the timer. A tick never
 // paints a cell that no longer holds the bomb.
 void Game::blinkTick() {
     if (!m_blinkRunning) return;
-    if (m_bombSlot < 0 || m_codes[m_bombSlot] != Bomb) {
+    const int slot = m_position.bombSlot;
+    if (slot < 0 || m_position.codes[slot] != Bomb) {
         stopBlink();
         return;
     }
     m_blinkOn = !m_blinkOn;
     if (m_blinkOn) {
         // The shape drawn between moves is a draw a replay must make at the same place.
-        if (m_bombShape == 0) m_playRecord += BombShapeChosen;
+        if (m_position.bombShape == 0) m_playRecord += BombShapeChosen;
         chooseBombShape();
-        m_view.showPicture(m_bombSlot, pictureOf(m_bombShape));
+        m_view.showPicture(slot, pictureOf(m_position.bombShape));
     } else {
-        m_view.showPicture(m_bombSlot, BombPicture);
+        m_view.showPicture(slot, BombPicture);
         m_blinkRunning = false;
         m_services.stopBlinkTimer();
     }
@@ -34,21 +35,11 @@ void Game::stopBlink() {
     if (!m_blinkRunning) return;
     m_blinkRunning = false;
     m_services.stopBlinkTimer();
-    if (m_blinkOn && m_bombSlot >= 0 && m_codes[m_bombSlot] == Bomb) {
-        m_view.showPicture(m_bombSlot, BombPicture);
+    const int slot = m_position.bombSlot;
+    if (m_blinkOn && slot >= 0 && m_position.codes[slot] == Bomb) {
+        m_view.showPicture(slot, BombPicture);
     }
     m_blinkOn = false;
-}
-
-// The bomb takes the shape it clears and marks every tile of it, showing the bomb picture.
-void Game::blast(int tile) {
-    chooseBombShape();
-    m_codes[tile] = m_bombShape;
-    for (int t = 0; t < CellCount; ++t) {
-        const bool hit = m_codes[t] == m_bombShape;
-        setMark(t, hit);
-        if (hit) m_view.showPicture(t, BombPicture);
-    }
 }
 
 }  // namespace game

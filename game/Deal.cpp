@@ -1,6 +1,5 @@
 // A new deal: the shapes of the game, the board, the reserves, the bomb and the wild tiles.
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "game/Game.h"
@@ -18,44 +17,41 @@ void Game::levelClicked(int level) {
     deal();
 }
 
-int Game::drawBelow(int n) {
-    // Int(random * n); the clamp keeps a window whose random source returns 1.0 inside the range.
-    const int draw = static_cast<int>(std::floor(nextRandom() * n));
-    return draw < 0 ? 0 : (draw >= n ? n - 1 : draw);
-}
+int Game::drawBelow(int n) { return game::drawBelow(m_position, n, m_draws); }
 
-int Game::drawShape() { return m_shapeOrder[drawBelow(m_numShapes)] + 1; }
+int Game::drawShape() { return game::drawShape(m_position, m_rules, m_draws); }
 
 // Twenty passes of swaps; the partner comes from positions 0 to 8 only.
 void Game::shuffleShapes() {
-    for (int i = 0; i < 10; ++i) m_shapeOrder[i] = i;
+    for (int i = 0; i < 10; ++i) m_rules.shapeOrder[i] = i;
     for (int pass = 0; pass < 20; ++pass) {
-        for (int j = 0; j < 10; ++j) std::swap(m_shapeOrder[j], m_shapeOrder[drawBelow(9)]);
+        for (int j = 0; j < 10; ++j)
+            std::swap(m_rules.shapeOrder[j], m_rules.shapeOrder[drawBelow(9)]);
     }
 }
 
 void Game::placeBomb() {
-    m_bombSlot = -1;
-    m_bombShape = 0;
-    if (m_numShapes <= 4) return;
-    m_bombSlot = drawBelow(CellCount);
-    m_view.showPicture(m_bombSlot, BombPicture);
-    m_codes[m_bombSlot] = Bomb;
+    m_position.bombSlot = -1;
+    m_position.bombShape = 0;
+    if (m_rules.numShapes <= 4) return;
+    m_position.bombSlot = drawBelow(CellCount);
+    m_view.showPicture(m_position.bombSlot, BombPicture);
+    m_position.codes[m_position.bombSlot] = Bomb;
 }
 
 // A draw that meets the bomb is drawn again; one that meets an earlier wild tile ends this
 // tile's placement without adding another.
 void Game::placeWildTiles() {
-    const int count = (m_numShapes - 3) / 2;
+    const int count = (m_rules.numShapes - 3) / 2;
     for (int placed = 0; placed < count; ++placed) {
         int cell = 0;
         do {
             cell = drawBelow(CellCount);
-            if (m_codes[cell] < Wild) {
+            if (m_position.codes[cell] < Wild) {
                 m_view.showPicture(cell, WildPicture);
-                m_codes[cell] = Wild;
+                m_position.codes[cell] = Wild;
             }
-        } while (m_codes[cell] != Wild);
+        } while (m_position.codes[cell] != Wild);
     }
 }
 
@@ -64,9 +60,9 @@ void Game::beginDeal() {
     stopBlink();
     forgetHistory();
     m_view.paintBackground();
-    m_numShapes = m_level;
-    m_gameOver = false;
-    m_markCount = 1;  // so that the clear reaches every tile, counted or not
+    m_rules.numShapes = m_level;
+    m_position.gameOver = false;
+    m_position.markCount = 1;  // so that the clear reaches every tile, counted or not
     clearMarks();
     m_groupStart = -1;
     m_playRecord.clear();
@@ -81,11 +77,11 @@ void Game::ensureTile(int tile) {
 // The part of every deal after the board is filled: the level's stored best and the counters.
 void Game::finishDeal() {
     m_storedBest =
-        leadingInteger(m_services.readSetting(bestKey(m_numShapes), settings::BestFallback))
+        leadingInteger(m_services.readSetting(bestKey(m_rules.numShapes), settings::BestFallback))
             .value_or(0);
-    m_highScore = m_storedBest;
-    m_totalScore = 0;
-    m_playPoints = 0;
+    m_position.highScore = m_storedBest;
+    m_position.totalScore = 0;
+    m_position.playPoints = 0;
     showScores();
     m_view.setPictures();
     m_view.showDealNumber(m_dealNumber);
@@ -103,7 +99,6 @@ void Game::deal() {
 
 void Game::dealNumbered(int number) {
     m_dealNumber = std::clamp(number, FirstDealNumber, LastDealNumber);
-    m_dealRandom.reset(m_dealNumber);
     dealBoard();
 }
 
@@ -112,16 +107,16 @@ void Game::dealBoard() {
     beginDeal();
     shuffleShapes();
 
-    m_shapesRemaining = 0;
+    m_position.shapesRemaining = 0;
     for (int column = 0; column < Columns; ++column) {
-        m_reserves[column] = m_numShapes > 4 ? (m_numShapes - 4) * 2 : 0;
-        m_shapesRemaining += m_reserves[column];
+        m_position.reserves[column] = m_rules.numShapes > 4 ? (m_rules.numShapes - 4) * 2 : 0;
+        m_position.shapesRemaining += m_position.reserves[column];
         for (int row = 0; row < Rows; ++row) {
-            ++m_shapesRemaining;
+            ++m_position.shapesRemaining;
             const int shape = drawShape();
             const int tile = cellIndex(column, row);
             ensureTile(tile);
-            m_codes[tile] = shape;
+            m_position.codes[tile] = shape;
         }
     }
     m_view.arrangeSlots();
@@ -131,25 +126,25 @@ void Game::dealBoard() {
 }
 
 // Sets up the board as a deal would have left it, from a given position.
-void Game::loadPosition(const Position& position) {
+void Game::loadPosition(const StartPosition& position) {
     m_level = std::clamp(position.level, MinLevel, MaxLevel);
     m_dealNumber = 0;
     beginDeal();
-    m_shapeOrder = position.shapeOrder;
-    m_codes = position.codes;
-    m_reserves = position.reserves;
-    m_shapesRemaining = 0;
-    m_bombSlot = -1;
-    m_bombShape = 0;
+    m_rules.shapeOrder = position.shapeOrder;
+    m_position.codes = position.codes;
+    m_position.reserves = position.reserves;
+    m_position.shapesRemaining = 0;
+    m_position.bombSlot = -1;
+    m_position.bombShape = 0;
     for (int tile = 0; tile < CellCount; ++tile) {
         ensureTile(tile);
-        if (m_codes[tile] != Empty) ++m_shapesRemaining;
-        if (m_codes[tile] == Bomb && m_bombSlot < 0) m_bombSlot = tile;
+        if (m_position.codes[tile] != Empty) ++m_position.shapesRemaining;
+        if (m_position.codes[tile] == Bomb && m_position.bombSlot < 0) m_position.bombSlot = tile;
     }
-    for (const int reserve : m_reserves) m_shapesRemaining += reserve;
+    for (const int reserve : m_position.reserves) m_position.shapesRemaining += reserve;
     m_view.arrangeSlots();
     for (int tile = 0; tile < CellCount; ++tile) {
-        if (m_codes[tile] == Empty) m_view.showBlank(tile);
+        if (m_position.codes[tile] == Empty) m_view.showBlank(tile);
     }
     finishDeal();
 }

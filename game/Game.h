@@ -9,22 +9,27 @@
 
 #include "game/Board.h"
 #include "game/DealNumbers.h"
+#include "game/MoveSteps.h"
+#include "game/Position.h"
+#include "game/Rules.h"
 #include "game/WindowOperations.h"
 
 namespace game {
 
 // A board to start from instead of a deal: codes, reserves and the shape order. What else a deal
 // sets (tiles remaining, the bomb's cell, the stored best) follows from it.
-struct Position {
+struct StartPosition {
     int level = DefaultLevel;
     Codes codes{};
     Reserves reserves{};
     ShapeOrder shapeOrder{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
 };
 
-// The board model and the play logic of the game window. Every call runs to its end on the
-// caller's thread; pauses and pending events are the window's business. The scores are 32-bit:
-// a long game at a low level passes the 16-bit range (a 198-tile clear alone earns 38,809).
+// The board model and the play logic of the game window. Every call runs to its end at once on
+// the caller's thread and nothing in it waits: a move changes the position at once and returns
+// what the player is to see, which the front end shows at its own pace (showStep). The scores
+// are 32-bit: a long game at a low level passes the 16-bit range (a 198-tile clear alone earns
+// 38,809).
 class Game {
 public:
     Game(BoardView& view, GameServices& services);
@@ -32,25 +37,49 @@ public:
     explicit Game(WindowOperations& window) : Game(window, window) {}
 
     // Events from the window.
-    void resetClicked();           // the Reset button
-    void levelClicked(int level);  // another number of shapes picked in the Level list
-    void deal();                   // also the first deal at start-up
+    void resetClicked();            // the Reset button
+    void levelClicked(int level);   // another number of shapes picked in the Level list
+    void deal();                    // also the first deal at start-up
     void dealNumbered(int number);  // the deal of a chosen number, 1 to 2,147,483,647
-    void hoverTile(int tile);      // mouse move over a tile
-    void hoverBackground();        // mouse move over the bare window background
-    void clickTile(int tile);      // one move
-    void blinkTick();              // tick of the 100 ms bomb-blink timer
+    void hoverTile(int tile);       // mouse move over a tile
+    void hoverBackground();         // mouse move over the bare window background
+    // One move. The position is the one after the move when this returns; the board still shows
+    // the one before, and the returned steps take it there.
+    MoveSteps clickTile(int tile);
+    void blinkTick();  // tick of the 100 ms bomb-blink timer
+
+    // Shows one step of a move on the view and through the services: pictures, counters,
+    // sounds, the stored best, messages. A pause does nothing here (waiting is the front end's
+    // business); the game-over question is asked through askYesNo and answered at once, for
+    // front ends that ask without waiting for an event loop of their own.
+    void showStep(const MoveStep& step);
+    // Every step at once, in order; `pause` is told of each pause.
+    template <typename PauseFunction>
+    void showSteps(const MoveSteps& steps, PauseFunction&& pause) {
+        for (const MoveStep& step : steps) {
+            if (const auto* wait = std::get_if<steps::Pause>(&step)) {
+                pause(wait->seconds);
+            } else {
+                showStep(step);
+            }
+        }
+    }
+    // The game-over question's text and its answer: yes sends the score to the web; either way
+    // the score table gets its entry.
+    std::string gameOverQuestion(const steps::GameOverQuestion& question) const;
+    void answerGameOver(bool sendScore);
 
     // Taking back moves. Every move that removed a tile can be taken back, back to the deal, and
     // redone; the random draws are taken back with it, so that a move made again gives the same
     // refills. A game in which a move was taken back is a practice game until the next deal: its
-    // end stores no best score, enters no score table and offers no score submission.
+    // end stores no best score, enters no score table and offers no score submission. A game that
+    // has ended takes nothing back: its best is stored and its table entry made.
     bool canUndo() const;
     bool canRedo() const;
     void undo();
     void redo();
-    bool practice() const { return m_practice; }
-    int moves() const { return m_moves; }  // moves of this game that removed a tile
+    bool practice() const { return m_rules.practice; }
+    int moves() const { return m_position.moves; }
 
     // Numbered deals. A numbered game draws all its random numbers from its number's own
     // source. The front ends number their random deals too; without that (tests, scripted
@@ -69,14 +98,13 @@ public:
     bool beginStartUp();
     void playStartUpSound();
     void finishStartUp(std::optional<int> level = std::nullopt,
-                       const std::optional<Position>& start = std::nullopt,
+                       const std::optional<StartPosition>& start = std::nullopt,
                        std::optional<int> dealNumber = std::nullopt);
 
     // Set up by the window.
     void setLevel(int level);  // selects the Level entry; deals nothing
     void setLoading(bool loading) { m_loading = loading; }
-    void setAnimationSpeed(int speed);  // 0 Blink (no animation), 1 Fast, 2 Medium, 3 Slow
-    void loadPosition(const Position& position);
+    void loadPosition(const StartPosition& start);
 
     // The search of the hover: marks the group around `tile` and returns the tiles it marked.
     int markGroup(int tile);
@@ -85,46 +113,49 @@ public:
     bool hasPartner(int tile);
     void clearMarks();
 
+    // The position and what a move on a copy of it needs: the pure move function of game/Rules.h
+    // computes the same move as clickTile on them.
+    const Position& position() const { return m_position; }
+    const DealRules& rules() const { return m_rules; }
+    DrawSource& draws() { return m_draws; }
+
     // What the window and the tests read.
-    int code(int tile) const { return m_codes[tile]; }
-    bool marked(int tile) const { return m_marks[tile]; }
-    int columnReserve(int column) const { return m_reserves[column]; }
-    const ShapeOrder& shapeOrder() const { return m_shapeOrder; }
+    int code(int tile) const { return m_position.codes[tile]; }
+    bool marked(int tile) const { return m_position.marks[tile]; }
+    int columnReserve(int column) const { return m_position.reserves[column]; }
+    const ShapeOrder& shapeOrder() const { return m_rules.shapeOrder; }
     int level() const { return m_level; }
-    int numShapes() const { return m_numShapes; }
-    int shapesRemaining() const { return m_shapesRemaining; }
-    int totalScore() const { return m_totalScore; }
-    int playPoints() const { return m_playPoints; }
-    int highScore() const { return m_highScore; }
-    int groupShape() const { return m_groupShape; }
-    int markCount() const { return m_markCount; }
-    bool gameOver() const { return m_gameOver; }
-    bool busy() const { return m_busy; }
-    int bombSlot() const { return m_bombSlot; }
-    int bombShape() const { return m_bombShape; }
+    int numShapes() const { return m_rules.numShapes; }
+    int shapesRemaining() const { return m_position.shapesRemaining; }
+    int totalScore() const { return m_position.totalScore; }
+    int playPoints() const { return m_position.playPoints; }
+    int highScore() const { return m_position.highScore; }
+    int groupShape() const { return m_position.groupShape; }
+    int markCount() const { return m_position.markCount; }
+    bool gameOver() const { return m_position.gameOver; }
+    int bombSlot() const { return m_position.bombSlot; }
+    int bombShape() const { return m_position.bombShape; }
     bool blinkRunning() const { return m_blinkRunning; }
-    int animationSpeed() const { return m_animationSpeed; }
 
 private:
-    // Everything of a position that a move changes, for taking it back.
-    struct Snapshot {
-        Codes codes{};
-        std::array<bool, CellCount> marks{};
-        Reserves reserves{};
-        int shapesRemaining = 0;
-        int totalScore = 0;
-        int playPoints = 0;
-        int highScore = 0;
-        int groupShape = 0;
-        int markCount = 0;
-        int bombSlot = -1;
-        int bombShape = 0;
-        int moves = 0;
-        bool gameOver = false;
-        std::size_t drawsTaken = 0;
+    // The random draws of this game, in order, made as they are first asked for: from the deal
+    // number's own source in a numbered game, else from the front end's.
+    class GameDraws final : public DrawSource {
+    public:
+        explicit GameDraws(GameServices& services) : m_services(services) {}
+        double draw(std::size_t index) override;
+        // Forgets the draws made; `dealNumber` 0 draws from the front end from now on.
+        void restart(int dealNumber);
+
+    private:
+        GameServices& m_services;
+        DealRandom m_dealRandom;
+        bool m_numbered = false;
+        std::vector<double> m_values;
     };
-    Snapshot snapshot() const;
-    void restore(const Snapshot& position);
+
+    void restore(const Position& position);
+    void showMarksOf(const std::array<bool, CellCount>& before);
     void forgetHistory();
     void becomePractice();
 
@@ -139,73 +170,38 @@ private:
     void placeBomb();
     void placeWildTiles();
 
-    // The move.
-    void blast(int tile);
-    int removeMarkedTiles(bool isBlast);
-    void dropColumn(int column);
-    void fallTile(int from, int to);
-    void refillColumn(int column, bool isBlast);
-    void shiftColumns();
-    void closeUpColumns();
-
     // Scores and the end of a game.
     void showScores();
-    void applyClearedBonus();
-    void checkGameOver();
-    void announcePracticeEnd();
+    void showCounters(const steps::Counters& counters);
+    std::string practiceEndText(int finalScore) const;
     void submitScore();
     void enterScoreTable();
-    std::string finalScoreText() const;
+    std::string finalScoreText(int finalScore) const;
 
     // The bomb blink.
     void chooseBombShape();
     void stopBlink();
 
-    void setMark(int tile, bool marked);
-    int searchGroup(int tile);
-    double nextRandom();
-
     BoardView& m_view;
     GameServices& m_services;
 
-    Codes m_codes{};
-    std::array<bool, CellCount> m_marks{};
+    Position m_position;
+    DealRules m_rules;
+    GameDraws m_draws;
     std::array<bool, CellCount> m_tileExists{};
-    Reserves m_reserves{};
-    ShapeOrder m_shapeOrder{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
 
     int m_level = DefaultLevel;  // the selected Level entry
-    int m_numShapes = 0;
-    int m_shapesRemaining = 0;
-    int m_totalScore = 0;
-    int m_playPoints = 0;
-    int m_highScore = 0;
-    int m_groupShape = 0;
-    int m_markCount = 0;
-    int m_bombSlot = 0;
-    int m_bombShape = 0;
-    int m_animationSpeed = 0;
-    int m_storedBest = 0;  // the level's best as the deal read it
-    int m_moves = 0;
-    int m_dealNumber = 0;
-    int m_groupStart = -1;  // the tile whose hover marked the current group
+    int m_storedBest = 0;        // the level's best as the deal read it
+    int m_dealNumber = 0;        // 0 for a board that is no numbered deal
+    int m_groupStart = -1;       // the tile whose hover marked the highlighted group
     bool m_numberedDeals = false;
-    bool m_practice = false;
-    bool m_marking = false;
-    bool m_busy = false;
-    bool m_gameOver = false;
     bool m_loading = false;
     bool m_blinkOn = false;
     bool m_blinkRunning = false;
 
-    // The random draws of this game, in order: a position taken back draws the same numbers
-    // again from where it stood.
-    std::vector<double> m_draws;
-    std::size_t m_drawsTaken = 0;
-    DealRandom m_dealRandom;
-    std::string m_playRecord;
-    std::vector<Snapshot> m_undo;  // positions before each move, the last move's at the back
-    std::vector<Snapshot> m_redo;  // positions taken back, the next to redo at the back
+    std::string m_playRecord;      // the moves of this game as its score-table entry keeps them
+    std::vector<Position> m_undo;  // positions before each move, the last move's at the back
+    std::vector<Position> m_redo;  // positions taken back, the next to redo at the back
 };
 
 }  // namespace game

@@ -16,17 +16,14 @@ struct LocalDateTime {
     double second = 0;
 };
 
-// The core owns no timer, file or window: it asks for pauses, sounds, messages, settings and
-// random numbers, and the front end answers.
+// The core owns no timer, file or window and never waits: it asks for sounds, messages,
+// settings, the blink timer and random numbers, and the front end answers.
 class GameServices {
 public:
     virtual ~GameServices() = default;
 
-    // Time: pending events, pauses and the 100 ms blink timer.
-    virtual void doEvents() = 0;             // let pending events and timer ticks run
-    virtual void pause(double seconds) = 0;  // events and ticks keep running meanwhile
-    virtual void sleep(double seconds) = 0;  // a wait that handles no events
-    virtual void startBlinkTimer() = 0;      // 100 ms ticks into Game::blinkTick
+    // Time: the 100 ms blink timer and the clock.
+    virtual void startBlinkTimer() = 0;  // 100 ms ticks into Game::blinkTick
     virtual void stopBlinkTimer() = 0;
     virtual LocalDateTime now() = 0;
     virtual double random() = 0;  // uniform in [0, 1)

@@ -1,34 +1,8 @@
 // Finding and marking the group under the pointer.
 #include "game/Game.h"
+#include "game/Rules.h"
 
 namespace game {
-
-void Game::hoverTile(int tile) {
-    if (!m_marks[tile]) {
-        m_marking = true;
-        m_groupStart = tile;
-        m_markCount = markGroup(tile);
-        m_marking = false;
-    }
-    if (m_codes[tile] == Bomb) {
-        m_bombSlot = tile;
-        if (!m_blinkRunning) {
-            m_blinkRunning = true;
-            m_services.startBlinkTimer();
-        }
-    }
-}
-
-void Game::hoverBackground() { clearMarks(); }
-
-void Game::clearMarks() {
-    if (m_busy) return;  // the marks of a move under way outlive its pauses
-    if (m_markCount > 0) {
-        for (int tile = 0; tile < CellCount; ++tile) setMark(tile, false);
-    }
-    m_markCount = 0;
-    m_groupShape = 0;
-}
 
 namespace {
 
@@ -49,23 +23,56 @@ Neighbours neighboursOf(int tile) {
     return found;
 }
 
+// Depth-first search from `tile`; the marks are the visited set, and the group's shape is that of
+// the tile where the search started. A wild tile qualifies for any group. A neighbour is judged
+// when the loop reaches it, so one marked by a deeper call meanwhile is passed over. Returns the
+// tiles this call marked.
+int searchGroup(Position& position, int tile) {
+    const int code = position.codes[tile];
+    if (code == Empty || code == Bomb) return 0;
+    if (position.groupShape == 0) position.groupShape = code;
+
+    int sum = 0;
+    const Neighbours neighbours = neighboursOf(tile);
+    for (int i = 0; i < neighbours.count; ++i) {
+        const int next = neighbours.cells[i];
+        const int nextCode = position.codes[next];
+        if ((nextCode != Wild && nextCode != position.groupShape) || position.marks[next]) {
+            continue;
+        }
+        if (!position.marks[tile]) {
+            position.marks[tile] = true;
+            ++sum;
+        }
+        position.marks[next] = true;
+        sum += 1 + searchGroup(position, next);
+    }
+    return sum;
+}
+
 }  // namespace
 
-int Game::markGroup(int tile) {
-    if (!m_marks[tile]) clearMarks();
-    return searchGroup(tile);
+void clearMarks(Position& position) {
+    if (position.markCount > 0) position.marks.fill(false);
+    position.markCount = 0;
+    position.groupShape = 0;
+}
+
+int markGroup(Position& position, int tile) {
+    if (!position.marks[tile]) clearMarks(position);
+    return searchGroup(position, tile);
 }
 
 // The test of the game-over check, which asks it of every tile after every move: the first
 // qualifying neighbour is enough, in the search's order (left, right, above, below).
-bool Game::hasPartner(int tile) {
-    if (!m_marks[tile]) clearMarks();
-    const int code = m_codes[tile];
+bool hasPartner(Position& position, int tile) {
+    if (!position.marks[tile]) clearMarks(position);
+    const int code = position.codes[tile];
     if (code == Empty || code == Bomb) return false;
-    if (m_groupShape == 0) m_groupShape = code;  // as the search would: the state shows it
-    const auto partner = [this](int next) {
-        const int nextCode = m_codes[next];
-        return (nextCode == Wild || nextCode == m_groupShape) && !m_marks[next];
+    if (position.groupShape == 0) position.groupShape = code;  // as the search would
+    const auto partner = [&position](int next) {
+        const int nextCode = position.codes[next];
+        return (nextCode == Wild || nextCode == position.groupShape) && !position.marks[next];
     };
     const int column = columnOf(tile);
     const int row = rowOf(tile);
@@ -73,29 +80,50 @@ bool Game::hasPartner(int tile) {
            (row > 0 && partner(tile - 1)) || (row < Rows - 1 && partner(tile + 1));
 }
 
-// Depth-first search from `tile`; the marks are the visited set, and the group's shape is that of
-// the tile where the search started. A wild tile qualifies for any group. A neighbour is judged
-// when the loop reaches it, so one marked by a deeper call meanwhile is passed over. Returns the
-// tiles this call marked.
-int Game::searchGroup(int tile) {
-    const int code = m_codes[tile];
-    if (code == Empty || code == Bomb) return 0;
-    if (m_groupShape == 0) m_groupShape = code;
-
-    int sum = 0;
-    const Neighbours neighbours = neighboursOf(tile);
-    for (int i = 0; i < neighbours.count; ++i) {
-        const int next = neighbours.cells[i];
-        const int nextCode = m_codes[next];
-        if ((nextCode != Wild && nextCode != m_groupShape) || m_marks[next]) continue;
-        if (!m_marks[tile]) {
-            setMark(tile, true);
-            ++sum;
-        }
-        setMark(next, true);
-        sum += 1 + searchGroup(next);
+void Game::hoverTile(int tile) {
+    if (!m_position.marks[tile]) {
+        const auto before = m_position.marks;
+        m_groupStart = tile;
+        m_position.markCount = game::markGroup(m_position, tile);
+        showMarksOf(before);
     }
-    return sum;
+    if (m_position.codes[tile] == Bomb) {
+        m_position.bombSlot = tile;
+        if (!m_blinkRunning) {
+            m_blinkRunning = true;
+            m_services.startBlinkTimer();
+        }
+    }
+}
+
+void Game::hoverBackground() { clearMarks(); }
+
+void Game::clearMarks() {
+    const auto before = m_position.marks;
+    game::clearMarks(m_position);
+    showMarksOf(before);
+}
+
+int Game::markGroup(int tile) {
+    const auto before = m_position.marks;
+    const int marked = game::markGroup(m_position, tile);
+    showMarksOf(before);
+    return marked;
+}
+
+bool Game::hasPartner(int tile) {
+    const auto before = m_position.marks;
+    const bool found = game::hasPartner(m_position, tile);
+    showMarksOf(before);
+    return found;
+}
+
+// The view shows the marks that changed since `before`.
+void Game::showMarksOf(const std::array<bool, CellCount>& before) {
+    if (before == m_position.marks) return;
+    for (int tile = 0; tile < CellCount; ++tile) {
+        if (before[tile] != m_position.marks[tile]) m_view.showMark(tile, m_position.marks[tile]);
+    }
 }
 
 }  // namespace game

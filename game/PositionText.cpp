@@ -31,8 +31,8 @@ char codeCharacter(int code) {
     return '?';
 }
 
-std::variant<Position, PositionError> parsePosition(std::string_view text, int level) {
-    Position position;
+std::variant<StartPosition, PositionError> parsePosition(std::string_view text, int level) {
+    StartPosition position;
     position.level = level;
     int row = 0;
     int lineNumber = 0;

@@ -18,7 +18,7 @@ struct PositionError {
 // Optional header lines "level N", "order A0 ... A9" and "reserves R0 ... R17", then 11 rows of
 // 18 characters, top row first: '.' empty, '1'-'9' shapes 1 to 9, '0' shape 10, 'W' wild,
 // 'B' bomb. Lines starting with '#' are comments. `level` is used when the text names none.
-std::variant<Position, PositionError> parsePosition(std::string_view text, int level);
+std::variant<StartPosition, PositionError> parsePosition(std::string_view text, int level);
 
 char codeCharacter(int code);
 

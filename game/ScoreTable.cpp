@@ -14,12 +14,19 @@ namespace {
 
 constexpr int MaxCount = 2'000'000'000;
 
+int daysInMonth(int year, int month) {
+    static constexpr int Days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : Days[month - 1];
+}
+
+// A day that the month has: 2026-02-30 is as unreadable as 2026-13-01.
 bool isDate(std::string_view text) {
     int year = 0, month = 0, day = 0;
     return text.size() == 10 && text[4] == '-' && text[7] == '-' &&
            parseWholeNumber(text.substr(0, 4), 0, 9999, year) &&
            parseWholeNumber(text.substr(5, 2), 1, 12, month) &&
-           parseWholeNumber(text.substr(8, 2), 1, 31, day);
+           parseWholeNumber(text.substr(8, 2), 1, daysInMonth(year, month), day);
 }
 
 bool isTime(std::string_view text) {

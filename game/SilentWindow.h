@@ -18,18 +18,9 @@ public:
     void paintBackground() override {}
     void setCounter(Counter, const std::string&) override {}
     void showPractice(bool) override {}
-    int tileTop(int) override { return 0; }
-    int twipsPerPixelY() override { return 15; }
-    void animationTake(int, int) override {}
-    void animationSetTop(int) override {}
-    void animationDrop(int) override {}
     bool isVisible() override { return false; }
-    void enableInput(bool) override {}
     void holdRepaint(bool) override {}
 
-    void doEvents() override {}
-    void pause(double) override {}
-    void sleep(double) override {}
     void startBlinkTimer() override {}
     void stopBlinkTimer() override {}
     LocalDateTime now() override { return {}; }

@@ -23,7 +23,7 @@ platform::twips::Twips screenScale();
 std::array<PictureCell*, PictureCount> makeCells(QWidget* form, const platform::twips::Twips& scale,
                                                  double top);
 
-// A button at its design place; Enter goes to the window's default button, not the focused one.
+// A button at `place`; Enter goes to the window's default button, not the focused one.
 QPushButton* makeButton(QWidget* form, const QString& name, const QString& caption, QRect place);
 
 }  // namespace picturesets

@@ -21,22 +21,16 @@
 #include "picturesets/SetFolder.h"
 #include "picturesets/SetListBox.h"
 #include "platform/folders/Folders.h"
+#include "platform/qttext/QtText.h"
 
 namespace picturesets {
 
 namespace {
 
-QString appTitle() { return QString::fromUtf8(game::AppTitle.data(), game::AppTitle.size()); }
+QString appTitle() { return platform::qttext::toQString(game::AppTitle); }
 
-// Message texts break lines with carriage returns; the box shows them as line breaks.
-QString shown(const QString& text) {
-    QString lines = text;
-    lines.replace(u'\r', u'\n');
-    return lines;
-}
-
-// The design's labels were measured in a smaller system font than a desktop's usual one: the
-// font shrinks until the text fits the label's place.
+// The labels' places in twips are made for a smaller font than a desktop's usual one: the font
+// shrinks until the text fits the label's place.
 void shrinkToFit(QLabel* label) {
     QFont font = label->font();
     const int flags = Qt::TextWordWrap | static_cast<int>(label->alignment());
@@ -258,7 +252,8 @@ void PicEditForm::showEnlargements(const QPixmap& picture) {
 }
 
 void PicEditForm::message(const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, appTitle(), shown(text), QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::NoIcon, appTitle(), platform::qttext::withLineBreaks(text),
+                    QMessageBox::Ok, this);
     box.exec();
 }
 

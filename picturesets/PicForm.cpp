@@ -13,6 +13,7 @@
 #include "picturesets/SetFolder.h"
 #include "picturesets/SetListBox.h"
 #include "platform/folders/Folders.h"
+#include "platform/qttext/QtText.h"
 
 namespace picturesets {
 
@@ -156,7 +157,7 @@ void PicForm::moreShapes() {
     if (m_link == nullptr) {
         return;
     }
-    QString title = QString::fromUtf8(game::AppTitle.data(), game::AppTitle.size());
+    QString title = platform::qttext::toQString(game::AppTitle);
     title.remove(u' ');
     m_link->openSitePage(QStringLiteral("/info.asp?sub=") + title + QStringLiteral("_shapes"));
 }

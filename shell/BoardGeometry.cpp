@@ -1,4 +1,4 @@
-// The layout arithmetic of the game window, step for step in twips as the window is designed.
+// The layout arithmetic of the game window, step for step in twips.
 #include "shell/BoardGeometry.h"
 
 #include <algorithm>

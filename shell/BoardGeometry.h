@@ -13,7 +13,9 @@ using platform::twips::rounded;
 using platform::twips::toPixels;
 using platform::twips::Twips;
 
-// The design of the game window, in twips.
+// The game window's measures in twips: a tile's slot, 480 square, and the status strip's height,
+// 435. The base client area holds 18.44 x 11.4 slots above the strip (the 18 x 11 tiles and the
+// room around them).
 inline constexpr double SlotWidth = 480;
 inline constexpr double SlotHeight = 480;
 inline constexpr double FrameHeight = 435;

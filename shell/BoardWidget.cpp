@@ -56,7 +56,6 @@ void BoardWidget::setTileSize(QSize pixels) {
     if (pixels != m_tileSize) {
         m_tileSize = pixels;
         m_scaled.clear();
-        m_animationRect.setSize(pixels);
         update();
     }
 }
@@ -101,28 +100,6 @@ void BoardWidget::clearBackground() {
 }
 
 int BoardWidget::markWidth() const { return std::max(1, qRound(m_tileSize.width() / 32.0)); }
-
-void BoardWidget::animationTake(int from, int to) {
-    m_animationPicture = std::exchange(m_tiles[from].picture, QPixmap());
-    updateTile(from);
-    m_animationRect =
-        QRect(tileRect(to).left(), tileRect(from).top(), m_tileSize.width(), m_tileSize.height());
-    m_animationShown = true;
-    update(m_animationRect);
-}
-
-void BoardWidget::setAnimationTop(int top) {
-    update(m_animationRect);
-    m_animationRect.moveTop(top);
-    update(m_animationRect);
-}
-
-void BoardWidget::animationDrop(int to) {
-    m_tiles[to].picture = std::exchange(m_animationPicture, QPixmap());
-    m_animationShown = false;
-    update(m_animationRect);
-    updateTile(to);
-}
 
 const QPixmap& BoardWidget::scaled(const QPixmap& picture) {
     const qreal ratio = devicePixelRatioF();
@@ -200,9 +177,6 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
             painter.fillRect(QRect(place.right() - mark + 1, place.top(), mark, place.height()),
                              Qt::black);
         }
-    }
-    if (m_animationShown && !m_animationPicture.isNull() && m_animationRect.intersects(area)) {
-        painter.drawPixmap(m_animationRect.topLeft(), scaled(m_animationPicture));
     }
     drawCursor(painter);
 }

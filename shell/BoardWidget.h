@@ -16,7 +16,7 @@ class QPainter;
 
 namespace shell {
 
-// Each tile (the `Slot` of the window's design) has a picture or the blank picture, a mark
+// Each tile (a `Slot`, 480 twips square) has a picture or the blank picture, a mark
 // border and its place. A change repaints only the tiles it touches; a new layout repaints once.
 class BoardWidget : public QWidget {
     Q_OBJECT
@@ -58,12 +58,6 @@ public:
     // While held, changes only collect the places to repaint; releasing repaints them at once.
     void holdRepaint(bool held);
 
-    // The falling-tile image (`AnimBox`) of the fall animation, in pixels.
-    void animationTake(int from, int to);
-    void setAnimationTop(int top);
-    void animationDrop(int to);
-    bool animationShown() const { return m_animationShown; }
-
 signals:
     void tileHovered(int tile);
     void backgroundHovered();
@@ -97,10 +91,6 @@ private:
     // Pictures at the tile size in device pixels, by source; made again for another scale.
     QHash<qint64, QPixmap> m_scaled;
     qreal m_scaledRatio = 1;
-
-    QPixmap m_animationPicture;
-    QRect m_animationRect;
-    bool m_animationShown = false;
 
     int m_pressedTile = -1;
     int m_cursor = game::cellIndex(0, game::Rows - 1);

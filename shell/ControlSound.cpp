@@ -1,4 +1,4 @@
-// The game's sounds through the chimebox control: creation by ProgID and the dispatch calls.
+// The game's sounds through the chimebox control: where it is created from, and the calls.
 #include "shell/ControlSound.h"
 
 #include <cstdio>
@@ -6,6 +6,7 @@
 
 #include "platform/component/ControlContainer.h"
 #include "platform/component/ObjectFactory.h"
+#include "platform/component/Registration.h"
 #include "platform/folders/GameFiles.h"
 #include "soundcontrol/ChimeboxIds.h"
 
@@ -48,26 +49,58 @@ void ControlSound::showSoundControlPanel() { m_control->object().call("ShowSound
 
 void ControlSound::showAbout() { m_control->object().call("ShowAbout"); }
 
-std::unique_ptr<GameSound> createGameSound(const std::filesystem::path& programsFolder) {
-    const std::filesystem::path library = platform::folders::gameLibraryFile(programsFolder);
-    const std::string progId(chimebox::ProgId);
-    const platform::component::HResult registered =
-        platform::component::registerUnlessPresent(progId, library);
-    if (platform::component::failed(registered)) {
-        std::error_code error;
-        sayWhy(std::filesystem::exists(library, error)
-                   ? "the sound library " + library.string() + " cannot be registered (" +
-                         platform::component::describe(registered) + ")"
-                   : "the sound library " + library.string() + " is missing");
-        return std::make_unique<SilentSound>();
-    }
-    platform::component::ErrorRecord error;
-    auto control = platform::component::ControlContainer::create(progId, nullptr, &error);
+namespace {
+
+std::unique_ptr<GameSound> placed(std::unique_ptr<platform::component::ControlContainer> control,
+                                  const platform::component::ErrorRecord& error) {
     if (!control) {
-        sayWhy("the sound control " + progId + " cannot be created (" + error.description + ")");
+        sayWhy("the sound control " + std::string(chimebox::ProgId) + " cannot be created (" +
+               error.description + ")");
         return std::make_unique<SilentSound>();
     }
     return std::make_unique<ControlSound>(std::move(control));
+}
+
+// A game without a library of its own uses whichever the user has registered.
+std::unique_ptr<GameSound> registeredSound(const std::filesystem::path& shipped) {
+    const std::string progId(chimebox::ProgId);
+    if (!platform::component::classIdFromProgId(progId)) {
+        sayWhy("the sound library " + shipped.string() + " is missing");
+        return std::make_unique<SilentSound>();
+    }
+    platform::component::ErrorRecord error;
+    return placed(platform::component::ControlContainer::create(progId, nullptr, &error), error);
+}
+
+}  // namespace
+
+std::unique_ptr<GameSound> createGameSound(const std::filesystem::path& programsFolder) {
+    const std::filesystem::path library = platform::folders::gameLibraryFile(programsFolder);
+    std::error_code missing;
+    if (!std::filesystem::is_regular_file(library, missing)) {
+        return registeredSound(library);
+    }
+    // The game's own library, never the one the registry names: that may be another build's
+    // (one whose loading ends this process) or a damaged file.
+    const std::string progId(chimebox::ProgId);
+    platform::component::ErrorRecord error;
+    platform::component::AutomationObject object = platform::component::AutomationObject::create(
+        library, chimebox::SoundControlClassId, progId, &error);
+    if (!object.valid()) {
+        sayWhy("the sound library " + library.string() + " cannot be loaded (" + error.description +
+               ")");
+        return std::make_unique<SilentSound>();
+    }
+    // Other hosts find the library of the game started last.
+    const platform::component::HResult registered =
+        platform::component::registerUnlessNamed(progId, library);
+    if (platform::component::failed(registered)) {
+        std::fprintf(stderr,
+                     "zelvo: the sound library %s cannot be registered for other programs (%s)\n",
+                     library.c_str(), platform::component::describe(registered).c_str());
+    }
+    return placed(platform::component::ControlContainer::create(std::move(object), nullptr, &error),
+                  error);
 }
 
 }  // namespace shell

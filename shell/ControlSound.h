@@ -1,4 +1,4 @@
-// The game's sounds through the chimebox control, created by its ProgID at run time.
+// The game's sounds through the chimebox control, created from the game's own library at run time.
 #pragma once
 
 #include <filesystem>
@@ -33,10 +33,10 @@ private:
     std::unique_ptr<platform::component::ControlContainer> m_control;
 };
 
-// The game's sound: the control, created from the library that lies beside the programs in
-// `programsFolder` or in its installed place, and registered for the user first when the
-// registry names no library that exists. When the control cannot be created, SilentSound,
-// after one line on standard error that says why.
+// The game's sound: the control, created from the library the game ships (beside the programs in
+// `programsFolder`, or in its installed place) and registered for the user when the registry
+// names another library or none. Only a game that ships no library follows the registry. When
+// the control cannot be created, SilentSound, after one line on standard error that says why.
 std::unique_ptr<GameSound> createGameSound(const std::filesystem::path& programsFolder);
 
 }  // namespace shell

@@ -25,6 +25,7 @@
 #include "picturesets/SetNames.h"
 #include "platform/folders/Folders.h"
 #include "platform/folders/GameFiles.h"
+#include "platform/qttext/QtText.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/shellopen/ShellOpen.h"
 #include "shell/BestScoresForm.h"
@@ -33,8 +34,8 @@
 #include "shell/GameSound.h"
 #include "shell/GameWindowOperations.h"
 #include "shell/Gradient.h"
-#include "shell/InputBlocker.h"
 #include "shell/InstanceHandOff.h"
+#include "shell/MovePlayer.h"
 #include "shell/RulesForm.h"
 #include "shell/StatusStrip.h"
 
@@ -52,10 +53,6 @@ std::string checkText(bool checked) {
     return std::string(checked ? game::settings::CheckedOn : game::settings::CheckedOff);
 }
 
-QString qText(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 }  // namespace
 
 GameForm::GameForm(platform::settings::SettingsStore& store, GameSound& sound,
@@ -68,18 +65,19 @@ GameForm::GameForm(platform::settings::SettingsStore& store, GameSound& sound,
       m_board(new BoardWidget(m_client)),
       m_strip(new StatusStrip(m_twips, m_client)),
       m_menus(buildGameMenus(menuBar(), this)),
-      m_picForm(new picturesets::PicForm(this)),
-      m_input(new InputBlocker(this)) {
+      m_picForm(new picturesets::PicForm(this)) {
     setObjectName(QStringLiteral("GameForm"));
     m_handOffRetry.setSingleShot(true);
     m_handOffRetry.setInterval(ModalRetryMilliseconds);
     connect(&m_handOffRetry, &QTimer::timeout, this, &GameForm::applyPendingHandOff);
     setCentralWidget(m_client);
     m_picForm->setLink(this);
-    m_operations = std::make_unique<GameWindowOperations>(*this, *m_board, *m_strip, *m_input,
-                                                          m_sound, m_store);
+    m_operations =
+        std::make_unique<GameWindowOperations>(*this, *m_board, *m_strip, m_sound, m_store);
     m_game = std::make_unique<game::Game>(*m_operations);
     m_game->setNumberedDeals(true);
+    m_player = new MovePlayer(*m_game, this);
+    connect(m_player, &MovePlayer::finished, this, &GameForm::updateUndoMenu);
     connectControls();
     connectMenus();
     // The board first, then the strip's controls from left to right.
@@ -93,38 +91,30 @@ GameForm::GameForm(platform::settings::SettingsStore& store, GameSound& sound,
 GameForm::~GameForm() {
     // The game's window operations reach the widgets: stop everything before they go.
     m_operations->stopBlinkTimer();
-    m_input->setBlocking(false);
+    delete m_player;
 }
 
+// An event that changes the position sees the board as the position is: a move still shown is
+// shown to its end first.
 template <typename Event>
 void GameForm::gameEvent(Event&& event) {
-    ++m_gameEventDepth;
+    m_player->finish();
     event();
-    --m_gameEventDepth;
-    // What reached the window from outside during the move is done now that it has ended.
-    if (m_gameEventDepth == 0 && m_resizePending) {
-        m_resizePending = false;
-        resizeHandling();
-    }
-    if (m_gameEventDepth == 0) {
-        applyPendingHandOff();
-    }
     updateUndoMenu();
-    if (m_gameEventDepth == 0 && m_closePending) {
-        m_closePending = false;
-        close();
-    }
+}
+
+// A click during a move's showing finishes it and is a move on the board the player now sees.
+void GameForm::click(int tile) {
+    gameEvent([&] { m_player->play(m_game->clickTile(tile)); });
 }
 
 void GameForm::connectControls() {
+    // The hover and the blink work on the position as it will be shown: they let a move go on.
     connect(m_board, &BoardWidget::tileHovered, this,
-            [this](int tile) { gameEvent([&] { m_game->hoverTile(tile); }); });
-    connect(m_board, &BoardWidget::backgroundHovered, this,
-            [this] { gameEvent([&] { m_game->hoverBackground(); }); });
-    connect(m_board, &BoardWidget::tileClicked, this,
-            [this](int tile) { gameEvent([&] { m_game->clickTile(tile); }); });
-    connect(&m_operations->blinkTimer(), &QTimer::timeout, this,
-            [this] { gameEvent([&] { m_game->blinkTick(); }); });
+            [this](int tile) { m_game->hoverTile(tile); });
+    connect(m_board, &BoardWidget::backgroundHovered, this, [this] { m_game->hoverBackground(); });
+    connect(m_board, &BoardWidget::tileClicked, this, &GameForm::click);
+    connect(&m_operations->blinkTimer(), &QTimer::timeout, this, [this] { m_game->blinkTick(); });
     connect(m_strip->resetButton(), &QPushButton::clicked, this,
             [this] { gameEvent([&] { m_game->resetClicked(); }); });
     connect(m_strip->level(), &QComboBox::activated, this, [this](int index) {
@@ -172,7 +162,7 @@ void GameForm::connectMenus() {
     connect(m_menus.Rules, &QAction::triggered, this, &GameForm::showRules);
 }
 
-// Taking back is possible between moves only; the menu follows after every game event.
+// The menu follows the position after every game event.
 void GameForm::updateUndoMenu() {
     m_menus.Undo->setEnabled(m_game->canUndo());
     m_menus.Redo->setEnabled(m_game->canRedo());
@@ -181,7 +171,7 @@ void GameForm::updateUndoMenu() {
 void GameForm::load() {
     m_loading = true;
 
-    // The base size from the design: the board of 18.44 x 11.4 design tiles, the status strip
+    // The base size: the board of 18.44 x 11.4 tiles of 480 twips, the status strip of 435 twips
     // and what the window adds around its client area (the menu bar).
     m_menuBarHeight = menuBar()->sizeHint().height();
     m_base = baseWindowSize(0, m_menuBarHeight * m_twips.perPixelY);
@@ -215,7 +205,7 @@ void GameForm::load() {
     m_game->playStartUpSound();
 
     QString caption = QStringLiteral("%1 - v%2.%3")
-                          .arg(qText(game::AppTitle))
+                          .arg(platform::qttext::toQString(game::AppTitle))
                           .arg(game::VersionMajor)
                           .arg(game::VersionMinor);
     if (game::VersionRevision > 0) {
@@ -357,12 +347,6 @@ void GameForm::resizeHandling() {
     if ((windowState() & Qt::WindowMinimized) || m_inResize) {
         return;
     }
-    // A size the window system gives during a move is laid out when the move has ended: the
-    // move still works on the tiles where they are.
-    if (m_gameEventDepth > 0) {
-        m_resizePending = true;
-        return;
-    }
     m_inResize = true;
     const bool normal = isNormalState();
     QSizeF outer(width() * m_twips.perPixelX, height() * m_twips.perPixelY);
@@ -461,7 +445,9 @@ void GameForm::PaintBackground() {
     m_board->setBackground(gradient);
 }
 
+// The pictures follow the position's codes, so a move still shown is shown to its end first.
 void GameForm::SetPictures(const picturesets::PictureWindow* pictureForm) {
+    m_player->finish();
     if (!m_loading) {
         m_store.WriteSetting(game::settings::PicFile.key, m_picFile.toStdString());
     }
@@ -490,8 +476,8 @@ void GameForm::updatePicturesMenu() {
 }
 
 // A set handed over by a second instance becomes the current set, as a choice in the chooser.
-// Never in the middle of a move (its pauses run events) nor of another hand-off (which runs
-// events too): then only the last name waits for their end.
+// Never in the middle of another hand-off (which runs events): then only the last name waits for
+// its end.
 void GameForm::handedOff(const QString& setName) {
     m_pendingHandOff = setName;
     applyPendingHandOff();
@@ -501,7 +487,7 @@ void GameForm::handedOff(const QString& setName) {
 // when it opened, so a hand-off waits for it to close as well; and for the end of start-up,
 // which stores no setting.
 void GameForm::applyPendingHandOff() {
-    if (!m_pendingHandOff || m_loading || m_gameEventDepth > 0 || m_applyingHandOff) {
+    if (!m_pendingHandOff || m_loading || m_applyingHandOff) {
         return;
     }
     if (QApplication::activeModalWidget() != nullptr) {
@@ -513,7 +499,7 @@ void GameForm::applyPendingHandOff() {
 
 void GameForm::applyHandedOffSets() {
     m_applyingHandOff = true;
-    while (m_pendingHandOff && m_gameEventDepth == 0) {
+    while (m_pendingHandOff) {
         const QString setName = *m_pendingHandOff;
         m_pendingHandOff.reset();
         comeToTheFront();
@@ -521,6 +507,7 @@ void GameForm::applyHandedOffSets() {
         if (m_pendingHandOff || m_shutDown) {
             continue;  // a newer name came meanwhile, or the game is ending
         }
+        m_player->finish();
         m_picFile = setName;
         m_picForm->setPicFile(setName);
         m_picForm->LoadPictures();
@@ -623,7 +610,7 @@ void GameForm::animationClicked(int speed) {
     for (int i = 0; i < static_cast<int>(m_menus.Anim.size()); ++i) {
         m_menus.Anim[i]->setChecked(i == speed);
     }
-    m_game->setAnimationSpeed(speed);
+    m_player->setSpeed(speed);
     if (!m_loading) {
         m_store.WriteSetting(game::settings::AnimSpeed.key, std::to_string(speed));
     }
@@ -660,15 +647,11 @@ void GameForm::webLinkClicked() {
     platform::shellopen::openAddress(siteAddress().toStdString());
 }
 
-// Closing is never refused. During a move (its pauses run events) it waits for the move's end,
-// as the move still works on the window.
+// Closing is never refused and is taken at once: a move still shown is shown to its end (its
+// sounds, the stored best and the game-over question), then "Exit" plays.
 void GameForm::closeEvent(QCloseEvent* event) {
-    if (m_gameEventDepth > 0) {
-        m_closePending = true;
-        event->ignore();
-        return;
-    }
     if (!m_shutDown) {
+        m_player->finish();
         m_shutDown = true;
         m_operations->stopBlinkTimer();
         m_sound.playSound(game::sounds::Exit, true);

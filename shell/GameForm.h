@@ -33,8 +33,8 @@ class BestScoresForm;
 class BoardWidget;
 class GameSound;
 class GameWindowOperations;
-class InputBlocker;
 class InstanceHandOff;
+class MovePlayer;
 class RulesForm;
 class StatusStrip;
 
@@ -74,6 +74,7 @@ public:
     // What the tests and the benchmark look at.
     game::Game& game() { return *m_game; }
     GameWindowOperations& operations() { return *m_operations; }
+    MovePlayer& movePlayer() { return *m_player; }
     BoardWidget& board() { return *m_board; }
     StatusStrip& statusStrip() { return *m_strip; }
     const GameMenus& menus() const { return m_menus; }
@@ -96,6 +97,7 @@ private:
     void connectMenus();
     template <typename Event>
     void gameEvent(Event&& event);
+    void click(int tile);
 
     void restoreWindowSize();
     QSize availableOuterPixels() const;
@@ -132,9 +134,9 @@ private:
     GameMenus m_menus;
     picturesets::PicForm* m_picForm;
     PicDialog m_picDialog;
-    InputBlocker* m_input;
     std::unique_ptr<GameWindowOperations> m_operations;
     std::unique_ptr<game::Game> m_game;
+    MovePlayer* m_player = nullptr;
     QPointer<RulesForm> m_rules;
     QPointer<BestScoresForm> m_bestScores;
 
@@ -152,14 +154,11 @@ private:
     std::array<std::shared_ptr<const Gradient>, 6> m_gradients;
     QSize m_gradientArea;
 
-    int m_gameEventDepth = 0;     // a move with its pauses may be running below this
-    bool m_closePending = false;  // the window was closed during a move; it closes after it
-    // The last set handed over while a move ran or another hand-off was applied; it is applied
-    // when that ends.
+    // The last set handed over while a modal box was open or another hand-off was applied; it is
+    // applied when that ends.
     std::optional<QString> m_pendingHandOff;
     bool m_applyingHandOff = false;
     QTimer m_handOffRetry;
-    bool m_resizePending = false;  // the window changed size during a move
     bool m_shutDown = false;
 };
 

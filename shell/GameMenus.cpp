@@ -23,7 +23,7 @@ QAction* plain(QMenu* menu, const QString& caption, const char* name) {
     return action;
 }
 
-// A shortcut of the window with no menu item: the captions of the design stay as they are.
+// A shortcut of the window with no menu item: the written menus' captions stay as they are.
 QAction* windowShortcut(QWidget* window, const char* name, const QList<QKeySequence>& keys) {
     auto* action = new QAction(QLatin1String(name), window);
     action->setObjectName(QLatin1String(name));

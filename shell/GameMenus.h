@@ -11,11 +11,12 @@ class QWidget;
 
 namespace shell {
 
-// The items by their names in the window's design. The window connects their handlers.
+// The items by their object names. The window connects their handlers.
 struct GameMenus {
     QMenu* Game = nullptr;
-    // Beyond the design: taking back moves, the score table, numbered deals, and shortcuts without an item of
-    // their own (a new deal as the Reset button, the rules as the Rules button, Alt+G).
+    // Not in the written menus: taking back moves, the score table, numbered deals, and shortcuts
+    // without an item of their own (a new deal as the Reset button, the rules as the Rules
+    // button, Alt+G).
     QAction* Undo = nullptr;
     QAction* Redo = nullptr;
     QAction* BestScores = nullptr;

@@ -1,25 +1,21 @@
 // Carrying out the window operations on the board widget, the status strip and the window.
 #include "shell/GameWindowOperations.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
-#include <QEventLoop>
 #include <QLocale>
 #include <QMessageBox>
 #include <chrono>
-#include <cmath>
-#include <thread>
 
 #include "game/Identity.h"
 #include "game/ScoreTable.h"
 #include "picturesets/PicForm.h"
+#include "platform/qttext/QtText.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/shellopen/ShellOpen.h"
 #include "shell/BoardWidget.h"
 #include "shell/CounterBox.h"
 #include "shell/GameForm.h"
 #include "shell/GameSound.h"
-#include "shell/InputBlocker.h"
 #include "shell/RulesForm.h"
 #include "shell/StatusStrip.h"
 
@@ -27,23 +23,16 @@ namespace shell {
 
 namespace {
 
-int milliseconds(double seconds) {
-    return seconds <= 0 ? 0 : static_cast<int>(std::lround(seconds * 1000));
-}
-
-QString title() {
-    return QString::fromUtf8(game::AppTitle.data(), static_cast<qsizetype>(game::AppTitle.size()));
-}
+QString title() { return platform::qttext::toQString(game::AppTitle); }
 
 }  // namespace
 
 GameWindowOperations::GameWindowOperations(GameForm& form, BoardWidget& board, StatusStrip& strip,
-                                           InputBlocker& input, GameSound& sound,
+                                           GameSound& sound,
                                            platform::settings::SettingsStore& store)
     : m_form(form),
       m_board(board),
       m_strip(strip),
-      m_input(input),
       m_sound(sound),
       m_store(store),
       m_scoreStore(platform::settings::SettingsStore::inFile(store.file(), game::ScoreGroup)) {
@@ -80,42 +69,11 @@ void GameWindowOperations::setCounter(game::Counter counter, const std::string& 
     m_strip.counter(counter)->setText(QString::fromStdString(text));
 }
 
-int GameWindowOperations::tileTop(int tile) {
-    return static_cast<int>(rounded(m_board.tileRect(tile).top() * m_form.twips().perPixelY));
-}
-
-int GameWindowOperations::twipsPerPixelY() {
-    return static_cast<int>(rounded(m_form.twips().perPixelY));
-}
-
-void GameWindowOperations::animationTake(int from, int to) { m_board.animationTake(from, to); }
-
-void GameWindowOperations::animationSetTop(int top) {
-    m_board.setAnimationTop(toPixels(top, m_form.twips().perPixelY));
-}
-
-void GameWindowOperations::animationDrop(int to) { m_board.animationDrop(to); }
-
 bool GameWindowOperations::isVisible() { return m_form.isVisible(); }
-
-void GameWindowOperations::enableInput(bool enabled) { m_input.setBlocking(!enabled); }
 
 // Only the board changes during a column shift, so only the board is held back, and it repaints
 // the tiles that changed in one go.
 void GameWindowOperations::holdRepaint(bool held) { m_board.holdRepaint(held); }
-
-void GameWindowOperations::doEvents() { QCoreApplication::processEvents(); }
-
-// A local event loop that a precise (monotonic) timer ends: repaints and blink ticks go on.
-void GameWindowOperations::pause(double seconds) {
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds(seconds), Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-void GameWindowOperations::sleep(double seconds) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds(seconds)));
-}
 
 void GameWindowOperations::startBlinkTimer() { m_blinkTimer.start(); }
 
@@ -124,12 +82,13 @@ void GameWindowOperations::stopBlinkTimer() { m_blinkTimer.stop(); }
 void GameWindowOperations::playSound(std::string_view event) { m_sound.playSound(event, false); }
 
 void GameWindowOperations::message(const std::string& text) {
-    QMessageBox box(QMessageBox::NoIcon, title(), shownText(text), QMessageBox::Ok, &m_form);
+    QMessageBox box(QMessageBox::NoIcon, title(), platform::qttext::withLineBreaks(text),
+                    QMessageBox::Ok, &m_form);
     box.exec();
 }
 
 bool GameWindowOperations::askYesNo(const std::string& text) {
-    QMessageBox box(QMessageBox::NoIcon, title(), shownText(text),
+    QMessageBox box(QMessageBox::NoIcon, title(), platform::qttext::withLineBreaks(text),
                     QMessageBox::Yes | QMessageBox::No, &m_form);
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);

@@ -13,13 +13,11 @@ namespace shell {
 class BoardWidget;
 class GameForm;
 class GameSound;
-class InputBlocker;
 class StatusStrip;
 
 class GameWindowOperations final : public game::WindowOperations {
 public:
-    GameWindowOperations(GameForm& form, BoardWidget& board, StatusStrip& strip,
-                         InputBlocker& input, GameSound& sound,
+    GameWindowOperations(GameForm& form, BoardWidget& board, StatusStrip& strip, GameSound& sound,
                          platform::settings::SettingsStore& store);
 
     // The random source: seeded once at start-up from the clock, or with a fixed seed in tests.
@@ -39,18 +37,8 @@ public:
     void showPractice(bool practice) override;
     void showDealNumber(int number) override;
 
-    int tileTop(int tile) override;
-    int twipsPerPixelY() override;
-    void animationTake(int from, int to) override;
-    void animationSetTop(int top) override;
-    void animationDrop(int to) override;
-
     bool isVisible() override;
-    void enableInput(bool enabled) override;
     void holdRepaint(bool held) override;
-    void doEvents() override;
-    void pause(double seconds) override;
-    void sleep(double seconds) override;
     void startBlinkTimer() override;
     void stopBlinkTimer() override;
 
@@ -71,7 +59,6 @@ private:
     GameForm& m_form;
     BoardWidget& m_board;
     StatusStrip& m_strip;
-    InputBlocker& m_input;
     GameSound& m_sound;
     platform::settings::SettingsStore& m_store;
     platform::settings::SettingsStore m_scoreStore;  // the score table's group of the same file

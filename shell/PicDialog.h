@@ -8,13 +8,12 @@ class QWidget;
 namespace shell {
 
 // The dialog is made when it is used, so that start-up does not pay for it. Its first use in a
-// run starts in the documents folder; the editor clears the initial folder after using it.
+// run starts in the documents folder; the window then sets the folder of the last choice.
 class PicDialog {
 public:
     // "Usable Images" with the four kinds of a set first, then every other kind the editor takes.
     static QString filter();
 
-    QString initialFolder() const { return m_initialFolder; }
     void setInitialFolder(const QString& folder) { m_initialFolder = folder; }
 
     // The chosen file, "" when the player cancels.

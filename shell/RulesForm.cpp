@@ -1,4 +1,4 @@
-// The controls of the rules window at their design places.
+// The controls of the rules window at their places in twips.
 #include "shell/RulesForm.h"
 
 #include <QLabel>
@@ -7,15 +7,10 @@
 #include "game/Board.h"
 #include "game/Identity.h"
 #include "game/RulesText.h"
+#include "platform/qttext/QtText.h"
 #include "platform/shellopen/ShellOpen.h"
 
 namespace shell {
-
-QString shownText(const std::string& text) {
-    QString shown = QString::fromStdString(text);
-    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return shown;
-}
 
 RulesForm::RulesForm(QWidget* owner, const picturesets::PictureWindow& pictures,
                      std::string moreAddress, const Twips& twips)
@@ -25,13 +20,9 @@ RulesForm::RulesForm(QWidget* owner, const picturesets::PictureWindow& pictures,
       m_moreAddress(std::move(moreAddress)),
       m_rulesText(new QLabel(this)),
       m_wild(new QLabel(this)),
-      m_wildRule(new QLabel(
-          QString::fromUtf8(game::WildRule.data(), static_cast<qsizetype>(game::WildRule.size())),
-          this)),
+      m_wildRule(new QLabel(platform::qttext::toQString(game::WildRule), this)),
       m_bomb(new QLabel(this)),
-      m_bombRule(new QLabel(
-          QString::fromUtf8(game::BombRule.data(), static_cast<qsizetype>(game::BombRule.size())),
-          this)),
+      m_bombRule(new QLabel(platform::qttext::toQString(game::BombRule), this)),
       m_closeButton(new QPushButton(QStringLiteral("Close"), this)),
       m_moreButton(new QPushButton(QStringLiteral("More"), this)) {
     setObjectName(QStringLiteral("RulesForm"));
@@ -39,12 +30,12 @@ RulesForm::RulesForm(QWidget* owner, const picturesets::PictureWindow& pictures,
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
     setFixedSize(m_twips.size(6735, 4560));
-    // The design's places are made for a small dialog font.
+    // The places in twips fit the texts in an 8-point dialog font.
     QFont small = font();
     small.setPointSizeF(8);
     setFont(small);
 
-    m_rulesText->setText(shownText(game::rulesText(game::AppTitle)));
+    m_rulesText->setText(platform::qttext::withLineBreaks(game::rulesText(game::AppTitle)));
     m_rulesText->setWordWrap(true);
     m_rulesText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_rulesText->setGeometry(design(120, 60, 6495, 3435));

@@ -41,7 +41,4 @@ private:
     QPushButton* m_moreButton;
 };
 
-// Message texts break their lines with carriage returns; the toolkit breaks at line feeds.
-QString shownText(const std::string& text);
-
 }  // namespace shell

@@ -1,4 +1,4 @@
-// The controls of the status strip at their design places.
+// The controls of the status strip at their places in twips.
 #include "shell/StatusStrip.h"
 
 #include <QComboBox>
@@ -55,8 +55,6 @@ StatusStrip::StatusStrip(const Twips& twips, QWidget* parent)
         QStringLiteral("A move was taken back: this game stores no best score."));
     m_practiceNote->hide();
     m_dealNote->setObjectName(QStringLiteral("DealNote"));
-    m_dealNote->setToolTip(QStringLiteral("The number of this deal: \"Select Deal...\" in the "
-                                          "Game menu deals it again."));
     m_dealNote->hide();
     for (QLabel* label : {m_shapesLabel, m_playLabel, m_scoreLabel, m_bestLabel}) {
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -66,9 +64,9 @@ StatusStrip::StatusStrip(const Twips& twips, QWidget* parent)
     resize(toPixels(8595, m_twips.perPixelX), designHeight());
 }
 
-// Left to right from the design places, moved only where the toolkit's fonts need more room than
-// the design gave: a label is as wide as its text and ends a gap before its box, the Level list
-// shows "10" whole, a counter shows its largest value, and no control starts before the one to
+// Left to right from their places in twips, moved only where the toolkit's fonts need more room
+// than those places give: a label is as wide as its text and ends a gap before its box, the Level
+// list shows "10" whole, a counter shows its largest value, and no control starts before the one to
 // its left ends plus the gap. All labels share one line, centred on the boxes' middle.
 void StatusStrip::arrange() {
     const int gap = toPixels(60, m_twips.perPixelX);
@@ -96,27 +94,48 @@ void StatusStrip::arrange() {
     m_helpButton->setGeometry(design(7560, 45, 795, 315));
 }
 
-// In the gap between "Best" and Rules, which grows with the window: the deal's number, then the
-// practice note, each in the largest font up to the strip's own that fits its share of the gap
-// (at the base size the gap is narrow).
+// In the gap between "Best" and Rules, which grows with the window: the deal's number above the
+// practice note (which has the labels' line while no number shows), each in the largest font up
+// to the strip's own that fits the gap. At the base size the gap is narrow: a number that does not
+// fit with its "Deal" shows alone, down to a smaller font, the whole text in its tooltip. The
+// practice note keeps its place while hidden.
 void StatusStrip::placeNotes() {
     const int margin = toPixels(30, m_twips.perPixelX);
-    int left = m_bestScore->geometry().right() + 1 + margin;
-    const int gap = std::max(1, m_helpButton->x() - margin - left);
-    const bool both = !m_dealNote->isHidden() && !m_practiceNote->isHidden();
-    for (QLabel* note : {m_dealNote, m_practiceNote}) {
-        if (note->isHidden()) continue;
-        const int width = std::max(1, both ? (gap - margin) / 2 : gap);
-        note->setGeometry(left, m_bestLabel->y(), width, m_bestLabel->height());
+    const int left = m_bestScore->geometry().right() + 1 + margin;
+    const int width = std::max(1, m_helpButton->x() - margin - left);
+    const bool dealShown = !m_dealNote->isHidden();
+    const auto fittingFont = [this](const QString& text, int width, bool italic, double smallest) {
         QFont noteFont = font();
-        noteFont.setItalic(note == m_practiceNote);
-        while (noteFont.pointSizeF() > 4.5 &&
-               QFontMetrics(noteFont).horizontalAdvance(note->text()) > width) {
+        noteFont.setItalic(italic);
+        while (noteFont.pointSizeF() > smallest &&
+               QFontMetrics(noteFont).horizontalAdvance(text) > width) {
             noteFont.setPointSizeF(noteFont.pointSizeF() - 0.5);
         }
-        note->setFont(noteFont);
-        left += width + margin;
+        return noteFont;
+    };
+    const QRect line = m_bestLabel->geometry();
+    const QRect upper = design(0, 45, 0, 150);
+    const QRect lower = design(0, 210, 0, 150);
+    const auto rowOf = [&](const QRect& row) { return QRect(left, row.y(), width, row.height()); };
+
+    m_practiceNote->setGeometry(rowOf(dealShown ? lower : line));
+    m_practiceNote->setFont(fittingFont(m_practiceNote->text(), width, true, 4.5));
+    if (!dealShown) {
+        m_dealNote->setGeometry(QRect());
+        return;
     }
+    // The number may use half of each margin: a ten-digit number needs all the room there is.
+    const int half = margin / 2;
+    m_dealNote->setGeometry(left - half, upper.y(), width + 2 * half, upper.height());
+    QString text = m_dealNote->toolTip();
+    const int dealWidth = m_dealNote->width();
+    QFont noteFont = fittingFont(text, dealWidth, false, 4.5);
+    if (QFontMetrics(noteFont).horizontalAdvance(text) > dealWidth) {
+        text = QString::number(m_dealNumber);
+        noteFont = fittingFont(text, dealWidth, false, 4);
+    }
+    m_dealNote->setText(text);
+    m_dealNote->setFont(noteFont);
 }
 
 QRect StatusStrip::design(double left, double top, double width, double height) const {
@@ -137,7 +156,9 @@ void StatusStrip::showPractice(bool practice) {
 }
 
 void StatusStrip::showDealNumber(int number) {
-    m_dealNote->setText(number > 0 ? QStringLiteral("Deal %1").arg(number) : QString());
+    m_dealNumber = number;
+    m_dealNote->setToolTip(number > 0 ? QStringLiteral("Deal %1").arg(number) : QString());
+    m_dealNote->setText(m_dealNote->toolTip());
     m_dealNote->setVisible(number > 0);
     placeNotes();
 }

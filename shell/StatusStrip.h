@@ -14,9 +14,9 @@ namespace shell {
 
 class CounterBox;
 
-// The `Frame` of the window's design. Its controls keep their design places in twips where their
-// texts fit; `HelpButton` moves with the window, so that it keeps the margin of `ResetButton` at
-// the right end.
+// The strip below the board (`Frame`, 435 twips high). Its controls keep their places in twips
+// where their texts fit; `HelpButton` moves with the window, so that it keeps the margin of
+// `ResetButton` at the right end.
 class StatusStrip : public QFrame {
     Q_OBJECT
 
@@ -30,8 +30,9 @@ public:
     QComboBox* level() const { return m_level; }  // entries "3" to "10"
     CounterBox* counter(game::Counter counter) const;
     QPushButton* helpButton() const { return m_helpButton; }
-    // The notes between the best score and Rules: the deal's number ("Deal 1234"; none for a
-    // board that is no numbered deal) and, beside it, the note of a practice game.
+    // The notes between the best score and Rules: the deal's number ("Deal 1234", or the number
+    // alone where the gap is narrow; none for a board that is no numbered deal) and, beside it,
+    // the note of a practice game.
     void showPractice(bool practice);
     void showDealNumber(int number);
     QLabel* practiceNote() const { return m_practiceNote; }
@@ -56,6 +57,7 @@ private:
     QPushButton* m_helpButton;
     QLabel* m_practiceNote;
     QLabel* m_dealNote;
+    int m_dealNumber = 0;
 };
 
 }  // namespace shell

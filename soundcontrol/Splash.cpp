@@ -14,6 +14,7 @@
 #include <cmath>
 #include <memory>
 
+#include "platform/qttext/QtText.h"
 #include "platform/twips/Twips.h"
 #include "soundcontrol/ControlPicture.h"
 #include "soundcontrol/VersionInfo.h"
@@ -28,9 +29,7 @@ constexpr int MinimumTitleSize = 14;
 // A size at which any one line is taller than the title's label: the fitting stops there.
 constexpr int LargestTitleSize = 400;
 
-QString text(std::string_view value) {
-    return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
-}
+QString text(std::string_view value) { return platform::qttext::toQString(value); }
 
 QFont timesFont(double points, bool bold, bool italic) {
     // Metric-compatible stand-ins first, where the original face is not installed.
@@ -266,7 +265,8 @@ void Splash::openWithBoxDisabled(const QStringList& targets, int showCommand) {
 }
 
 void Splash::paintEvent(QPaintEvent* event) {
-    // The box ends at its bottom line, whatever its design height.
+    // The box ends at its bottom line, its client height of 3240 twips, whatever height it was
+    // given.
     const int clientHeight = platform::twips::toPixels(ClientHeight, twipsPerPixelY());
     if (height() != clientHeight) {
         setFixedHeight(clientHeight);

@@ -12,8 +12,8 @@ class QPushButton;
 
 namespace chimebox {
 
-// Places and sizes are kept in twips as designed and turned into pixels with the screen's
-// twips per pixel (1440 / logical dpi).
+// Places and sizes are kept in twips (the box 6105 x 3660, its client area 3240 high) and turned
+// into pixels with the screen's twips per pixel (1440 / logical dpi).
 class Splash : public QDialog {
 public:
     // Opens a folder, a file or a web address; the show command is the one the box passes

@@ -29,8 +29,8 @@ CommandOutcome CommandRunner::run(std::string_view line) {
         m_game.resetClicked();
     } else if (name == "deal") {
         int number = 0;
-        if (!wantArguments(1) || !game::parseWholeNumber(args[1], game::FirstDealNumber,
-                                                         game::LastDealNumber, number)) {
+        if (!wantArguments(1) ||
+            !game::parseWholeNumber(args[1], game::FirstDealNumber, game::LastDealNumber, number)) {
             return {false, "deal wants no number or one from 1 to 2147483647"};
         }
         m_game.dealNumbered(number);
@@ -49,7 +49,7 @@ CommandOutcome CommandRunner::run(std::string_view line) {
         if (name == "hover") {
             m_game.hoverTile(tile);
         } else {
-            m_game.clickTile(tile);
+            m_window.showMove(m_game, m_game.clickTile(tile));
         }
     } else if (name == "background" && wantArguments(0)) {
         m_game.hoverBackground();

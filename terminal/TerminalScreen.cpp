@@ -362,7 +362,7 @@ int TerminalScreen::play() {
                 moveCursor(1, 0);
                 break;
             case Key::Select:
-                m_game.clickTile(game::cellIndex(m_column, m_row));
+                m_window.showMove(m_game, m_game.clickTile(game::cellIndex(m_column, m_row)));
                 hoverCursor();  // the pointer rests over whatever fell into its place
                 break;
             case Key::Other:

@@ -32,9 +32,6 @@ TextWindow::TextWindow(platform::settings::SettingsStore& settings, std::ostream
       m_out(out),
       m_random(seed) {}
 
-// Tiles of 32 pixels at 15 twips a pixel, as in the window's base size.
-int TextWindow::tileTop(int tile) { return (game::rowOf(tile) * 32) * 15; }
-
 void TextWindow::playSoundEvent(std::string_view event, bool waits) {
     if (!m_soundsEnabled) return;
     if (m_presenter) {
@@ -44,8 +41,8 @@ void TextWindow::playSoundEvent(std::string_view event, bool waits) {
     m_out << "sound: " << event << (waits ? " (wait)" : "") << '\n';
 }
 
-void TextWindow::doEvents() {
-    if (m_presenter) m_presenter->redraw();
+void TextWindow::showMove(game::Game& game, const game::MoveSteps& steps) {
+    game.showSteps(steps, [this](double seconds) { pause(seconds); });
 }
 
 void TextWindow::pause(double seconds) {

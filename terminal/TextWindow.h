@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 
+#include "game/Game.h"
 #include "game/WindowOperations.h"
 #include "platform/settings/SettingsStore.h"
 
@@ -34,6 +35,10 @@ public:
 
     // A sound call of the front end itself; `waits` marks one that returns at its end.
     void playSoundEvent(std::string_view event, bool waits);
+    // Shows a move's steps at once: a script gets a line for each pause, a player's screen is
+    // drawn and waits for it.
+    void showMove(game::Game& game, const game::MoveSteps& steps);
+    void pause(double seconds);
 
     void createTile(int) override {}
     void showPicture(int, int) override {}
@@ -46,17 +51,8 @@ public:
     void setCounter(game::Counter, const std::string&) override {}
     void showPractice(bool practice) override;
     void showDealNumber(int number) override;
-    int tileTop(int tile) override;
-    int twipsPerPixelY() override { return 15; }
-    void animationTake(int, int) override {}
-    void animationSetTop(int) override {}
-    void animationDrop(int) override {}
     bool isVisible() override { return m_visible; }
-    void enableInput(bool) override {}
     void holdRepaint(bool) override {}
-    void doEvents() override;
-    void pause(double seconds) override;
-    void sleep(double seconds) override { pause(seconds); }
     void startBlinkTimer() override { m_blinkTimer = true; }
     void stopBlinkTimer() override { m_blinkTimer = false; }
     void playSound(std::string_view event) override { playSoundEvent(event, false); }

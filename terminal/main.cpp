@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
         settings.ReadSetting(game::settings::Shapes.key, game::settings::Shapes.fallback)));
 
     // Everything that can be wrong with the input is found before anything runs.
-    std::optional<game::Position> start;
+    std::optional<game::StartPosition> start;
     if (options.boardFile) {
         const auto text = readFile(*options.boardFile);
         if (!text) {
@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
                       << error->message << '\n';
             return BadInput;
         }
-        start = std::get<game::Position>(position);
+        start = std::get<game::StartPosition>(position);
     }
     std::unique_ptr<std::istream> scriptFile;
     if (options.scriptFile && *options.scriptFile != "-") {

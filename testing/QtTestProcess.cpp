@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "platform/folders/Folders.h"
+#include "testing/TestDevices.h"
 
 namespace testing_support {
 
@@ -29,6 +30,7 @@ QtTestProcess::QtTestProcess() {
         qputenv("QT_QPA_PLATFORM",
                 "offscreen:configfile=" + QByteArray::fromStdString(screen.string()));
     }
+    chooseTestDevices();
 }
 
 }  // namespace testing_support

@@ -9,7 +9,7 @@ namespace testing_support {
 // beside the built programs), and, unless the caller names another platform or offscreen
 // options of its own, the offscreen platform with one screen of a common desktop's size (1920 x
 // 1080 at 96 dpi, wider than the board's ratio), so that window sizes do not depend on the machine
-// that runs the tests.
+// that runs the tests; sound goes to the silent driver unless the caller names one (TestDevices.h).
 class QtTestProcess {
 public:
     QtTestProcess();

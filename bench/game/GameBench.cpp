@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <random>
+#include <vector>
 
 #include "game/Game.h"
 
@@ -20,17 +21,8 @@ public:
     void paintBackground() override { ++operations; }
     void setCounter(game::Counter, const std::string&) override { ++operations; }
     void showPractice(bool) override { ++operations; }
-    int tileTop(int tile) override { return game::rowOf(tile) * 480; }
-    int twipsPerPixelY() override { return 15; }
-    void animationTake(int, int) override { ++operations; }
-    void animationSetTop(int) override { ++operations; }
-    void animationDrop(int) override { ++operations; }
     bool isVisible() override { return true; }
-    void enableInput(bool) override { ++operations; }
     void holdRepaint(bool) override { ++operations; }
-    void doEvents() override { ++operations; }
-    void pause(double) override { ++operations; }
-    void sleep(double) override { ++operations; }
     void startBlinkTimer() override { ++operations; }
     void stopBlinkTimer() override { ++operations; }
     void playSound(std::string_view) override { ++operations; }
@@ -57,7 +49,7 @@ public:
 void HoverOneGroupOf198(benchmark::State& state) {
     CountingWindow window;
     game::Game game(window);
-    game::Position board;
+    game::StartPosition board;
     board.level = 3;
     board.codes.fill(1);
     game.loadPosition(board);
@@ -72,7 +64,7 @@ BENCHMARK(HoverOneGroupOf198);
 
 // A dealt level-5 board, and the tile of its largest group.
 struct DealtBoard {
-    game::Position position;
+    game::StartPosition position;
     int tile = 0;
 };
 
@@ -108,11 +100,43 @@ void MoveOnAFullBoard(benchmark::State& state) {
         game.loadPosition(dealt.position);
         game.hoverTile(dealt.tile);
         state.ResumeTiming();
-        game.clickTile(dealt.tile);
+        game.showSteps(game.clickTile(dealt.tile), [&window](double) { ++window.operations; });
         benchmark::DoNotOptimize(game.totalScore());
     }
+    state.SetLabel("the game's move with its steps shown on a counting view");
 }
 BENCHMARK(MoveOnAFullBoard);
+
+// The random numbers of a game, drawn once from a fixed seed.
+class FixedDraws final : public game::DrawSource {
+public:
+    double draw(std::size_t index) override {
+        while (values.size() <= index) {
+            values.push_back(std::uniform_real_distribution<double>(0, 1)(source));
+        }
+        return values[index];
+    }
+
+    std::mt19937 source{4242};
+    std::vector<double> values;
+};
+
+// The pure move function on a copy of the position, as a hint search runs it: the move compute.
+void MoveComputeOnAFullBoard(benchmark::State& state) {
+    const DealtBoard dealt = dealtBoard();
+    CountingWindow window;
+    game::Game game(window);
+    game.loadPosition(dealt.position);
+    game.hoverTile(dealt.tile);
+    const game::Position before = game.position();
+    FixedDraws draws;
+    for (auto _ : state) {
+        const game::MoveResult result = game::applyMove(before, dealt.tile, game.rules(), draws);
+        benchmark::DoNotOptimize(result.position.totalScore);
+    }
+    state.SetLabel("position in, position and steps out, no view");
+}
+BENCHMARK(MoveComputeOnAFullBoard);
 
 // A game on the dealt board after the move on its largest group.
 struct AfterOneMove {
@@ -163,13 +187,16 @@ void UndoAndRedoAWholeGame(benchmark::State& state) {
     game.deal();
     std::mt19937 player(7);
     int moves = 0;
-    while (!game.gameOver()) {
+    // Every move short of the last: an ended game takes nothing back.
+    for (int tries = 0; tries < 100000; ++tries) {
         const int tile = std::uniform_int_distribution<int>(0, game::CellCount - 1)(player);
         game.hoverTile(tile);
-        if (game.markCount() >= 2 || game.code(tile) == game::Bomb) {
-            game.clickTile(tile);
-            ++moves;
+        if (game.markCount() < 2 && game.code(tile) != game::Bomb) continue;
+        if (game::applyMove(game.position(), tile, game.rules(), game.draws()).position.gameOver) {
+            continue;
         }
+        game.clickTile(tile);
+        ++moves;
     }
     for (auto _ : state) {
         while (game.canUndo()) game.undo();
@@ -186,7 +213,7 @@ BENCHMARK(UndoAndRedoAWholeGame);
 void GameOverScanWithoutGroups(benchmark::State& state) {
     CountingWindow window;
     game::Game game(window);
-    game::Position board;
+    game::StartPosition board;
     board.level = 5;
     for (int tile = 0; tile < game::CellCount; ++tile) {
         board.codes[tile] = (game::columnOf(tile) + game::rowOf(tile)) % 2 + 1;

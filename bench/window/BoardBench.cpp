@@ -70,8 +70,8 @@ Window& window() {
 
 // Columns 0 and 1 hold a group of 20 tiles of shape 1; the rest is a chequer of shapes 2 and 3
 // with one pair of shape 4, so that the game goes on after the move.
-game::Position twentyTileGroup() {
-    game::Position position;
+game::StartPosition twentyTileGroup() {
+    game::StartPosition position;
     position.level = 4;
     for (int tile = 0; tile < game::CellCount; ++tile) {
         const int column = game::columnOf(tile);
@@ -87,7 +87,7 @@ game::Position twentyTileGroup() {
 void clickOnTwentyTiles(benchmark::State& state) {
     Window& w = window();
     w.resize(1.5);
-    const game::Position position = twentyTileGroup();
+    const game::StartPosition position = twentyTileGroup();
     for (auto _ : state) {
         w.form->game().loadPosition(position);
         w.send(QEvent::MouseMove, 0);
@@ -107,7 +107,7 @@ void keyClickOnTwentyTiles(benchmark::State& state) {
     Window& w = window();
     w.resize(1.5);
     w.form->board().setFocus();
-    const game::Position position = twentyTileGroup();
+    const game::StartPosition position = twentyTileGroup();
     for (auto _ : state) {
         w.form->game().loadPosition(position);
         w.form->board().setCursorTile(game::cellIndex(1, 0));

@@ -9,7 +9,7 @@ namespace {
 
 // Level 5 with shape order 0..9: the game's shapes are 1 to 5. The first random draw below 5
 // that names the bomb's shape is taken from `randomValues`.
-Position bombBoard() { return position(bottomRows({"B1223", "4112", "55"})); }
+StartPosition bombBoard() { return position(bottomRows({"B1223", "4112", "55"})); }
 
 TEST(Bomb, OneHoverGivesOneBlinkWithTheSameShapeEveryTime) {
     RecordingWindow window;
@@ -42,19 +42,24 @@ TEST(Bomb, OneHoverGivesOneBlinkWithTheSameShapeEveryTime) {
 TEST(Bomb, TheBlastClearsItsShapeScoresNothingAndRefillsWithoutIt) {
     RecordingWindow window;
     Game game(window);
-    Position board = bombBoard();
+    StartPosition board = bombBoard();
     board.reserves.fill(4);
     // Full columns so that the reserves are consistent: fill every empty cell with 3s and 4s.
     for (int tile = 0; tile < CellCount; ++tile) {
         if (board.codes[tile] == Empty) board.codes[tile] = 3 + (tile % 2);
     }
     game.loadPosition(board);
-    window.randomValues = {0.0};  // Int(0 * 5) = 0: shape 1
+    // Int(0 * 5) = 0: the bomb clears shape 1. Every refill then draws shape 1 first (0.1) and
+    // shape 3 (0.5) when it draws again, so a refill that keeps the bomb's shape shows at once.
+    window.randomValues = {0.0};
+    for (int refill = 0; refill < 8; ++refill) {
+        window.randomValues.insert(window.randomValues.end(), {0.1, 0.5});
+    }
     const int before = game.shapesRemaining();
     int ones = 0;
     for (int tile = 0; tile < CellCount; ++tile) ones += game.code(tile) == 1;
     window.clear();
-    game.clickTile(10);
+    window.click(game, 10);
 
     EXPECT_EQ(game.bombShape(), 1);
     EXPECT_EQ(window.operations("sound"), std::vector<std::string>{"sound Explosion"});
@@ -77,9 +82,9 @@ TEST(Bomb, ABombWhoseShapeIsGoneRemovesOnlyItself) {
     RecordingWindow window;
     Game game(window);
     window.randomValues = {0.99};  // Int(0.99 * 5) = 4: shape 5, with no tile on the board
-    Position noFive = position(bottomRows({"B1223", "4112"}));
+    StartPosition noFive = position(bottomRows({"B1223", "4112"}));
     game.loadPosition(noFive);
-    game.clickTile(10);
+    window.click(game, 10);
     EXPECT_EQ(game.bombShape(), 5);
     EXPECT_EQ(game.shapesRemaining(), 8);
     EXPECT_EQ(game.code(10), 4);  // the 4 above fell into the bomb's place
@@ -93,7 +98,7 @@ TEST(Bomb, AMoveOrADealStopsABlinkAndPutsTheBombBack) {
     game.blinkTick();  // showing the shape
     window.clear();
     game.hoverTile(cellIndex(1, 9));  // the pair of 1s
-    game.clickTile(cellIndex(1, 9));
+    window.click(game, cellIndex(1, 9));
     EXPECT_FALSE(game.blinkRunning());
     EXPECT_EQ(window.operations("picture 10 "), std::vector<std::string>{"picture 10 11"});
     window.clear();
@@ -120,7 +125,7 @@ TEST(Wild, TwoTouchingWildTilesAreAGroupWorthOnePoint) {
     game.loadPosition(position(bottomRows({"WW1", "2"})));
     game.hoverTile(10);
     ASSERT_EQ(game.markCount(), 2);
-    game.clickTile(10);
+    window.click(game, 10);
     EXPECT_EQ(game.playPoints(), 1);
     EXPECT_EQ(game.code(cellIndex(0, 10)), 2);
 }

@@ -21,7 +21,7 @@ TEST_P(PointsOfAMove, AreTheSquareOfOneLessThanTheTilesRemoved) {
     // A row of `tiles` 1s with a pair of 2s left over, so that the game goes on.
     game.loadPosition(position(bottomRows({std::string(tiles, '1') + "22"})));
     game.hoverTile(cellIndex(0, 10));
-    game.clickTile(cellIndex(0, 10));
+    window.click(game, cellIndex(0, 10));
     EXPECT_EQ(game.playPoints(), GetParam().points);
     EXPECT_EQ(game.totalScore(), GetParam().points);
     EXPECT_FALSE(game.gameOver());
@@ -36,12 +36,12 @@ TEST(GameEnd, ClearingTheWholeBoardDoublesPast16Bits) {
     RecordingWindow window;
     window.settings["Best3"] = "500";
     Game game(window);
-    Position full;
+    StartPosition full;
     full.level = 3;
     full.codes.fill(1);
     game.loadPosition(full);
     game.hoverTile(0);
-    game.clickTile(0);
+    window.click(game, 0);
 
     EXPECT_EQ(game.playPoints(), 38809);
     EXPECT_EQ(game.totalScore(), 77618);
@@ -70,7 +70,7 @@ TEST(GameEnd, AnsweringYesOpensTheScoreAddress) {
     Game game(window);
     game.loadPosition(position(bottomRows({"1123"})));
     game.hoverTile(0 * 11 + 10);
-    game.clickTile(10);
+    window.click(game, 10);
     ASSERT_TRUE(game.gameOver());
     EXPECT_EQ(window.operations("setting"), std::vector<std::string>{"setting Best5=1"});
     EXPECT_EQ(window.operations("open"),
@@ -85,13 +85,43 @@ TEST(GameEnd, TheBestIsStoredOnlyAtGameOverAndForgottenByANewDeal) {
     Game game(window);
     game.loadPosition(position(bottomRows({"1111122"})));
     game.hoverTile(10);
-    game.clickTile(10);
+    window.click(game, 10);
     EXPECT_EQ(game.highScore(), 16);
     EXPECT_EQ(window.counters[Counter::BestScore], "16");
     EXPECT_TRUE(window.operations("setting").empty());
     game.resetClicked();
     EXPECT_EQ(game.highScore(), 3);
 }
+
+struct StoredBestCase {
+    const char* name;
+    const char* storedBest;
+    std::string bottomRow;  // the move takes the 1s at the left; nothing is left to remove then
+    const char* written;
+};
+
+void PrintTo(const StoredBestCase& item, std::ostream* out) { *out << item.name; }
+
+class AtTheEnd : public ::testing::TestWithParam<StoredBestCase> {};
+
+TEST_P(AtTheEnd, TheStoredBestIsTheHigherOfItAndTheFinalScore) {
+    RecordingWindow window;
+    window.settings["Best5"] = GetParam().storedBest;
+    Game game(window);
+    game.loadPosition(position(bottomRows({GetParam().bottomRow})));
+    game.hoverTile(10);
+    window.click(game, 10);
+    ASSERT_TRUE(game.gameOver());
+    EXPECT_EQ(window.settings["Best5"], GetParam().written);
+    EXPECT_EQ(window.counters[Counter::BestScore], GetParam().written);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scores, AtTheEnd,
+                         ::testing::Values(StoredBestCase{"ALowerScore", "20", "11123", "20"},
+                                           StoredBestCase{"AnEqualScore", "4", "11123", "4"},
+                                           StoredBestCase{"AHigherScore", "3", "11123", "4"},
+                                           StoredBestCase{"NoStoredBest", "", "1123", "1"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct GoesOnCase {
     const char* name;
@@ -107,7 +137,7 @@ TEST_P(AfterAMove, TheGameEndsOnlyWithoutBombAndPartners) {
     Game game(window);
     game.loadPosition(position(bottomRows({"99" + GetParam().bottomRow})));
     game.hoverTile(10);
-    game.clickTile(10);
+    window.click(game, 10);
     EXPECT_EQ(game.gameOver(), GetParam().over);
     EXPECT_EQ(window.operations("question").size(), GetParam().over ? 1u : 0u);
 }
@@ -125,10 +155,10 @@ TEST(GameEnd, ClicksAfterTheEndDoNothing) {
     Game game(window);
     game.loadPosition(position(bottomRows({"1123"})));
     game.hoverTile(10);
-    game.clickTile(10);
+    window.click(game, 10);
     ASSERT_TRUE(game.gameOver());
     window.clear();
-    game.clickTile(cellIndex(0, 10));
+    window.click(game, cellIndex(0, 10));
     EXPECT_TRUE(window.operations().empty());
     game.resetClicked();
     EXPECT_FALSE(game.gameOver());

@@ -100,7 +100,7 @@ TEST(Hover, ThePartnerQueryMarksNothing) {
 TEST(Hover, WholeBoardIsOneGroup) {
     RecordingWindow window;
     Game game(window);
-    Position full;
+    StartPosition full;
     full.level = 3;
     full.codes.fill(2);
     game.loadPosition(full);

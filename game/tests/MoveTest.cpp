@@ -3,6 +3,7 @@
 
 #include "BoardFixture.h"
 #include "RecordingWindow.h"
+#include "game/SoundEvents.h"
 
 namespace game::testing {
 namespace {
@@ -54,7 +55,7 @@ TEST(Move, RemovesTheMarkedGroupAndPacksColumnsKeepingOrder) {
     window.clear();
     game.hoverTile(cellIndex(0, 9));  // the lower pair of 2s
     ASSERT_EQ(game.markCount(), 2);
-    game.clickTile(cellIndex(0, 9));
+    window.click(game, cellIndex(0, 9));
 
     EXPECT_EQ(window.operations("sound"), std::vector<std::string>{"sound Move Shapes"});
     EXPECT_EQ(game.playPoints(), 1);
@@ -67,9 +68,6 @@ TEST(Move, RemovesTheMarkedGroupAndPacksColumnsKeepingOrder) {
     EXPECT_EQ(rows[6], padded("4"));
     EXPECT_EQ(rows[5], padded(""));
     EXPECT_EQ(brokenInvariant(game), "");
-    // Input is given back at the end; the first operation of the move takes it away.
-    EXPECT_EQ(window.operations("disable").size(), 1u);
-    EXPECT_EQ(window.operations("enable").size(), 1u);
 }
 
 TEST(Move, TwoHolesInOneColumnCloseInOnePass) {
@@ -79,7 +77,7 @@ TEST(Move, TwoHolesInOneColumnCloseInOnePass) {
     game.loadPosition(position(bottomRows({"11", "31", "11", "5", "6"})));
     game.hoverTile(cellIndex(0, 10));
     ASSERT_EQ(game.markCount(), 5);
-    game.clickTile(cellIndex(0, 10));
+    window.click(game, cellIndex(0, 10));
     const auto rows = boardRows(game);
     EXPECT_EQ(rows[10], padded("3"));
     EXPECT_EQ(rows[9], padded("5"));
@@ -94,7 +92,7 @@ TEST(Move, AClickOnAnUnmarkedTileRemovesNothing) {
     game.hoverTile(cellIndex(0, 10));
     const auto before = boardRows(game);
     window.clear();
-    game.clickTile(cellIndex(0, 10));
+    window.click(game, cellIndex(0, 10));
     EXPECT_EQ(boardRows(game), before);
     EXPECT_TRUE(window.operations("sound Move").empty());
     EXPECT_EQ(window.counters[Counter::PlayScore], "0");
@@ -113,7 +111,7 @@ TEST(Move, AColumnGetsAsManyNewTilesAsItsReserveAllows) {
     game.hoverTile(cellIndex(0, 10));
     ASSERT_EQ(game.markCount(), 4);  // three in column 0, one in column 1
     window.clear();
-    game.clickTile(cellIndex(0, 10));
+    window.click(game, cellIndex(0, 10));
     EXPECT_EQ(game.columnReserve(0), 0);
     EXPECT_EQ(game.columnReserve(1), 4);
     EXPECT_EQ(game.code(cellIndex(0, 0)), Empty);  // 3 lost, 2 came in
@@ -134,7 +132,7 @@ TEST(Move, EmptyColumnsCloseUpAndTakeTheirReservesAlong) {
     game.loadPosition(position(text));
     game.hoverTile(cellIndex(1, 10));
     ASSERT_EQ(game.markCount(), 3);
-    game.clickTile(cellIndex(1, 10));
+    window.click(game, cellIndex(1, 10));
     EXPECT_EQ(game.code(cellIndex(0, 10)), 2);
     EXPECT_EQ(game.code(cellIndex(1, 10)), 4);  // column 17 moved into column 1 in one move
     EXPECT_EQ(game.code(cellIndex(1, 0)), 5);
@@ -145,20 +143,33 @@ TEST(Move, EmptyColumnsCloseUpAndTakeTheirReservesAlong) {
     EXPECT_EQ(window.operations("hold").size(), window.operations("resume").size());
 }
 
-TEST(Move, FallAnimationStepsTheImageDownInWholeTwips) {
+// The position changes at once; the view only changes as the steps are shown.
+TEST(Move, ChangesThePositionAtOnceAndTheViewOnlyThroughItsSteps) {
     RecordingWindow window;
     Game game(window);
-    game.setAnimationSpeed(1);  // Fast: 9 pixels a step, 135 twips at 15 twips a pixel
     game.loadPosition(position(bottomRows({"11", "3"})));
     game.hoverTile(cellIndex(0, 10));
     window.clear();
-    game.clickTile(cellIndex(0, 10));
-    // The 3 falls from row 9 to row 10: one tile height of 32 pixels = 480 twips.
-    EXPECT_EQ(window.operations("animtake"), std::vector<std::string>{"animtake 9 10"});
-    EXPECT_EQ(window.operations("animtop"),
-              (std::vector<std::string>{"animtop 4545", "animtop 4680", "animtop 4815"}));
-    EXPECT_EQ(window.operations("animdrop"), std::vector<std::string>{"animdrop 10"});
+    const MoveSteps steps = game.clickTile(cellIndex(0, 10));
     EXPECT_EQ(game.code(cellIndex(0, 10)), 3);
+    EXPECT_EQ(game.totalScore(), 1);
+    EXPECT_TRUE(window.operations("blank").empty());
+    EXPECT_TRUE(window.operations("move").empty());
+    EXPECT_TRUE(window.operations("sound").empty());
+    // The marks of the removed group are cleared at once, for the hover of the next move.
+    EXPECT_EQ(window.operations("unmark").size(), 2u);
+
+    // The 3 falls from row 9 to row 10, and column 1 (now empty) has nothing to close up.
+    const MoveSteps expected = {
+        steps::Sound{sounds::MoveShapes},     steps::TileRemoved{cellIndex(0, 10)},
+        steps::TileRemoved{cellIndex(1, 10)}, steps::Fall{cellIndex(0, 9), cellIndex(0, 10)},
+        steps::Counters{1, 1, 1, 1},          steps::StoreBest{5, 1},
+        steps::Sound{sounds::GameOver},       steps::GameOverQuestion{1}};
+    EXPECT_EQ(steps, expected);
+    game.showSteps(steps, [](double) {});
+    EXPECT_EQ(window.operations("move"), std::vector<std::string>{"move 9 10"});
+    EXPECT_EQ(window.operations("sound"),
+              (std::vector<std::string>{"sound Move Shapes", "sound Game Over"}));
 }
 
 }  // namespace

@@ -9,8 +9,11 @@ void RecordingWindow::setCounter(Counter counter, const std::string& text) {
     counters[counter] = text;
 }
 
-void RecordingWindow::pause(double seconds) {
-    record("pause " + std::to_string(seconds).substr(0, 4));
+MoveSteps RecordingWindow::click(Game& game, int tile) {
+    MoveSteps steps = game.clickTile(tile);
+    game.showSteps(
+        steps, [this](double seconds) { record("pause " + std::to_string(seconds).substr(0, 4)); });
+    return steps;
 }
 
 bool RecordingWindow::askYesNo(const std::string& text) {
@@ -59,12 +62,12 @@ std::vector<std::string> RecordingWindow::operations(const std::string& prefix) 
     return found;
 }
 
-Position position(const std::string& text, int level) {
+StartPosition position(const std::string& text, int level) {
     auto parsed = parsePosition(text, level);
     if (auto* error = std::get_if<PositionError>(&parsed)) {
         throw std::invalid_argument("line " + std::to_string(error->line) + ": " + error->message);
     }
-    return std::get<Position>(parsed);
+    return std::get<StartPosition>(parsed);
 }
 
 }  // namespace game::testing

@@ -32,19 +32,8 @@ public:
     void paintBackground() override { record("background"); }
     void setCounter(Counter counter, const std::string& text) override;
     void showPractice(bool practice) override { record(practice ? "practice on" : "practice off"); }
-    int tileTop(int tile) override { return (rowOf(tile) * 32 + 6) * 15; }
-    int twipsPerPixelY() override { return 15; }
-    void animationTake(int from, int to) override {
-        record("animtake " + std::to_string(from) + " " + std::to_string(to));
-    }
-    void animationSetTop(int top) override { record("animtop " + std::to_string(top)); }
-    void animationDrop(int to) override { record("animdrop " + std::to_string(to)); }
     bool isVisible() override { return visible; }
-    void enableInput(bool enabled) override { record(enabled ? "enable" : "disable"); }
     void holdRepaint(bool held) override { record(held ? "hold" : "resume"); }
-    void doEvents() override { record("events"); }
-    void pause(double seconds) override;
-    void sleep(double seconds) override { record("sleep " + std::to_string(seconds)); }
     void startBlinkTimer() override { record("timer on"); }
     void stopBlinkTimer() override { record("timer off"); }
     void playSound(std::string_view event) override { record("sound " + std::string(event)); }
@@ -59,6 +48,9 @@ public:
     LocalDateTime now() override { return clock; }
     std::string thousandsSeparator() override { return ","; }
     std::string decimalSeparator() override { return "."; }
+
+    // A click on `tile` with its steps shown at once, the pauses recorded as "pause S".
+    MoveSteps click(Game& game, int tile);
 
     // The recorded operations that start with `prefix`, in order.
     std::vector<std::string> operations(const std::string& prefix = "") const;
@@ -82,6 +74,6 @@ private:
 };
 
 // A position from board rows (and optional header lines) for the tests.
-Position position(const std::string& text, int level = 5);
+StartPosition position(const std::string& text, int level = 5);
 
 }  // namespace game::testing

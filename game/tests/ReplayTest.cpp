@@ -37,7 +37,7 @@ ScoreEntry playScoredGame(RecordingWindow& window, int level, int number) {
             break;
         }
         game.hoverTile(tile);
-        game.clickTile(tile);
+        window.click(game, tile);
     }
     const auto table = readScoreTable(window, level);
     EXPECT_EQ(table.size(), 1u);
@@ -97,11 +97,11 @@ TEST(Replay, APracticeGameKeepsNoEntry) {
     game.dealNumbered(99);
     int tile = firstGroupTile(game);
     game.hoverTile(tile);
-    game.clickTile(tile);
+    window.click(game, tile);
     game.undo();
     while (!game.gameOver() && (tile = firstGroupTile(game)) >= 0) {
         game.hoverTile(tile);
-        game.clickTile(tile);
+        window.click(game, tile);
     }
     EXPECT_TRUE(readScoreTable(window, game.level()).empty());
 }

@@ -23,22 +23,28 @@ TEST_P(StoredEntry, ReadsOnlyWhatTheTableWrites) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, StoredEntry,
-    ::testing::Values(EntryCase{"1234 2026-12-30 09:05 57",
-                                ScoreEntry{1234, "2026-12-30 09:05", 57, 0, ""}},
-                      EntryCase{"0 2002-06-01 23:59 0", ScoreEntry{0, "2002-06-01 23:59", 0, 0, ""}},
-                      EntryCase{"1234 2026-12-30 09:05 2 2147483647 AkB*c",
-                                ScoreEntry{1234, "2026-12-30 09:05", 2, 2147483647, "AkB*c"}},
-                      EntryCase{"0 2026-12-30 09:05 0 17 -",
-                                ScoreEntry{0, "2026-12-30 09:05", 0, 17, ""}},
-                      EntryCase{"12 2026-12-30 09:05 3 0 Ak", std::nullopt},
-                      EntryCase{"12 2026-12-30 09:05 3 2147483648 Ak", std::nullopt},
-                      EntryCase{"", std::nullopt}, EntryCase{"-5 2026-12-30 09:05 3", std::nullopt},
-                      EntryCase{"12 2026-13-30 09:05 3", std::nullopt},
-                      EntryCase{"12 2026-12-30 24:00 3", std::nullopt},
-                      EntryCase{"12 2026-12-30 09:05", std::nullopt},
-                      EntryCase{"12 2026-12-30 09:05 3 extra", std::nullopt},
-                      EntryCase{"99999999999 2026-12-30 09:05 3", std::nullopt},
-                      EntryCase{"@Invalid()", std::nullopt}));
+    ::testing::Values(
+        EntryCase{"1234 2026-12-30 09:05 57", ScoreEntry{1234, "2026-12-30 09:05", 57, 0, ""}},
+        EntryCase{"0 2002-06-01 23:59 0", ScoreEntry{0, "2002-06-01 23:59", 0, 0, ""}},
+        EntryCase{"1234 2026-12-30 09:05 2 2147483647 AkB*c",
+                  ScoreEntry{1234, "2026-12-30 09:05", 2, 2147483647, "AkB*c"}},
+        EntryCase{"0 2026-12-30 09:05 0 17 -", ScoreEntry{0, "2026-12-30 09:05", 0, 17, ""}},
+        EntryCase{"12 2026-12-30 09:05 3 0 Ak", std::nullopt},
+        EntryCase{"12 2026-12-30 09:05 3 2147483648 Ak", std::nullopt}, EntryCase{"", std::nullopt},
+        EntryCase{"-5 2026-12-30 09:05 3", std::nullopt},
+        EntryCase{"12 2026-13-30 09:05 3", std::nullopt},
+        EntryCase{"12 2026-02-30 09:05 3", std::nullopt},
+        EntryCase{"12 2026-04-31 09:05 3", std::nullopt},
+        EntryCase{"12 2026-02-29 09:05 3", std::nullopt},
+        EntryCase{"12 1900-02-29 09:05 3", std::nullopt},
+        EntryCase{"12 2028-02-29 09:05 3", ScoreEntry{12, "2028-02-29 09:05", 3, 0, ""}},
+        EntryCase{"12 2000-02-29 09:05 3", ScoreEntry{12, "2000-02-29 09:05", 3, 0, ""}},
+        EntryCase{"12 2026-12-31 09:05 3", ScoreEntry{12, "2026-12-31 09:05", 3, 0, ""}},
+        EntryCase{"12 2026-12-30 24:00 3", std::nullopt},
+        EntryCase{"12 2026-12-30 09:05", std::nullopt},
+        EntryCase{"12 2026-12-30 09:05 3 extra", std::nullopt},
+        EntryCase{"99999999999 2026-12-30 09:05 3", std::nullopt},
+        EntryCase{"@Invalid()", std::nullopt}));
 
 TEST(ScoreTable, EntriesWriteAsTheyRead) {
     const ScoreEntry entry{77618, scoreTime({2026, 1, 2, 3, 4, 5.5}), 12, 0, ""};
@@ -100,15 +106,15 @@ TEST(ScoreTable, AHandEditedTableIsReadSafely) {
     EXPECT_TRUE(readScoreTable(window, 6).empty());
 }
 
-TEST(ScoreTable, AScoredGameEntersItAfterThePartsMessages) {
+TEST(ScoreTable, AScoredGameEntersItAndSaysSoAfterTheGameOverQuestion) {
     RecordingWindow window;
     window.clock = {2026, 12, 30, 9, 5, 0};
     Game game(window);
     game.loadPosition(position(bottomRows({"112234"})));
     game.hoverTile(cellIndex(0, 10));
-    game.clickTile(cellIndex(0, 10));
+    window.click(game, cellIndex(0, 10));
     game.hoverTile(cellIndex(0, 10));
-    game.clickTile(cellIndex(0, 10));
+    window.click(game, cellIndex(0, 10));
     ASSERT_TRUE(game.gameOver());
     EXPECT_EQ(window.scoreSettings[scoreEntryKey(5, 1)], "2 2026-12-30 09:05 2");
     const std::string entered =

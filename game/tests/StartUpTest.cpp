@@ -49,7 +49,7 @@ TEST(StartUpChoices, AGivenLevelAndBoardComeBeforeTheStoredOnes) {
     game.beginStartUp();
     game.finishStartUp(3);
     EXPECT_EQ(game.level(), 3);
-    Position start;
+    StartPosition start;
     start.level = 6;
     start.codes.fill(1);
     game.beginStartUp();

@@ -24,14 +24,19 @@ std::string withoutMarks(const std::string& position) {
     return position.substr(0, marks) + position.substr(reserves, position.find("flags") - reserves);
 }
 
-// Plays random moves and returns the positions just before each click and at the end.
+// Plays random moves short of the end of the game and returns the positions just before each
+// click and at the end. A move that would end the game is found on a copy of the position.
 std::vector<std::string> playRandomMoves(Game& game, std::mt19937& player, int moves,
                                          std::vector<int>* clicked = nullptr) {
     std::vector<std::string> positions;
-    while (moves > 0 && !game.gameOver()) {
+    int tries = 0;
+    while (moves > 0 && ++tries < 10000) {
         const int tile = std::uniform_int_distribution<int>(0, CellCount - 1)(player);
         game.hoverTile(tile);
         if (game.markCount() < 2 && game.code(tile) != Bomb) continue;
+        if (applyMove(game.position(), tile, game.rules(), game.draws()).position.gameOver) {
+            continue;
+        }
         positions.push_back(positionWithoutBest(game));
         game.clickTile(tile);
         if (clicked) clicked->push_back(tile);
@@ -95,7 +100,7 @@ TEST(Undo, RestoresTheBombAndTheShapeItWouldClear) {
     game.loadPosition(position(bottomRows({"12B1122", "2211"})));
     const std::string before = positionWithoutBest(game);
     game.hoverTile(cellIndex(2, 10));
-    game.clickTile(cellIndex(2, 10));
+    window.click(game, cellIndex(2, 10));
     ASSERT_NE(game.bombShape(), 0);
     ASSERT_EQ(game.bombSlot(), cellIndex(2, 10));
     ASSERT_NE(game.code(cellIndex(2, 10)), Bomb);
@@ -109,7 +114,7 @@ TEST(Undo, RestoresTheBombAndTheShapeItWouldClear) {
     EXPECT_EQ(positionWithoutBest(game), after);
     game.undo();
     game.hoverTile(cellIndex(2, 10));
-    game.clickTile(cellIndex(2, 10));
+    window.click(game, cellIndex(2, 10));
     EXPECT_EQ(positionWithoutBest(game), after);
     EXPECT_NE(before, after);
 }
@@ -123,19 +128,19 @@ TEST(Undo, OnlyMovesThatRemovedTilesAreSteps) {
     EXPECT_FALSE(game.practice());
     EXPECT_TRUE(window.operations("practice").empty());
 
-    game.clickTile(cellIndex(6, 10));  // a lone tile: nothing removed
+    window.click(game, cellIndex(6, 10));  // a lone tile: nothing removed
     EXPECT_FALSE(game.canUndo());
     game.hoverTile(cellIndex(0, 10));
-    game.clickTile(cellIndex(0, 10));
+    window.click(game, cellIndex(0, 10));
     game.hoverTile(cellIndex(0, 10));
-    game.clickTile(cellIndex(0, 10));
+    window.click(game, cellIndex(0, 10));
     EXPECT_EQ(game.moves(), 2);
     game.undo();
     EXPECT_EQ(game.moves(), 1);
     EXPECT_TRUE(game.canRedo());
     // A new move forgets what was taken back.
     game.hoverTile(cellIndex(1, 10));
-    game.clickTile(cellIndex(1, 10));
+    window.click(game, cellIndex(1, 10));
     EXPECT_FALSE(game.canRedo());
     EXPECT_EQ(game.moves(), 2);
 }
@@ -146,7 +151,7 @@ TEST(Practice, TakingBackMakesAPracticeGameUntilTheNextDeal) {
     Game game(window);
     game.loadPosition(position(bottomRows({"1111122334"})));
     game.hoverTile(cellIndex(0, 10));
-    game.clickTile(cellIndex(0, 10));
+    window.click(game, cellIndex(0, 10));
     EXPECT_EQ(window.counters[Counter::BestScore], "16");
     game.undo();
     EXPECT_TRUE(game.practice());
@@ -172,12 +177,12 @@ TEST(Practice, ItsEndStoresNothingAndOffersNoSubmission) {
     Game game(window);
     game.loadPosition(position(bottomRows({"1122334"})));
     game.hoverTile(cellIndex(0, 10));
-    game.clickTile(cellIndex(0, 10));
+    window.click(game, cellIndex(0, 10));
     game.undo();
     window.clear();
     for (int move = 0; move < 3; ++move) {
         game.hoverTile(cellIndex(0, 10));
-        game.clickTile(cellIndex(0, 10));
+        window.click(game, cellIndex(0, 10));
     }
     ASSERT_TRUE(game.gameOver());
     EXPECT_TRUE(window.operations("setting").empty());
@@ -190,38 +195,47 @@ TEST(Practice, ItsEndStoresNothingAndOffersNoSubmission) {
         "taken back, so no best score is stored and the score cannot be saved on the web.";
     EXPECT_EQ(window.operations("message"), std::vector<std::string>{ending});
 
-    // Back before the end and forward again: the end is told once more, and still nothing stored.
-    game.undo();
-    EXPECT_FALSE(game.gameOver());
+    // An ended game takes nothing back, practice or not.
+    EXPECT_FALSE(game.canUndo());
     window.clear();
-    game.redo();
+    game.undo();
     EXPECT_TRUE(game.gameOver());
-    EXPECT_EQ(window.operations("message"), std::vector<std::string>{ending});
-    EXPECT_TRUE(window.operations("setting").empty());
-    game.clickTile(cellIndex(0, 10));
-    EXPECT_TRUE(game.gameOver());
+    EXPECT_TRUE(window.operations("").empty());
+    window.click(game, cellIndex(0, 10));
+    EXPECT_TRUE(window.operations("").empty());
 
     // A fresh deal scores again.
     game.loadPosition(position(bottomRows({"113"})));
     game.hoverTile(cellIndex(0, 10));
-    game.clickTile(cellIndex(0, 10));
+    window.click(game, cellIndex(0, 10));
     EXPECT_EQ(window.operations("setting"), std::vector<std::string>{"setting Best5=1"});
     EXPECT_EQ(window.operations("question").size(), 1u);
 }
 
-TEST(Undo, AScoredGameThatEndedCanBeTakenBackAsPractice) {
+// The end of a scored game stores its best and enters the table: taking it back would show a
+// practice game whose Best forgot the stored best, and a redo would end it as practice.
+TEST(Undo, AGameThatEndedTakesNothingBackAndTheNextDealStartsAfresh) {
     RecordingWindow window;
     Game game(window);
+    window.settings["Best5"] = "0";
     game.loadPosition(position(bottomRows({"1123"})));
     game.hoverTile(cellIndex(0, 10));
-    game.clickTile(cellIndex(0, 10));
+    window.click(game, cellIndex(0, 10));
     ASSERT_TRUE(game.gameOver());
-    EXPECT_EQ(window.operations("setting"), std::vector<std::string>{"setting Best5=1"});
+    EXPECT_EQ(window.settings["Best5"], "1");
+    const std::string ended = formatState(game);
+    EXPECT_FALSE(game.canUndo());
+    EXPECT_FALSE(game.canRedo());
     game.undo();
-    EXPECT_FALSE(game.gameOver());
-    EXPECT_TRUE(game.practice());
-    EXPECT_EQ(game.code(cellIndex(0, 10)), 1);
-    EXPECT_TRUE(game.marked(cellIndex(0, 10)));  // the group that was clicked, as it was
+    game.redo();
+    EXPECT_EQ(formatState(game), ended);
+    EXPECT_FALSE(game.practice());
+    EXPECT_EQ(window.counters[Counter::BestScore], "1");
+
+    game.loadPosition(position(bottomRows({"1123"})));
+    EXPECT_FALSE(game.canUndo());
+    EXPECT_FALSE(game.practice());
+    EXPECT_EQ(window.counters[Counter::BestScore], "1");
 }
 
 }  // namespace

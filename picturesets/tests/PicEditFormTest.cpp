@@ -94,7 +94,7 @@ private slots:
         QVERIFY(!button("OkButton")->isEnabled());
     }
 
-    void windowFollowsTheDesign() {
+    void windowHasItsTitleAndSize() {
         QCOMPARE(m_editor->windowTitle(), QStringLiteral("Select Your Pictures"));
         // 6735 x 4230 twips at 15 twips per pixel.
         QCOMPARE(m_editor->size(), QSize(449, 282));

@@ -220,7 +220,7 @@ private slots:
         QCOMPARE(m_game.pages, QStringList{"/info.asp?sub=Zelvo_shapes"});
     }
 
-    void cellsAndWindowFollowTheDesign() {
+    void cellsAndWindowHaveTheirPlacesAndSizes() {
         QCOMPARE(m_form->windowTitle(), QStringLiteral("Select Your Pictures"));
         // 4365 x 2535 twips at 15 twips per pixel.
         QCOMPARE(m_form->size(), QSize(291, 169));

@@ -202,14 +202,19 @@ TEST_F(BudgetTest, LargePicturesAreDecodedAtMostAtTheShownSize) {
     EXPECT_EQ(pictures[2]->size(), QSize(40, 30));
 }
 
+// Neither a bitmap followed by megabytes that claims its header only, nor a JPEG that claims
+// all but its end marker (cut there, it would still show): an entry's size is what it holds.
 TEST_F(BudgetTest, AnEntryThatInflatesBeyondItsStatedSizeIsNotUsed) {
     std::string padded = pictureBytes("bmp", Red);
     padded.resize(4 * 1024 * 1024, '\0');
-    writeZip(set(), {{"A.bmp", padded}, {"B.bmp", pictureBytes("bmp", Blue)}});
+    const std::string jpeg = pictureBytes("jpg", Green);
+    writeZip(set(), {{"A.bmp", padded}, {"B.jpg", jpeg}, {"C.bmp", pictureBytes("bmp", Blue)}});
     stateSize(set(), "A.bmp", 54);
+    stateSize(set(), "B.jpg", static_cast<std::uint32_t>(jpeg.size() - 2));
     const auto pictures = load();
     EXPECT_FALSE(pictures[0]);
-    EXPECT_TRUE(pictures[1] && showsColour(*pictures[1], Blue));
+    EXPECT_FALSE(pictures[1]);
+    EXPECT_TRUE(pictures[2] && showsColour(*pictures[2], Blue));
 }
 
 TEST_F(BudgetTest, UnpackingStopsWhenTheLoadsBytesAreSpent) {

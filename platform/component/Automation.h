@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -39,8 +40,14 @@ public:
 
     // Creates the object by ProgID; an invalid object and the error when that fails.
     static AutomationObject create(std::string_view progId, ErrorRecord* error);
+    // Creates the object of the class from the library at the absolute path (createFromLibrary);
+    // `source` names it in error records.
+    static AutomationObject create(const std::filesystem::path& library, const Guid& classId,
+                                   std::string_view source, ErrorRecord* error);
 
     bool valid() const { return static_cast<bool>(m_dispatch); }
+    // What error records name as their source: the ProgID, or the name the creator gave.
+    const std::string& source() const { return m_source; }
     IDispatch* dispatch() const { return m_dispatch.get(); }
 
     CallResult call(std::string_view method, const std::vector<Variant>& arguments = {});
@@ -55,6 +62,8 @@ public:
     std::optional<DispId> memberId(std::string_view name, ErrorRecord* error);
 
 private:
+    static AutomationObject created(HResult result, ComPtr<IDispatch> dispatch,
+                                    std::string_view source, ErrorRecord* error);
     ErrorRecord errorFor(HResult result) const;
 
     ComPtr<IDispatch> m_dispatch;

@@ -25,12 +25,24 @@ std::unique_ptr<ControlContainer> ControlContainer::create(std::string_view prog
         }
         return nullptr;
     }
+    return create(std::move(object), saved, error);
+}
+
+std::unique_ptr<ControlContainer> ControlContainer::create(AutomationObject object,
+                                                           const PropertyStore* saved,
+                                                           ErrorRecord* error) {
+    if (!object.valid()) {
+        if (error != nullptr) {
+            *error = {E_Pointer, object.source(), describe(E_Pointer)};
+        }
+        return nullptr;
+    }
     std::unique_ptr<ControlContainer> container(new ControlContainer);
     const HResult asked =
         object.dispatch()->queryInterface(IID_IControl, container->m_control.receive());
     if (failed(asked) || !container->m_control) {
         if (error != nullptr) {
-            *error = {asked, std::string(progId), describe(failed(asked) ? asked : E_NoInterface)};
+            *error = {asked, object.source(), describe(failed(asked) ? asked : E_NoInterface)};
         }
         return nullptr;
     }

@@ -26,8 +26,11 @@ namespace platform::component {
 // and every call answers with an error record instead of throwing.
 class ControlContainer {
 public:
-    // Null and the error when the control cannot be created or does not offer the lifecycle
-    // calls.
+    // Places a control that the caller created (from a library of the host's own, say). Null
+    // and the error when the object is not valid or does not offer the lifecycle calls.
+    static std::unique_ptr<ControlContainer> create(AutomationObject object,
+                                                    const PropertyStore* saved, ErrorRecord* error);
+    // Creates the control by ProgID and places it.
     static std::unique_ptr<ControlContainer> create(std::string_view progId,
                                                     const PropertyStore* saved, ErrorRecord* error);
     ~ControlContainer();

@@ -54,36 +54,32 @@ HResult unregisterLibrary(const std::filesystem::path& library) {
     return callEntryPoint(library, "DllUnregisterServer");
 }
 
-HResult registerUnlessPresent(std::string_view progId, const std::filesystem::path& library) {
-    if (const auto classId = classIdFromProgId(progId)) {
-        const auto registered = serverLibrary(*classId);
-        std::error_code error;
-        if (registered && registered->is_absolute() &&
-            std::filesystem::is_regular_file(*registered, error)) {
-            return S_Ok;
-        }
-    }
+HResult registerUnlessNamed(std::string_view progId, const std::filesystem::path& library) {
     std::error_code error;
     if (!library.is_absolute() || !std::filesystem::is_regular_file(library, error)) {
         return ModuleNotFound;
     }
+    if (const auto classId = classIdFromProgId(progId)) {
+        const auto registered = serverLibrary(*classId);
+        if (registered && registered->is_absolute() &&
+            std::filesystem::equivalent(*registered, library, error)) {
+            return S_Ok;
+        }
+    }
     return registerLibrary(library);
 }
 
-HResult createInstance(const Guid& classId, const Guid& iid, void** object) {
+HResult createFromLibrary(const std::filesystem::path& library, const Guid& classId,
+                          const Guid& iid, void** object) {
     if (object == nullptr) {
         return E_Pointer;
     }
     *object = nullptr;
-    const auto library = serverLibrary(classId);
-    if (!library) {
-        return RegDb_E_ClassNotRegistered;
-    }
     // Only an absolute path: a bare name would make the loader search for some other library.
-    if (!library->is_absolute()) {
+    if (!library.is_absolute()) {
         return ModuleNotFound;
     }
-    void* handle = loadLibrary(*library);
+    void* handle = loadLibrary(library);
     if (handle == nullptr) {
         return ModuleNotFound;
     }
@@ -101,6 +97,18 @@ HResult createInstance(const Guid& classId, const Guid& iid, void** object) {
         return E_Unexpected;
     }
     return factory->createInstance(nullptr, iid, object);
+}
+
+HResult createInstance(const Guid& classId, const Guid& iid, void** object) {
+    if (object == nullptr) {
+        return E_Pointer;
+    }
+    *object = nullptr;
+    const auto library = serverLibrary(classId);
+    if (!library) {
+        return RegDb_E_ClassNotRegistered;
+    }
+    return createFromLibrary(*library, classId, iid, object);
 }
 
 HResult createInstance(std::string_view progId, const Guid& iid, void** object) {

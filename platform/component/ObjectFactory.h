@@ -16,16 +16,20 @@ namespace platform::component {
 HResult createInstance(const Guid& classId, const Guid& iid, void** object);
 // The same by ProgID: Co_E_ClassString when the ProgID is not registered.
 HResult createInstance(std::string_view progId, const Guid& iid, void** object);
+// The same from the library at the absolute path, whatever the registry names: a host that
+// ships its own copy of a library uses that one.
+HResult createFromLibrary(const std::filesystem::path& library, const Guid& classId,
+                          const Guid& iid, void** object);
 
 // Registers or unregisters an in-process server by calling the DllRegisterServer or
 // DllUnregisterServer of the library at the absolute path (which stays loaded).
 HResult registerLibrary(const std::filesystem::path& library);
 HResult unregisterLibrary(const std::filesystem::path& library);
 
-// Leaves a registration of the ProgID alone when it names a library file that exists (another
-// copy the user installed, say); otherwise registers `library` in its place, so that a
-// registration of a library that is gone is replaced and never followed. ModuleNotFound when
-// `library` itself does not exist.
-HResult registerUnlessPresent(std::string_view progId, const std::filesystem::path& library);
+// Registers `library` for the ProgID unless the registration already names that same file (by
+// whatever path). A registration of another library, of a damaged file or of one that is gone is
+// replaced; the library it names is never loaded. ModuleNotFound when `library` itself does not
+// exist.
+HResult registerUnlessNamed(std::string_view progId, const std::filesystem::path& library);
 
 }  // namespace platform::component

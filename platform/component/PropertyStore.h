@@ -19,7 +19,7 @@ public:
     HResult write(const char16_t* name, const Variant& value, const Variant& defaultValue) override;
 
     const std::vector<Entry>& entries() const { return m_entries; }
-    // For a host that loads a saved design: sets a stored value directly.
+    // For a host that loads saved properties: sets a stored value directly.
     void set(std::u16string name, Variant value);
     bool contains(std::u16string_view name) const;
 

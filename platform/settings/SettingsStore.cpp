@@ -11,15 +11,12 @@
 #include <utility>
 
 #include "platform/folders/UserFolders.h"
+#include "platform/qttext/QtText.h"
 #include "platform/settings/IniText.h"
 
 namespace platform::settings {
 
 namespace {
-
-QString toQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // QSettings keeps the locking, the merge with other writers and the atomic replacement of the
 // file; the lines themselves are ours, so that no quote runs across lines and every program
@@ -28,9 +25,9 @@ bool readIni(QIODevice& device, QSettings::SettingsMap& map) {
     const QByteArray bytes = device.readAll();
     for (const IniEntry& entry :
          readIniText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
-        const QString key = toQString(entry.key);
-        map.insert(entry.section == "General" ? key : toQString(entry.section) + '/' + key,
-                   toQString(entry.value));
+        const QString key = qttext::toQString(entry.key);
+        map.insert(entry.section == "General" ? key : qttext::toQString(entry.section) + '/' + key,
+                   qttext::toQString(entry.value));
     }
     return true;
 }
@@ -87,12 +84,12 @@ struct SettingsStore::Store {
 
 SettingsStore::SettingsStore(std::string_view company, std::string_view application)
     : m_store(std::make_unique<Store>(platform::folders::settingsFile(company, application),
-                                      toQString(application))) {}
+                                      qttext::toQString(application))) {}
 
 SettingsStore::SettingsStore(std::unique_ptr<Store> store) : m_store(std::move(store)) {}
 
 SettingsStore SettingsStore::inFile(const std::filesystem::path& file, std::string_view group) {
-    return SettingsStore(std::make_unique<Store>(file, toQString(group)));
+    return SettingsStore(std::make_unique<Store>(file, qttext::toQString(group)));
 }
 
 SettingsStore::~SettingsStore() = default;
@@ -100,7 +97,7 @@ SettingsStore::SettingsStore(SettingsStore&&) noexcept = default;
 SettingsStore& SettingsStore::operator=(SettingsStore&&) noexcept = default;
 
 std::string SettingsStore::ReadSetting(std::string_view key, std::string_view fallback) const {
-    const QString name = toQString(key);
+    const QString name = qttext::toQString(key);
     if (!m_store->settings) {
         const auto found = m_store->unstored.constFind(name.toLower());
         return found == m_store->unstored.cend() ? std::string(fallback)
@@ -112,8 +109,8 @@ std::string SettingsStore::ReadSetting(std::string_view key, std::string_view fa
 }
 
 void SettingsStore::WriteSetting(std::string_view key, std::string_view value) {
-    const QString name = toQString(key);
-    const QString text = toQString(value);
+    const QString name = qttext::toQString(key);
+    const QString text = qttext::toQString(value);
     if (!m_store->settings) {
         m_store->unstored.insert(name.toLower(), text);
         return;

@@ -1,4 +1,4 @@
-// Twips, the unit of the windows' designs (1440 per inch), and their conversion to pixels.
+// Twips, the unit of the windows' places and sizes (1440 per inch), and their conversion.
 #pragma once
 
 #include <QRect>
@@ -8,7 +8,7 @@ class QScreen;
 
 namespace platform::twips {
 
-// Nearest whole number, halves to the even neighbour: the one rounding rule of every design.
+// Nearest whole number, halves to the even neighbour: the one rounding rule of every layout.
 double rounded(double value);
 
 // Twips per pixel of a screen, 1440 / logical dots per inch: 15 at 96 dpi.

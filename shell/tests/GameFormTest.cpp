@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -23,6 +24,7 @@
 #include "game/Game.h"
 #include "game/RulesText.h"
 #include "game/ScoreTable.h"
+#include "game/tests/NumberedDeals.h"
 #include "picturesets/PicForm.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/shellopen/ShellOpen.h"
@@ -31,6 +33,7 @@
 #include "shell/CounterBox.h"
 #include "shell/GameForm.h"
 #include "shell/GameWindowOperations.h"
+#include "shell/MovePlayer.h"
 #include "shell/RulesForm.h"
 #include "shell/StatusStrip.h"
 #include "shell/tests/GameWindowFixture.h"
@@ -208,7 +211,7 @@ private slots:
     void theBombBlinksOnceWhenPointedAt() {
         GameWindow window;
         window.show();
-        game::Position position;
+        game::StartPosition position;
         position.level = 5;
         position.shapeOrder = {3, 1, 2, 0, 4, 5, 6, 7, 8, 9};
         for (int row = 0; row < game::Rows; ++row) {
@@ -231,7 +234,8 @@ private slots:
         const int shape = form.game().bombShape();
         window.sound.calls.clear();
         QTest::mouseClick(&form.board(), Qt::LeftButton, {}, window.centre(bombTile));
-        QTRY_COMPARE(form.game().code(bombTile) == game::Bomb, false);
+        QCOMPARE(form.game().code(bombTile) == game::Bomb, false);
+        QTRY_VERIFY(!form.movePlayer().running());
         QCOMPARE(window.sound.calls.front(), std::string("play Explosion"));
         QCOMPARE(window.counter(game::Counter::PlayScore), QStringLiteral("0"));
         for (int tile = 0; tile < game::CellCount; ++tile) {
@@ -243,7 +247,7 @@ private slots:
     void clearingTheBoardDoublesTheScoreWithAMessage() {
         GameWindow window;
         window.show();
-        game::Position position;
+        game::StartPosition position;
         position.level = 3;
         position.codes[game::cellIndex(0, 10)] = 2;
         position.codes[game::cellIndex(0, 9)] = 2;
@@ -269,7 +273,7 @@ private slots:
         GameWindow window;
         window.show();
         shell::GameForm& form = *window.form;
-        game::Position position = twoTileGame();
+        game::StartPosition position = twoTileGame();
         position.codes[game::cellIndex(0, 8)] = 3;
         form.game().loadPosition(position);
         form.menus().Anim[1]->trigger();  // Fast
@@ -283,25 +287,27 @@ private slots:
         QCOMPARE(form.board().picture(game::cellIndex(0, 10)).cacheKey(),
                  form.picForm().Pic(2).cacheKey());
         QVERIFY(form.board().isBlank(game::cellIndex(0, 8)));
-        QVERIFY(!form.board().animationShown());
     }
 
-    void inputIsHeldBackWhileAMoveRuns() {
+    // A click while a blast is still shown finishes it at once and is a move on the board the
+    // player then sees.
+    void aClickDuringAMoveFinishesItAndIsTakenAsAMove() {
         GameWindow window;
         window.show();
         shell::GameForm& form = *window.form;
-        form.game().loadPosition(twoTileGame());
-        window.sound.calls.clear();
-        form.operations().enableInput(false);
-        QTest::mouseClick(form.statusStrip().resetButton(), Qt::LeftButton);
+        form.game().loadPosition(shell_test::threePairsAndABomb());
+        QTest::mouseClick(&form.board(), Qt::LeftButton, {}, window.centre(game::cellIndex(3, 10)));
+        QVERIFY(form.movePlayer().running());
+        QCOMPARE(form.game().moves(), 1);
+        // Two pairs are left, closed up to the left whichever the bomb took.
         window.pointAt(game::cellIndex(0, 10));
+        QTRY_COMPARE(form.game().markCount(), 2);
+        QVERIFY(form.movePlayer().running());
         QTest::mouseClick(&form.board(), Qt::LeftButton, {}, window.centre(game::cellIndex(0, 10)));
-        QCOMPARE(form.game().markCount(), 0);
-        QCOMPARE(form.game().code(game::cellIndex(0, 10)), 1);
-        QVERIFY(window.sound.calls.empty());
-        form.operations().enableInput(true);
-        QTest::mouseClick(form.statusStrip().resetButton(), Qt::LeftButton);
-        QCOMPARE(window.sound.calls, std::vector<std::string>{"play Reset"});
+        QCOMPARE(form.game().moves(), 2);
+        QVERIFY(!form.movePlayer().running());
+        QVERIFY(shell_test::showsThePosition(form));
+        QVERIFY(form.menus().Undo->isEnabled());
     }
 
     void resizingKeepsTheProportions_data() {
@@ -513,7 +519,7 @@ private slots:
 
         menus.Anim[2]->trigger();
         QCOMPARE(window.stored("AnimSpeed"), std::string("2"));
-        QCOMPARE(form.game().animationSpeed(), 2);
+        QCOMPARE(form.movePlayer().speed(), 2);
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(menus.Anim[i]->isChecked(), i == 2);
         }
@@ -581,7 +587,7 @@ private slots:
         QTest::mouseClick(form.statusStrip().helpButton(), Qt::LeftButton);
         QCOMPARE(form.rulesForm(), rules);
         QTest::mouseClick(rules->closeButton(), Qt::LeftButton);
-        QTRY_VERIFY(form.rulesForm() == nullptr);
+        QTRY_COMPARE(form.rulesForm(), nullptr);
     }
 
     void theAuthorItemOpensTheHomePageAndClearsTheHighlight() {
@@ -630,31 +636,28 @@ private slots:
                                                    page + "/info.asp?sub=Zelvo_shapes"}));
     }
 
-    void closingDuringAMoveEndsTheGameAfterTheMove() {
+    // A close while a blast is still shown ends the game at once: the move is shown to its end
+    // (its sound and counters), then "Exit" plays.
+    void closingDuringAMoveEndsTheGameAtOnce() {
         GameWindow window;
         window.show();
         shell::GameForm& form = *window.form;
-        game::Position position = twoTileGame();
-        position.level = 5;
-        position.codes[game::cellIndex(2, 10)] = game::Bomb;
-        form.game().loadPosition(position);
+        form.game().loadPosition(shell_test::threePairsAndABomb());
         QSignalSpy ended(&form, &shell::GameForm::shutDown);
-        // The blast pauses 0.1 s twice; the close arrives in the first pause.
-        QTimer::singleShot(30, &form, [&] {
-            QVERIFY(form.game().busy());
-            form.close();
-            QCOMPARE(ended.count(), 0);
-        });
-        ModalAnswers answers;
-        answers.answerEveryMessage(QMessageBox::No);
-        QTest::mouseClick(&form.board(), Qt::LeftButton, {}, window.centre(game::cellIndex(2, 10)));
+        window.sound.calls.clear();
+        QTest::mouseClick(&form.board(), Qt::LeftButton, {}, window.centre(game::cellIndex(3, 10)));
+        QVERIFY(form.movePlayer().running());
+        form.close();
         QCOMPARE(ended.count(), 1);
         QVERIFY(!form.isVisible());
-        QVERIFY(!form.game().busy());
+        QVERIFY(!form.movePlayer().running());
+        QVERIFY(shell_test::showsThePosition(form));
+        QCOMPARE(window.sound.calls,
+                 (std::vector<std::string>{"play Explosion", "play Exit wait"}));
     }
 
-    // The keyboard alone plays a whole game, takes its move back and deals again.
-    void theKeyboardPlaysTakesBackAndDeals() {
+    // The keyboard alone plays a whole game and deals again; the ended game takes nothing back.
+    void theKeyboardPlaysAndDeals() {
         GameWindow window;
         window.show();
         shell::GameForm& form = *window.form;
@@ -691,30 +694,15 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("Best3=1")));
         QVERIFY(text.contains(QStringLiteral("[Scores]")));
         QVERIFY(text.contains(QStringLiteral("Shapes3.1=1 ")));
-        QVERIFY(form.menus().Undo->isEnabled());
-        QVERIFY(!form.statusStrip().practiceNote()->isVisible());
-
+        // The ended game takes nothing back: Ctrl+Z is not offered and changes nothing.
+        QVERIFY(!form.menus().Undo->isEnabled());
+        QVERIFY(!form.menus().Redo->isEnabled());
         form.activateWindow();  // the offscreen platform gives no activation back after a box
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QTest::keyClick(&form, Qt::Key_Z, Qt::ControlModifier);
-        QVERIFY(!form.game().gameOver());
-        QCOMPARE(form.game().code(game::cellIndex(0, 10)), 1);
-        QVERIFY(board.isMarked(game::cellIndex(0, 10)));
-        QVERIFY(!board.isBlank(game::cellIndex(0, 9)));
-        QVERIFY(form.statusStrip().practiceNote()->isVisible());
-        QVERIFY(!form.menus().Undo->isEnabled());
-        QVERIFY(form.menus().Redo->isEnabled());
-
-        answers.messages.clear();
-        QTest::keyClick(&board, Qt::Key_Return);
-        QTRY_VERIFY(form.game().gameOver());
-        QTRY_COMPARE(answers.messages.size(), std::size_t(1));
-        QVERIFY(answers.messages[0].text.endsWith(
-            QStringLiteral("This was a practice game: a move was "
-                           "taken back, so no best score is stored "
-                           "and the score cannot be saved on the "
-                           "web.")));
-        QCOMPARE(window.stored("Best3"), std::string("1"));
+        QVERIFY(form.game().gameOver());
+        QVERIFY(!form.statusStrip().practiceNote()->isVisible());
+        QCOMPARE(window.counter(game::Counter::BestScore), QStringLiteral("1"));
 
         window.sound.calls.clear();
         form.activateWindow();
@@ -724,6 +712,47 @@ private slots:
         QVERIFY(!form.statusStrip().practiceNote()->isVisible());
         QCOMPARE(window.sound.calls.front(), std::string("play Reset"));
         QVERIFY(!form.menus().Undo->isEnabled());
+    }
+
+    // "Select Deal..." deals the number typed at the selected level: the boards and refills of
+    // every front end; F2 deals a number of its own. The strip shows the number.
+    void aSelectedDealIsTheSameBoardAsEverywhere() {
+        GameWindow window;
+        window.show();
+        shell::GameForm& form = *window.form;
+        for (const game::testing::NumberedDealCase& known : game::testing::knownDeals()) {
+            QComboBox* level = form.statusStrip().level();
+            level->setCurrentIndex(known.level - game::MinLevel);
+            emit level->activated(level->currentIndex());
+            QCOMPARE(form.game().level(), known.level);
+            QTimer::singleShot(0, [] {
+                auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+                QVERIFY(dialog != nullptr);
+                dialog->setTextValue(QString::number(game::testing::KnownDeal));
+                dialog->accept();
+            });
+            form.menus().SelectDeal->trigger();
+            QCOMPARE(form.game().dealNumber(), game::testing::KnownDeal);
+            QCOMPARE(game::testing::boardCodes(form.game()), std::string(known.dealt));
+            for (int move = 0; move < game::testing::KnownDealMoves; ++move) {
+                const int tile = game::testing::firstGroupTile(form.game());
+                if (tile < 0) break;
+                window.pointAt(tile);
+                QTRY_VERIFY(form.game().marked(tile));
+                QTest::mouseClick(&form.board(), Qt::LeftButton, {}, window.centre(tile));
+                QTRY_VERIFY(!form.movePlayer().running());
+            }
+            QCOMPARE(game::testing::boardCodes(form.game()), std::string(known.afterMoves));
+            QCOMPARE(form.game().totalScore(), known.score);
+            QVERIFY(shell_test::showsThePosition(form));
+            QCOMPARE(form.statusStrip().dealNote()->toolTip(), QStringLiteral("Deal 1234567"));
+        }
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTest::keyClick(&form, Qt::Key_F2);
+        QVERIFY(form.game().dealNumber() != game::testing::KnownDeal);
+        QCOMPARE(form.statusStrip().dealNote()->toolTip(),
+                 QStringLiteral("Deal %1").arg(form.game().dealNumber()));
     }
 
     void theMouseMovesTheCursor() {
@@ -806,44 +835,29 @@ private slots:
         QCOMPARE(form->table()->item(0, 1)->text(), QStringLiteral("2026-12-30 09:05"));
         QCOMPARE(form->table()->item(0, 2)->text(), QStringLiteral("57"));
         QCOMPARE(form->table()->item(1, 0)->text(), QStringLiteral("12"));
-        QVERIFY(form->table()->item(2, 0) == nullptr);
+        QCOMPARE(form->table()->item(2, 0), nullptr);
         QVERIFY(form->emptyNote()->isHidden());
         form->level()->setCurrentIndex(6 - game::MinLevel);
-        QVERIFY(form->table()->item(0, 0) == nullptr);
+        QCOMPARE(form->table()->item(0, 0), nullptr);
         QVERIFY(!form->emptyNote()->isHidden());
         form->closeButton()->click();
-        QTRY_VERIFY(window.form->bestScoresForm() == nullptr);
+        QTRY_COMPARE(window.form->bestScoresForm(), nullptr);
     }
 
-    void aResizeDuringAMoveIsLaidOutWhenTheMoveEnds() {
+    // The window system's new size during a blast is laid out at once; the move goes on.
+    void aResizeDuringAMoveIsLaidOutAtOnce() {
         GameWindow window;
         window.show();
         shell::GameForm& form = *window.form;
-        game::Position position = twoTileGame();
-        position.level = 5;
-        position.codes[game::cellIndex(2, 10)] = game::Bomb;
-        form.game().loadPosition(position);
+        form.game().loadPosition(shell_test::threePairsAndABomb());
         const QSize base = form.basePixels();
-        bool resizedDuringTheMove = false;
-        bool laidOutDuringTheMove = false;
-        QTimer watch;
-        watch.setInterval(1);
-        connect(&watch, &QTimer::timeout, [&] {
-            laidOutDuringTheMove |= form.game().busy() && form.board().tileSize() != QSize(32, 32);
-        });
-        watch.start();
-        // The blast pauses 0.1 s twice; the window system's new size comes in the first pause.
-        QTimer::singleShot(30, &form, [&] {
-            resizedDuringTheMove = form.game().busy();
-            form.resize(qRound(base.width() * 1.25), qRound(base.height() * 1.25));
-        });
-        ModalAnswers answers;
-        answers.answerEveryMessage(QMessageBox::No);
-        QTest::mouseClick(&form.board(), Qt::LeftButton, {}, window.centre(game::cellIndex(2, 10)));
-        watch.stop();
-        QVERIFY(resizedDuringTheMove);
-        QVERIFY(!laidOutDuringTheMove);
-        QCOMPARE(form.board().tileSize(), QSize(40, 40));
+        QTest::mouseClick(&form.board(), Qt::LeftButton, {}, window.centre(game::cellIndex(3, 10)));
+        QVERIFY(form.movePlayer().running());
+        form.resize(qRound(base.width() * 1.25), qRound(base.height() * 1.25));
+        QTRY_COMPARE(form.board().tileSize(), QSize(40, 40));
+        QVERIFY(form.movePlayer().running());
+        QTRY_VERIFY(!form.movePlayer().running());
+        QVERIFY(shell_test::showsThePosition(form));
     }
 
     void closingPlaysExitAndEnds() {

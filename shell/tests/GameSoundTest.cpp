@@ -28,6 +28,7 @@
 #include "shell/ControlSound.h"
 #include "shell/GameForm.h"
 #include "shell/InstanceHandOff.h"
+#include "shell/MovePlayer.h"
 #include "shell/StatusStrip.h"
 #include "shell/tests/SmallGames.h"
 #include "soundcontrol/ChimeboxIds.h"
@@ -118,6 +119,18 @@ int chooseFile(const char* event, const fs::path& file) {
                               QString::fromUtf8(event), QString::fromStdString(file.string())});
 }
 
+// A registration of the control that names `library`, as another build or copy leaves it.
+void registerControlAt(const fs::path& library) {
+    platform::component::ServerDescription server;
+    server.classId = chimebox::SoundControlClassId;
+    server.className = "SoundControl";
+    server.progId = std::string(chimebox::ProgId);
+    server.library = library;
+    server.typeLibrary = chimebox::TypeLibraryId;
+    server.typeLibraryVersion = std::string(chimebox::TypeLibraryVersion);
+    QCOMPARE(platform::component::registerServer(server), platform::component::S_Ok);
+}
+
 // What the program writes on standard error while it lives.
 class StandardErrorCapture {
 public:
@@ -166,7 +179,7 @@ struct Game {
         QTest::mouseMove(&form->board(), centre(tile));
         QTRY_VERIFY(form->game().marked(tile) || form->game().bombShape() != 0);
         QTest::mouseClick(&form->board(), Qt::LeftButton, {}, centre(tile));
-        QTRY_VERIFY(!form->game().busy());
+        QTRY_VERIFY(!form->movePlayer().running());
     }
     // The time the shut-down takes.
     std::chrono::milliseconds close() {
@@ -239,6 +252,36 @@ private slots:
         QVERIFY(heardAt(ChosenReset, before) != std::string::npos);
     }
 
+    // The game creates the control from the library it ships, whatever the user's registry
+    // names, and registers its own for the other hosts; the start-up sound is heard from it.
+    void theGamePlaysFromItsOwnLibraryAndRegistersIt_data() {
+        QTest::addColumn<QString>("registered");  // what the registry names before the start
+        QTest::newRow("nothing") << QString();
+        QTest::newRow("another build's library") << QStringLiteral(EXITING_LIBRARY);
+        QTest::newRow("a damaged file") << QStringLiteral("damaged");
+        QTest::newRow("a library that is gone") << QStringLiteral("/gone/libchimebox.so");
+        QTest::newRow("the same library") << QStringLiteral(CHIMEBOX_LIBRARY);
+    }
+    void theGamePlaysFromItsOwnLibraryAndRegistersIt() {
+        QFETCH(QString, registered);
+        fs::path library = registered.toStdString();
+        if (registered == QStringLiteral("damaged")) {
+            library = scratch() / "damaged" / "libchimebox.so";
+            fs::create_directories(library.parent_path());
+            std::ofstream(library) << "\x7f"
+                                      "ELF and nothing after it";
+        }
+        if (!registered.isEmpty()) {
+            registerControlAt(library);
+        }
+        const std::size_t before = deviceBytes();
+        Game game(scratch() / "own.conf");
+        QVERIFY(dynamic_cast<shell::ControlSound*>(game.sound.get()) != nullptr);
+        QVERIFY(heardAt(DefaultFiles[4], before) != std::string::npos);
+        QCOMPARE(platform::component::serverLibrary(chimebox::SoundControlClassId),
+                 fs::canonical(CHIMEBOX_LIBRARY));
+    }
+
     // A control that cannot be made leaves a silent, playable game and one line that says why.
     void withoutAControlTheGamePlaysInSilenceAndSaysWhyOnce_data() {
         QTest::addColumn<QString>("library");  // what lies where the library belongs
@@ -246,9 +289,11 @@ private slots:
         QTest::addColumn<QString>("why");
         QTest::newRow("missing") << QString() << false << QStringLiteral("is missing");
         QTest::newRow("not a library")
-            << QStringLiteral("garbage") << false << QStringLiteral("cannot be registered");
+            << QStringLiteral("garbage") << false << QStringLiteral("cannot be loaded");
         QTest::newRow("registered, fails to load")
-            << QStringLiteral("garbage") << true << QStringLiteral("cannot be created");
+            << QStringLiteral("garbage") << true << QStringLiteral("cannot be loaded");
+        QTest::newRow("none shipped, the registered one gone")
+            << QString() << true << QStringLiteral("cannot be created");
     }
     void withoutAControlTheGamePlaysInSilenceAndSaysWhyOnce() {
         QFETCH(QString, library);
@@ -261,14 +306,7 @@ private slots:
             std::ofstream(file) << library.toStdString();
         }
         if (registered) {
-            platform::component::ServerDescription server;
-            server.classId = chimebox::SoundControlClassId;
-            server.className = "SoundControl";
-            server.progId = std::string(chimebox::ProgId);
-            server.library = file;
-            server.typeLibrary = chimebox::TypeLibraryId;
-            server.typeLibraryVersion = std::string(chimebox::TypeLibraryVersion);
-            QCOMPARE(platform::component::registerServer(server), platform::component::S_Ok);
+            registerControlAt(file);
         }
         StandardErrorCapture capture(scratch() / "stderr.txt");
         const auto sound = shell::createGameSound(folder);
@@ -281,6 +319,15 @@ private slots:
         QCOMPARE(said.count(QStringLiteral("zelvo: ")), 1);
         QVERIFY2(said.contains(why), qPrintable(said));
         QVERIFY(form.game().shapesRemaining() > 0);
+    }
+
+    // Only a game that ships no library follows the registry.
+    void aGameWithoutALibraryOfItsOwnUsesTheRegisteredOne() {
+        registerControlAt(CHIMEBOX_LIBRARY);
+        const fs::path folder = scratch() / "no library";
+        fs::create_directories(folder);
+        const auto sound = shell::createGameSound(folder);
+        QVERIFY(dynamic_cast<shell::ControlSound*>(sound.get()) != nullptr);
     }
 
     void withSoundsOffNothingIsHeardAndClosingEndsAtOnce() {

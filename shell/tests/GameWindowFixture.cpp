@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QtGlobal>
 
+#include "picturesets/PicForm.h"
 #include "shell/BoardWidget.h"
 #include "shell/CounterBox.h"
 #include "shell/StatusStrip.h"
@@ -64,6 +65,20 @@ QPoint GameWindow::centre(int tile) { return form->board().tileRect(tile).center
 void GameWindow::pointAt(int tile) {
     QTest::mouseMove(&form->board(), QPoint(1, 1));
     QTest::mouseMove(&form->board(), centre(tile));
+}
+
+bool showsThePosition(shell::GameForm& form) {
+    for (int tile = 0; tile < game::CellCount; ++tile) {
+        if (!form.board().tileExists(tile)) continue;
+        const int code = form.game().code(tile);
+        if (code == game::Empty) {
+            if (!form.board().isBlank(tile)) return false;
+        } else if (form.board().picture(tile).cacheKey() !=
+                   form.picForm().Pic(game::pictureOf(code)).cacheKey()) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace shell_test

@@ -53,4 +53,8 @@ struct GameWindow {
     std::unique_ptr<shell::GameForm> form;
 };
 
+// Whether every tile of the board shows the picture of its code in the game's position, and the
+// blank picture where it is empty.
+bool showsThePosition(shell::GameForm& form);
+
 }  // namespace shell_test

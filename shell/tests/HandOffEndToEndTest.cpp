@@ -27,6 +27,7 @@
 #include "shell/BoardWidget.h"
 #include "shell/GameForm.h"
 #include "shell/GameSound.h"
+#include "shell/MovePlayer.h"
 #include "shell/SecondInstance.h"
 #include "shell/SocketHandOff.h"
 #include "shell/tests/SmallGames.h"
@@ -245,7 +246,7 @@ private slots:
         QCOMPARE(running.form.PicFile(), QString());
 
         // The game plays on: a move of two tiles scores one point.
-        game::Position position = shell_test::bombGame();
+        game::StartPosition position = shell_test::bombGame();
         position.codes[game::cellIndex(2, 10)] = 0;
         running.form.game().loadPosition(position);
         const QPoint tile = running.form.board().tileRect(game::cellIndex(0, 10)).center();
@@ -263,7 +264,9 @@ private slots:
         QTRY_COMPARE(running.form.PicFile(), QStringLiteral("Birds"));
     }
 
-    void aHandOffDuringAMoveIsAppliedWhenTheMoveEnds() {
+    // A hand-off while a blast is still shown is applied at once: the move is shown to its end
+    // first, so the new set's pictures go on the board as the position is.
+    void aHandOffDuringAMoveIsAppliedAtOnce() {
         RunningGame running;
         running.start();
         writeSet(program() / "Birds.zvs");
@@ -273,26 +276,22 @@ private slots:
         QTimer watch;
         watch.setInterval(1);
         QObject::connect(&watch, &QTimer::timeout, [&] {
-            if (running.form.game().busy() && !running.form.PicFile().isEmpty()) {
+            if (running.form.movePlayer().running() && !running.form.PicFile().isEmpty()) {
                 changedDuringTheMove = true;
             }
         });
         watch.start();
-        // The blast pauses 0.1 s twice; the hand-off comes in the first pause.
-        QTimer::singleShot(30, [&] {
-            sentDuringTheMove = running.form.game().busy();
-            QCOMPARE(platform::handoff::sendHandOff(socketFile(), "Birds", 500ms),
-                     platform::handoff::SendResult::Delivered);
-        });
         testing_support::ModalAnswers answers;
         answers.answerEveryMessage(QMessageBox::No);
         QTest::mouseClick(&running.form.board(), Qt::LeftButton, {},
                           running.form.board().tileRect(game::cellIndex(2, 10)).center());
+        sentDuringTheMove = running.form.movePlayer().running();
+        QCOMPARE(platform::handoff::sendHandOff(socketFile(), "Birds", 500ms),
+                 platform::handoff::SendResult::Delivered);
+        QTRY_COMPARE(running.form.PicFile(), QStringLiteral("Birds"));
         watch.stop();
         QVERIFY(sentDuringTheMove);
         QVERIFY(!changedDuringTheMove);
-        // Applied as the move ended, before anything else ran.
-        QCOMPARE(running.form.PicFile(), QStringLiteral("Birds"));
         QVERIFY(running.showsTheSet());
         QCOMPARE(running.stored("PicFile"), std::string("Birds"));
     }

@@ -128,7 +128,7 @@ private slots:
             level->setCurrentIndex(0);
             emit level->activated(0);
             QCOMPARE(form.game().numShapes(), 3);
-            game::Position position;
+            game::StartPosition position;
             position.level = 3;
             position.codes[game::cellIndex(0, 10)] = 1;
             position.codes[game::cellIndex(0, 9)] = 1;
@@ -147,7 +147,7 @@ private slots:
             }
         }
         platform::folders::setProgramFolder({});
-        QVERIFY(bytesOf(set) == setBefore);
+        QCOMPARE(bytesOf(set), setBefore);
         if (settingsReadOnly) {
             QCOMPARE(bytesOf(conf), confBefore);
         } else {

@@ -92,7 +92,7 @@ private slots:
 
         double longestMove = 0;
         for (int deal = 0; deal < 3; ++deal) {
-            game::Position position;
+            game::StartPosition position;
             position.level = 3;
             position.codes[game::cellIndex(0, 10)] = 1;
             position.codes[game::cellIndex(0, 9)] = 1;

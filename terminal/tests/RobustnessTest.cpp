@@ -47,7 +47,7 @@ TEST(Robustness, RandomBoardsAndCommandsNeverCrash) {
             }
         }
         const auto parsed = game::parsePosition(board, 3 + round % 8);
-        if (const auto* position = std::get_if<game::Position>(&parsed)) {
+        if (const auto* position = std::get_if<game::StartPosition>(&parsed)) {
             game.loadPosition(*position);
         }
         for (int line = 0; line < 5; ++line) {

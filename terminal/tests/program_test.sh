@@ -4,6 +4,11 @@ set -u
 program="$1"
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
+# Every run names its settings file; the program's other folders stay in the scratch folder too,
+# whoever runs the test and however.
+mkdir "$scratch/home"
+export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home/.config"
+export XDG_DATA_HOME="$scratch/home/.local/share" XDG_CACHE_HOME="$scratch/home/.cache"
 failures=0
 
 expect_status() {  # expected-status description command...

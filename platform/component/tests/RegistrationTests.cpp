@@ -169,20 +169,49 @@ TEST(Registration, LibraryEntryPointsMustExist) {
     EXPECT_EQ(registerLibrary("relative.so"), ModuleNotFound);
 }
 
-// A registration naming a library that exists is kept; one naming a library that is gone is
-// replaced by the given library (whose registration this plain library cannot do); a missing
-// given library is reported.
-TEST(Registration, RegisterUnlessPresentKeepsOnlyARegistrationOfAnExistingLibrary) {
-    ASSERT_EQ(registerServer(server(PLAIN_LIBRARY)), S_Ok);
-    EXPECT_EQ(registerUnlessPresent("Test.Thing", "/no/such/library.so"), S_Ok);
-    EXPECT_EQ(serverLibrary(ClassId), std::filesystem::path(PLAIN_LIBRARY));
+// What registerUnlessNamed finds registered and is given. The plain library cannot register
+// itself (ProcedureNotFound), so that answer shows that it was asked to; S_Ok shows that the
+// registration was left alone.
+struct RegisterCase {
+    const char* label;
+    const char* registered;  // "" registers nothing; "link" a link to the plain library
+    const char* given;
+    HResult expected;
+};
 
-    ASSERT_EQ(registerServer(server("/no/longer/libthing.so")), S_Ok);
-    EXPECT_EQ(registerUnlessPresent("Test.Thing", PLAIN_LIBRARY), ProcedureNotFound);
-    EXPECT_EQ(registerUnlessPresent("Test.Thing", "/no/such/library.so"), ModuleNotFound);
-    EXPECT_EQ(registerUnlessPresent("Test.Thing", "relative.so"), ModuleNotFound);
-    EXPECT_EQ(unregisterServer(server(PLAIN_LIBRARY)), S_Ok);
-    EXPECT_EQ(registerUnlessPresent("Test.Thing", "/no/such/library.so"), ModuleNotFound);
+void PrintTo(const RegisterCase& value, std::ostream* out) { *out << value.label; }
+
+class RegisterUnlessNamedTest : public ::testing::TestWithParam<RegisterCase> {
+protected:
+    void TearDown() override { unregisterServer(server("/unused")); }
+};
+
+TEST_P(RegisterUnlessNamedTest, ReplacesEveryRegistrationButOneOfTheSameFile) {
+    const RegisterCase& c = GetParam();
+    std::filesystem::path registered = c.registered;
+    if (registered == "link") {
+        registered = std::filesystem::path(std::getenv("XDG_CACHE_HOME")) / "libplain-link.so";
+        std::filesystem::remove(registered);
+        std::filesystem::create_symlink(PLAIN_LIBRARY, registered);
+    }
+    if (!registered.empty()) {
+        ASSERT_EQ(registerServer(server(registered)), S_Ok);
+    }
+    // Another build's library is never loaded: loading it would end this test program.
+    EXPECT_EQ(registerUnlessNamed("Test.Thing", c.given), c.expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Registrations, RegisterUnlessNamedTest,
+    ::testing::Values(
+        RegisterCase{"SameFile", PLAIN_LIBRARY, PLAIN_LIBRARY, S_Ok},
+        RegisterCase{"SameFileByALink", "link", PLAIN_LIBRARY, S_Ok},
+        RegisterCase{"AnotherBuildsLibrary", EXITING_LIBRARY, PLAIN_LIBRARY, ProcedureNotFound},
+        RegisterCase{"LibraryThatIsGone", "/no/longer/libthing.so", PLAIN_LIBRARY,
+                     ProcedureNotFound},
+        RegisterCase{"NothingRegistered", "", PLAIN_LIBRARY, ProcedureNotFound},
+        RegisterCase{"GivenLibraryMissing", PLAIN_LIBRARY, "/no/such/library.so", ModuleNotFound},
+        RegisterCase{"GivenPathRelative", PLAIN_LIBRARY, "relative.so", ModuleNotFound}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace
