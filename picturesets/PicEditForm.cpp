@@ -18,6 +18,7 @@
 #include "picturesets/GameWindowLink.h"
 #include "picturesets/PicForm.h"
 #include "picturesets/PictureCell.h"
+#include "picturesets/PictureFile.h"
 #include "picturesets/SetFolder.h"
 #include "picturesets/SetListBox.h"
 #include "platform/folders/Folders.h"
@@ -45,6 +46,15 @@ void shrinkToFit(QLabel* label) {
     label->setFont(font);
 }
 
+// The endings the file dialog offers beyond the four of a set: ".png, .svg, ...".
+QString otherPictureEndings() {
+    QStringList endings = usablePicturePatterns().mid(4);
+    for (QString& ending : endings) {
+        ending.remove(0, 1);
+    }
+    return endings.join(QStringLiteral(", "));
+}
+
 }  // namespace
 
 PicEditForm::PicEditForm(PicForm& chooser, GameWindowLink& link)
@@ -59,15 +69,18 @@ PicEditForm::PicEditForm(PicForm& chooser, GameWindowLink& link)
 
 void PicEditForm::buildWindow() {
     setObjectName(QStringLiteral("PicEditForm"));
-    setWindowTitle(QStringLiteral("Select Your Pictures"));
+    setWindowTitle(QCoreApplication::translate("PicEditForm", "Select Your Pictures"));
     setModal(true);
     setMouseTracking(true);
     setFixedSize(m_scale.size(6735, 4230));
 
-    auto* help = new QGroupBox(QStringLiteral("Helpful Information"), this);
+    auto* help =
+        new QGroupBox(QCoreApplication::translate("PicEditForm", "Helpful Information"), this);
     help->setObjectName(QStringLiteral("Frame3"));
     help->setGeometry(m_scale.rect(60, 60, 6615, 1575));
-    m_helpText = new QLabel(QString::fromLatin1(texts::HelpText), help);
+    m_helpText = new QLabel(
+        QCoreApplication::translate("EditorTexts", texts::HelpText).arg(otherPictureEndings()),
+        help);
     m_helpText->setObjectName(QStringLiteral("Label4"));
     m_helpText->setWordWrap(true);
     m_helpText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -82,7 +95,8 @@ void PicEditForm::buildWindow() {
     m_picList->setGeometry(m_scale.rect(60, 1800, 1755, 2400));
     m_cells = makeCells(this, m_scale, 1800);
 
-    auto* enlargements = new QGroupBox(QStringLiteral("Enlargements"), this);
+    auto* enlargements =
+        new QGroupBox(QCoreApplication::translate("PicEditForm", "Enlargements"), this);
     enlargements->setObjectName(QStringLiteral("Frame2"));
     enlargements->setGeometry(m_scale.rect(4440, 1800, 2235, 1875));
     m_pic40 = new PictureCell(-1, enlargements);
@@ -102,11 +116,13 @@ void PicEditForm::buildWindow() {
     } labels[] = {
         {"Label1", "40 x 40", m_scale.rect(300, 1020, 675, 195), Qt::AlignHCenter},
         {"Label2", "48 x 48", m_scale.rect(1260, 1020, 675, 195), Qt::AlignHCenter},
-        {"Label3", "Move mouse over any image to view enlargements",
+        {"Label3",
+         QT_TRANSLATE_NOOP("PicEditForm", "Move mouse over any image to view enlargements"),
          m_scale.rect(120, 1320, 1995, 435), Qt::AlignHCenter},
     };
     for (const auto& item : labels) {
-        auto* label = new QLabel(QString::fromLatin1(item.caption), enlargements);
+        auto* label =
+            new QLabel(QCoreApplication::translate("PicEditForm", item.caption), enlargements);
         label->setObjectName(QString::fromLatin1(item.name));
         label->setGeometry(item.place);
         label->setAlignment(item.alignment | Qt::AlignTop);
@@ -114,16 +130,20 @@ void PicEditForm::buildWindow() {
         shrinkToFit(label);
     }
 
-    m_newButton = makeButton(this, QStringLiteral("NewButton0"), QStringLiteral("New"),
+    m_newButton = makeButton(this, QStringLiteral("NewButton0"),
+                             QCoreApplication::translate("PicEditForm", "New"),
                              m_scale.rect(1860, 3840, 615, 375));
-    m_renameButton = makeButton(this, QStringLiteral("NewButton1"), QStringLiteral("Rename"),
+    m_renameButton = makeButton(this, QStringLiteral("NewButton1"),
+                                QCoreApplication::translate("PicEditForm", "Rename"),
                                 m_scale.rect(2520, 3840, 795, 375));
-    m_deleteButton =
-        makeButton(this, QStringLiteral("DeleteButton"), QStringLiteral("Delete This Set"),
-                   m_scale.rect(3540, 3840, 1515, 375));
-    m_saveButton = makeButton(this, QStringLiteral("OkButton"), QStringLiteral("Save"),
+    m_deleteButton = makeButton(this, QStringLiteral("DeleteButton"),
+                                QCoreApplication::translate("PicEditForm", "Delete This Set"),
+                                m_scale.rect(3540, 3840, 1515, 375));
+    m_saveButton = makeButton(this, QStringLiteral("OkButton"),
+                              QCoreApplication::translate("PicEditForm", "Save"),
                               m_scale.rect(5280, 3840, 675, 375));
-    m_closeButton = makeButton(this, QStringLiteral("CancelButton"), QStringLiteral("Close"),
+    m_closeButton = makeButton(this, QStringLiteral("CancelButton"),
+                               QCoreApplication::translate("PicEditForm", "Close"),
                                m_scale.rect(6000, 3840, 675, 375));
     m_saveButton->setDefault(true);
     m_renameButton->setEnabled(false);
@@ -215,9 +235,9 @@ void PicEditForm::AskSave() {
     if (!m_saveButton->isEnabled() || m_shownSet.isEmpty()) {
         return;
     }
-    const auto answer =
-        QMessageBox::question(this, appTitle(), QString::fromLatin1(texts::SaveChanges),
-                              QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    const auto answer = QMessageBox::question(
+        this, appTitle(), QCoreApplication::translate("EditorTexts", texts::SaveChanges),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
     if (answer == QMessageBox::Yes) {
         Save();
     }
@@ -258,7 +278,8 @@ void PicEditForm::message(const QString& text) {
 }
 
 void PicEditForm::errorMessage(int number, const QString& description) {
-    message(QStringLiteral("Error: %1, %2").arg(number).arg(description));
+    message(
+        QCoreApplication::translate("PicEditForm", "Error: %1, %2").arg(number).arg(description));
 }
 
 void PicEditForm::newOrRename(bool rename) {
@@ -266,34 +287,37 @@ void PicEditForm::newOrRename(bool rename) {
     for (;;) {
         bool answered = false;
         const QString answer = QInputDialog::getText(
-            this, QString::fromLatin1(rename ? texts::RenameTitle : texts::NewTitle),
-            QString::fromLatin1(rename ? texts::RenamePrompt : texts::NewPrompt), QLineEdit::Normal,
-            proposal, &answered);
+            this,
+            QCoreApplication::translate("EditorTexts",
+                                        rename ? texts::RenameTitle : texts::NewTitle),
+            QCoreApplication::translate("EditorTexts",
+                                        rename ? texts::RenamePrompt : texts::NewPrompt),
+            QLineEdit::Normal, proposal, &answered);
         const QString name = answered ? answer.trimmed() : QString();
         if (name.isEmpty()) {
             return;
         }
         proposal = name;
         if (hasForbiddenCharacter(name)) {
-            message(QString::fromLatin1(texts::ForbiddenCharacters));
+            message(QCoreApplication::translate("EditorTexts", texts::ForbiddenCharacters));
             continue;
         }
         // The file of such a name is hidden: it would drop out of both lists, beyond the reach
         // of Rename and Delete.
         if (name.startsWith(u'.')) {
-            message(QString::fromLatin1(texts::LeadingFullStop));
+            message(QCoreApplication::translate("EditorTexts", texts::LeadingFullStop));
             continue;
         }
         if (setExists(programFolder(), name) ||
             name.compare(m_builtInName, Qt::CaseInsensitive) == 0) {
-            message(QString::fromLatin1(texts::NameInUse));
+            message(QCoreApplication::translate("EditorTexts", texts::NameInUse));
             continue;
         }
         if (!createOrRename(rename, name)) {
             continue;
         }
         if (fontMetrics().horizontalAdvance(name) >= m_picList->width()) {
-            message(QString::fromLatin1(texts::NameTooLong));
+            message(QCoreApplication::translate("EditorTexts", texts::NameTooLong));
         }
         return;
     }

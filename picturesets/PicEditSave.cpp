@@ -1,5 +1,6 @@
 // The editor's picture replacement, enlargements and Save with its preview.
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
@@ -32,8 +33,8 @@ void PicEditForm::replacePicture(int position) {
                        m_scale.size(3 * CellTwips, 3 * CellTwips));
     if (!prepared) {
         m_replacements[cell] = Replacement{};
-        setEnabled(true);
-        message(QString::fromLatin1(texts::UnreadablePicture)
+        enableAgainAt(cell);
+        message(QCoreApplication::translate("EditorTexts", texts::UnreadablePicture)
                     .arg(QDir::toNativeSeparators(QFileInfo(chosen).absoluteFilePath())));
         return;
     }
@@ -42,7 +43,14 @@ void PicEditForm::replacePicture(int position) {
     m_cells[cell]->setPicture(m_pic[cell]);
     m_saveButton->setEnabled(true);
     showEnlargements(m_pic[cell]);
+    enableAgainAt(cell);
+}
+
+void PicEditForm::enableAgainAt(std::size_t cell) {
     setEnabled(true);
+    // Disabling the window took the focus away: it goes back to the cell the player replaced,
+    // so that keyboard play goes on where it was.
+    m_cells[cell]->setFocus(Qt::OtherFocusReason);
 }
 
 void PicEditForm::Save() {
@@ -68,8 +76,9 @@ void PicEditForm::Save() {
     const QImage preview = makePreview(first, m_scale.size(CellTwips, CellTwips));
     const QString previewPath = QDir(folder).filePath(QString::fromLatin1(PreviewFileName));
     if (!writePreview(preview, previewPath)) {
-        errorMessage(platform::archive::FileSystem,
-                     QStringLiteral("Cannot write %1.").arg(previewPath));
+        errorMessage(
+            platform::archive::FileSystem,
+            QCoreApplication::translate("PicEditForm", "Cannot write %1.").arg(previewPath));
     }
 }
 

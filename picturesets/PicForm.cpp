@@ -1,6 +1,7 @@
 // The chooser: its list of sets, the preview, Ok, Cancel, the editor and more shapes.
 #include "picturesets/PicForm.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QSignalBlocker>
 
@@ -21,7 +22,7 @@ PicForm::PicForm(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("PicForm"));
-    setWindowTitle(QStringLiteral("Select Your Pictures"));
+    setWindowTitle(QCoreApplication::translate("PicForm", "Select Your Pictures"));
     setModal(true);
     const platform::twips::Twips scale = screenScale();
     setFixedSize(scale.size(4365, 2535));
@@ -29,13 +30,17 @@ PicForm::PicForm(QWidget* owner)
     m_picList = new SetListBox(this);
     m_picList->setGeometry(scale.rect(60, 60, 1755, 2010));
     m_cells = makeCells(this, scale, 60);
-    auto* more = makeButton(this, QStringLiteral("MoreButton"), QStringLiteral("Get More Shapes"),
+    auto* more = makeButton(this, QStringLiteral("MoreButton"),
+                            QCoreApplication::translate("PicForm", "Get More Shapes"),
                             scale.rect(60, 2100, 1755, 375));
-    auto* edit = makeButton(this, QStringLiteral("EditButton"), QStringLiteral("Editor"),
+    auto* edit = makeButton(this, QStringLiteral("EditButton"),
+                            QCoreApplication::translate("PicForm", "Editor"),
                             scale.rect(1860, 2100, 735, 375));
-    auto* ok = makeButton(this, QStringLiteral("OkButton"), QStringLiteral("Ok"),
-                          scale.rect(2880, 2100, 675, 375));
-    auto* cancel = makeButton(this, QStringLiteral("CancelButton"), QStringLiteral("Cancel"),
+    auto* ok =
+        makeButton(this, QStringLiteral("OkButton"), QCoreApplication::translate("PicForm", "Ok"),
+                   scale.rect(2880, 2100, 675, 375));
+    auto* cancel = makeButton(this, QStringLiteral("CancelButton"),
+                              QCoreApplication::translate("PicForm", "Cancel"),
                               scale.rect(3600, 2100, 675, 375));
     ok->setDefault(true);
 

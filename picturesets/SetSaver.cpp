@@ -1,6 +1,7 @@
 // Replaces the entries of the changed positions in a set file.
 #include "picturesets/SetSaver.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -20,12 +21,14 @@ std::optional<platform::archive::Error> prepareScratchFile(const Replacement& re
     QFile::remove(target);
     if (replacement.kind == Replacement::Kind::File) {
         if (!QFile::copy(replacement.sourcePath, target)) {
-            return fileError(QStringLiteral("Cannot copy %1.").arg(replacement.sourcePath));
+            return fileError(QCoreApplication::translate("SetSaver", "Cannot copy %1.")
+                                 .arg(replacement.sourcePath));
         }
         // A copy keeps the source's permissions; the archive only needs to read it.
         QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
-    } else if (!replacement.bitmap.save(target, "BMP")) {
-        return fileError(QStringLiteral("Cannot write %1.").arg(target));
+    } else if (!replacement.bitmap.save(
+                   target, replacement.kind == Replacement::Kind::Icon ? "ICO" : "BMP")) {
+        return fileError(QCoreApplication::translate("SetSaver", "Cannot write %1.").arg(target));
     }
     return std::nullopt;
 }
@@ -53,9 +56,10 @@ std::optional<platform::archive::Error> writeReplacements(platform::archive::Arc
             continue;
         }
         const QChar letter = letterOf(position);
-        const QString ending = replacement.kind == Replacement::Kind::File
-                                   ? replacement.sourcePath.right(4)
-                                   : QStringLiteral(".bmp");
+        const QString ending =
+            replacement.kind == Replacement::Kind::File   ? replacement.sourcePath.right(4)
+            : replacement.kind == Replacement::Kind::Icon ? QStringLiteral(".ico")
+                                                          : QStringLiteral(".bmp");
         const QString scratchFile = scratch.filePath(QString(letter) + ending);
         if (auto error = prepareScratchFile(replacement, scratchFile)) {
             return error;

@@ -2,6 +2,7 @@
 #include "shell/BestScoresForm.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -22,20 +23,24 @@ BestScoresForm::BestScoresForm(QWidget* owner, TableReader readTable, int level)
       m_readTable(std::move(readTable)),
       m_level(new QComboBox(this)),
       m_table(new QTableWidget(game::ScoreTableSize, 3, this)),
-      m_emptyNote(new QLabel(QStringLiteral("No scored game has ended at this level yet."), this)),
-      m_closeButton(new QPushButton(QStringLiteral("Close"), this)) {
+      m_emptyNote(new QLabel(QCoreApplication::translate(
+                                 "BestScoresForm", "No scored game has ended at this level yet."),
+                             this)),
+      m_closeButton(new QPushButton(QCoreApplication::translate("BestScoresForm", "Close"), this)) {
     setObjectName(QStringLiteral("BestScoresForm"));
-    setWindowTitle(QStringLiteral("Best Scores"));
+    setWindowTitle(QCoreApplication::translate("BestScoresForm", "Best Scores"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
 
     for (int shapes = game::MinLevel; shapes <= game::MaxLevel; ++shapes) {
         m_level->addItem(QString::number(shapes));
     }
-    auto* shapesLabel = new QLabel(QStringLiteral("&Shapes"), this);
+    auto* shapesLabel = new QLabel(QCoreApplication::translate("BestScoresForm", "&Shapes"), this);
     shapesLabel->setBuddy(m_level);
     m_table->setHorizontalHeaderLabels(
-        {QStringLiteral("Score"), QStringLiteral("Date and Time"), QStringLiteral("Moves")});
+        {QCoreApplication::translate("BestScoresForm", "Score"),
+         QCoreApplication::translate("BestScoresForm", "Date and Time"),
+         QCoreApplication::translate("BestScoresForm", "Moves")});
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     QHeaderView* columns = m_table->horizontalHeader();

@@ -1,6 +1,7 @@
 // The layout arithmetic of the game window, step for step in twips.
 #include "shell/BoardGeometry.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -58,7 +59,9 @@ QSizeF fitWithin(QSizeF outer, QSizeF area) {
 }
 
 QString sizeCaption(const TileSize& size) {
-    return QStringLiteral("Size = %1 x %2").arg(size.widthPixels).arg(size.heightPixels);
+    return QCoreApplication::translate("BoardGeometry", "Size = %1 x %2")
+        .arg(size.widthPixels)
+        .arg(size.heightPixels);
 }
 
 SizeCommand checkedSizeCommand(int tileWidthPixels) {

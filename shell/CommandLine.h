@@ -2,18 +2,24 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace shell {
 
-// The argument text is the arguments joined by blanks (a path with blanks may arrive split). A
-// text in double quotes loses its first and last character. A path ending in ".zvs" (any case)
-// names a picture-set file: unless it lies directly in `programFolder`, it is moved there under
-// its own file name (importSetFile: an older set of that name with other contents goes to the
-// trash). Returns the set's name, the file name less ".zvs"; "" for any other argument or when
-// the move fails.
-QString pictureSetFromCommandLine(const QStringList& arguments,
-                                  const std::filesystem::path& programFolder);
+// What the command line gave: a set to show, or a set file that was not taken and why.
+struct CommandLineSet {
+    QString name;     // the set's name, "" for none
+    QString refusal;  // for the player, when a set file was given but not taken; "" otherwise
+};
+
+// The argument text is the arguments joined by blanks (a path with blanks may arrive split), as
+// the bytes the system gave, so that any file name opens. A text in double quotes loses its
+// first and last character. A path ending in ".zvs" (any case) names a picture-set file: unless
+// it lies directly in `programFolder` under a name every window can show, it is moved there
+// (importSetFile, under showableFileName). The set's name is that file name less ".zvs".
+CommandLineSet pictureSetFromCommandLine(const std::vector<std::string>& arguments,
+                                         const std::filesystem::path& programFolder);
 
 }  // namespace shell

@@ -76,7 +76,7 @@ GameForm::GameForm(platform::settings::SettingsStore& store, GameSound& sound,
         std::make_unique<GameWindowOperations>(*this, *m_board, *m_strip, m_sound, m_store);
     m_game = std::make_unique<game::Game>(*m_operations);
     m_game->setNumberedDeals(true);
-    m_player = new MovePlayer(*m_game, this);
+    m_player = new MovePlayer(*m_game, *m_board, this);
     connect(m_player, &MovePlayer::finished, this, &GameForm::updateUndoMenu);
     connectControls();
     connectMenus();
@@ -168,7 +168,7 @@ void GameForm::updateUndoMenu() {
     m_menus.Redo->setEnabled(m_game->canRedo());
 }
 
-void GameForm::load() {
+void GameForm::load(const QString& commandLineSet) {
     m_loading = true;
 
     // The base size: the board of 18.44 x 11.4 tiles of 480 twips, the status strip of 435 twips
@@ -219,12 +219,19 @@ void GameForm::load() {
 
     m_menus.ColorBack->setChecked(game::readFlag(*m_operations, game::settings::ColorBack));
     PaintBackground();
+    animationClicked(game::storedAnimationSpeed(
+        m_store.ReadSetting(game::settings::AnimSpeed.key, game::settings::AnimSpeed.fallback)));
 
     m_picFile = QString::fromStdString(
         m_store.ReadSetting(game::settings::PicFile.key, game::settings::PicFile.fallback));
     // A stored name that could not be a set name (a folder part, say) means the default pictures.
     if (!picturesets::canNameASet(m_picFile)) {
         m_picFile.clear();
+    }
+    // The player who opens a set file expects to see it; it stays the current set afterwards.
+    if (picturesets::canNameASet(commandLineSet)) {
+        m_picFile = commandLineSet;
+        m_store.WriteSetting(game::settings::PicFile.key, m_picFile.toStdString());
     }
     m_picForm->setPicFile(m_picFile);
     updatePicturesMenu();
@@ -535,7 +542,8 @@ void GameForm::comeToTheFront() {
 }
 
 QString GameForm::choosePictureFile(QWidget* owner) {
-    const QString file = m_picDialog.chooseFile(owner, QStringLiteral("Open"));
+    const QString file =
+        m_picDialog.chooseFile(owner, QCoreApplication::translate("GameForm", "Open"));
     // Only the first dialog of a run starts in the documents folder; later ones open in the
     // folder of the last choice.
     if (!file.isEmpty()) {
@@ -654,6 +662,8 @@ void GameForm::closeEvent(QCloseEvent* event) {
         m_player->finish();
         m_shutDown = true;
         m_operations->stopBlinkTimer();
+        // A start during the last sound finds no game here and becomes the running game.
+        m_handOff.leave();
         m_sound.playSound(game::sounds::Exit, true);
         hide();
         QCoreApplication::processEvents();

@@ -49,8 +49,9 @@ public:
     ~GameForm() override;
 
     // The start-up sequence up to the first deal, from the restored sound switch on: the hand-off
-    // to a running instance (handedToRunningInstance) has come before the window was built.
-    void load();
+    // to a running instance (startInstance) has come before the window was built. A set that the
+    // command line gave (`commandLineSet`, "" for none) is shown and stored as the current set.
+    void load(const QString& commandLineSet = QString());
     // Shows the window centred on the screen (maximised when so restored).
     void showCentred();
 

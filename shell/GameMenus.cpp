@@ -2,6 +2,7 @@
 #include "shell/GameMenus.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QWidget>
@@ -56,54 +57,67 @@ void addShortcuts(GameMenus& menus, QWidget* window) {
 
 GameMenus buildGameMenus(QMenuBar* bar, QWidget* window) {
     GameMenus menus;
-    menus.Game = bar->addMenu(QStringLiteral("Game"));
-    menus.Game->setObjectName(QStringLiteral("Game"));
-    menus.Undo = plain(menus.Game, QStringLiteral("Undo"), "Undo");
-    menus.Redo = plain(menus.Game, QStringLiteral("Redo"), "Redo");
-    menus.BestScores = plain(menus.Game, QStringLiteral("Best Scores"), "BestScores");
-    menus.SelectDeal = plain(menus.Game, QStringLiteral("Select Deal..."), "SelectDeal");
+    menus.Game = bar->addMenu(QCoreApplication::translate("GameMenus", "Game"));
+    menus.Game->setObjectName(QCoreApplication::translate("GameMenus", "Game"));
+    menus.Undo = plain(menus.Game, QCoreApplication::translate("GameMenus", "Undo"), "Undo");
+    menus.Redo = plain(menus.Game, QCoreApplication::translate("GameMenus", "Redo"), "Redo");
+    menus.BestScores =
+        plain(menus.Game, QCoreApplication::translate("GameMenus", "Best Scores"), "BestScores");
+    menus.SelectDeal =
+        plain(menus.Game, QCoreApplication::translate("GameMenus", "Select Deal..."), "SelectDeal");
     menus.Game->addSeparator()->setObjectName(QStringLiteral("UndoLine"));
 
-    menus.Sounds = menus.Game->addMenu(QStringLiteral("Sounds"));
-    menus.Sounds->setObjectName(QStringLiteral("Sounds"));
-    menus.PlaySounds = checkable(menus.Sounds, QStringLiteral("Play Sounds"), "PlaySounds");
-    menus.ChangeSounds = plain(menus.Sounds, QStringLiteral("Change Sounds"), "ChangeSounds");
-    menus.AboutSound = plain(menus.Sounds, QStringLiteral("About The Sound Control"), "AboutSound");
+    menus.Sounds = menus.Game->addMenu(QCoreApplication::translate("GameMenus", "Sounds"));
+    menus.Sounds->setObjectName(QCoreApplication::translate("GameMenus", "Sounds"));
+    menus.PlaySounds = checkable(
+        menus.Sounds, QCoreApplication::translate("GameMenus", "Play Sounds"), "PlaySounds");
+    menus.ChangeSounds = plain(
+        menus.Sounds, QCoreApplication::translate("GameMenus", "Change Sounds"), "ChangeSounds");
+    menus.AboutSound =
+        plain(menus.Sounds, QCoreApplication::translate("GameMenus", "About The Sound Control"),
+              "AboutSound");
 
-    menus.IconMenu = menus.Game->addMenu(QStringLiteral("Pictures"));
+    menus.IconMenu = menus.Game->addMenu(QCoreApplication::translate("GameMenus", "Pictures"));
     menus.IconMenu->setObjectName(QStringLiteral("IconMenu"));
-    menus.DefaultIcons = checkable(menus.IconMenu, QStringLiteral("Default"), "DefaultIcons");
+    menus.DefaultIcons = checkable(
+        menus.IconMenu, QCoreApplication::translate("GameMenus", "Default"), "DefaultIcons");
     menus.DefaultIcons->setChecked(true);
     menus.PreviousIcons = checkable(menus.IconMenu, QStringLiteral("PreviousSet"), "PreviousIcons");
     menus.PreviousIcons->setChecked(true);
     menus.PreviousIcons->setVisible(false);
-    menus.SelectIcons = plain(menus.IconMenu, QStringLiteral("Select Pictures"), "SelectIcons");
+    menus.SelectIcons = plain(
+        menus.IconMenu, QCoreApplication::translate("GameMenus", "Select Pictures"), "SelectIcons");
     menus.IconMenu->addSeparator()->setObjectName(QStringLiteral("Junk1"));
-    menus.PicSize = plain(menus.IconMenu, QStringLiteral("Size = 32 x 32"), "PicSize");
-    menus.SelectSizeMenu = menus.IconMenu->addMenu(QStringLiteral("Select Size"));
+    menus.PicSize = plain(menus.IconMenu,
+                          QCoreApplication::translate("GameMenus", "Size = 32 x 32"), "PicSize");
+    menus.SelectSizeMenu =
+        menus.IconMenu->addMenu(QCoreApplication::translate("GameMenus", "Select Size"));
     menus.SelectSizeMenu->setObjectName(QStringLiteral("SelectSizeMenu"));
     menus.SetSize32 =
-        checkable(menus.SelectSizeMenu, QStringLiteral("32 x 32 (default)"), "SetSize32");
+        checkable(menus.SelectSizeMenu,
+                  QCoreApplication::translate("GameMenus", "32 x 32 (default)"), "SetSize32");
     menus.SetSize40 = checkable(menus.SelectSizeMenu, QStringLiteral("40 x 40"), "SetSize40");
     menus.SetSize48 = checkable(menus.SelectSizeMenu, QStringLiteral("48 x 48"), "SetSize48");
-    menus.SetSizeCustom =
-        checkable(menus.SelectSizeMenu, QStringLiteral("Custom"), "SetSizeCustom");
+    menus.SetSizeCustom = checkable(
+        menus.SelectSizeMenu, QCoreApplication::translate("GameMenus", "Custom"), "SetSizeCustom");
 
-    menus.AnimMenu = menus.Game->addMenu(QStringLiteral("Animation"));
+    menus.AnimMenu = menus.Game->addMenu(QCoreApplication::translate("GameMenus", "Animation"));
     menus.AnimMenu->setObjectName(QStringLiteral("AnimMenu"));
-    menus.AnimMenu->menuAction()->setVisible(false);
     const char* speeds[] = {"Blink", "Fast", "Medium", "Slow"};
     for (int i = 0; i < 4; ++i) {
         menus.Anim[i] = checkable(menus.AnimMenu, QLatin1String(speeds[i]), "Anim");
     }
 
-    menus.ColorBack = checkable(menus.Game, QStringLiteral("Color Background"), "ColorBack");
+    menus.ColorBack = checkable(
+        menus.Game, QCoreApplication::translate("GameMenus", "Color Background"), "ColorBack");
     menus.Game->addSeparator()->setObjectName(QStringLiteral("Junk"));
-    menus.ExitButton = plain(menus.Game, QStringLiteral("Exit"), "ExitButton");
+    menus.ExitButton =
+        plain(menus.Game, QCoreApplication::translate("GameMenus", "Exit"), "ExitButton");
 
     menus.filler = bar->addAction(FillerCaption);
     menus.filler->setObjectName(QStringLiteral("filler"));
-    menus.WebLink = bar->addAction(QStringLiteral("Written By Lars Vantreo"));
+    menus.WebLink =
+        bar->addAction(QCoreApplication::translate("GameMenus", "Written By Lars Vantreo"));
     menus.WebLink->setObjectName(QStringLiteral("WebLink"));
     addShortcuts(menus, window);
     return menus;

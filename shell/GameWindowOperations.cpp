@@ -13,6 +13,7 @@
 #include "platform/settings/SettingsStore.h"
 #include "platform/shellopen/ShellOpen.h"
 #include "shell/BoardWidget.h"
+#include "shell/CoreTexts.h"
 #include "shell/CounterBox.h"
 #include "shell/GameForm.h"
 #include "shell/GameSound.h"
@@ -82,13 +83,15 @@ void GameWindowOperations::stopBlinkTimer() { m_blinkTimer.stop(); }
 void GameWindowOperations::playSound(std::string_view event) { m_sound.playSound(event, false); }
 
 void GameWindowOperations::message(const std::string& text) {
-    QMessageBox box(QMessageBox::NoIcon, title(), platform::qttext::withLineBreaks(text),
-                    QMessageBox::Ok, &m_form);
+    QMessageBox box(QMessageBox::NoIcon, title(),
+                    platform::qttext::withLineBreaks(translatedCoreText(text)), QMessageBox::Ok,
+                    &m_form);
     box.exec();
 }
 
 bool GameWindowOperations::askYesNo(const std::string& text) {
-    QMessageBox box(QMessageBox::NoIcon, title(), platform::qttext::withLineBreaks(text),
+    QMessageBox box(QMessageBox::NoIcon, title(),
+                    platform::qttext::withLineBreaks(translatedCoreText(text)),
                     QMessageBox::Yes | QMessageBox::No, &m_form);
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);

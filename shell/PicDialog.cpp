@@ -1,6 +1,7 @@
 // Showing the picture dialog.
 #include "shell/PicDialog.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 
 #include "picturesets/PictureFile.h"
@@ -8,7 +9,7 @@
 namespace shell {
 
 QString PicDialog::filter() {
-    return QStringLiteral("Usable Images (%1)")
+    return QCoreApplication::translate("PicDialog", "Usable Images (%1)")
         .arg(picturesets::usablePicturePatterns().join(u' '));
 }
 

@@ -1,6 +1,7 @@
 // The controls of the rules window at their places in twips.
 #include "shell/RulesForm.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -9,6 +10,7 @@
 #include "game/RulesText.h"
 #include "platform/qttext/QtText.h"
 #include "platform/shellopen/ShellOpen.h"
+#include "shell/CoreTexts.h"
 
 namespace shell {
 
@@ -20,13 +22,15 @@ RulesForm::RulesForm(QWidget* owner, const picturesets::PictureWindow& pictures,
       m_moreAddress(std::move(moreAddress)),
       m_rulesText(new QLabel(this)),
       m_wild(new QLabel(this)),
-      m_wildRule(new QLabel(platform::qttext::toQString(game::WildRule), this)),
+      m_wildRule(
+          new QLabel(platform::qttext::withLineBreaks(translatedCoreText(game::WildRule)), this)),
       m_bomb(new QLabel(this)),
-      m_bombRule(new QLabel(platform::qttext::toQString(game::BombRule), this)),
-      m_closeButton(new QPushButton(QStringLiteral("Close"), this)),
-      m_moreButton(new QPushButton(QStringLiteral("More"), this)) {
+      m_bombRule(
+          new QLabel(platform::qttext::withLineBreaks(translatedCoreText(game::BombRule)), this)),
+      m_closeButton(new QPushButton(QCoreApplication::translate("RulesForm", "Close"), this)),
+      m_moreButton(new QPushButton(QCoreApplication::translate("RulesForm", "More"), this)) {
     setObjectName(QStringLiteral("RulesForm"));
-    setWindowTitle(QStringLiteral("Rules"));
+    setWindowTitle(QCoreApplication::translate("RulesForm", "Rules"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
     setFixedSize(m_twips.size(6735, 4560));
@@ -35,7 +39,8 @@ RulesForm::RulesForm(QWidget* owner, const picturesets::PictureWindow& pictures,
     small.setPointSizeF(8);
     setFont(small);
 
-    m_rulesText->setText(platform::qttext::withLineBreaks(game::rulesText(game::AppTitle)));
+    m_rulesText->setText(
+        platform::qttext::withLineBreaks(translatedCoreText(game::rulesText(game::AppTitle))));
     m_rulesText->setWordWrap(true);
     m_rulesText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_rulesText->setGeometry(design(120, 60, 6495, 3435));

@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <string>
+#include <string_view>
 
 #include "picturesets/PictureWindow.h"
 #include "shell/BoardGeometry.h"

@@ -2,6 +2,7 @@
 #include "shell/StatusStrip.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
@@ -23,18 +24,18 @@ CounterBox* makeCounter(QWidget* parent, const QString& designText) {
 StatusStrip::StatusStrip(const Twips& twips, QWidget* parent)
     : QFrame(parent),
       m_twips(twips),
-      m_resetButton(new QPushButton(QStringLiteral("Reset"), this)),
-      m_shapesLabel(new QLabel(QStringLiteral("Shapes"), this)),
+      m_resetButton(new QPushButton(QCoreApplication::translate("StatusStrip", "Reset"), this)),
+      m_shapesLabel(new QLabel(QCoreApplication::translate("StatusStrip", "Shapes"), this)),
       m_level(new QComboBox(this)),
       m_shapesLeft(makeCounter(this, QStringLiteral("9,999"))),
-      m_playLabel(new QLabel(QStringLiteral("Play"), this)),
+      m_playLabel(new QLabel(QCoreApplication::translate("StatusStrip", "Play"), this)),
       m_playScore(makeCounter(this, QStringLiteral("999,999"))),
-      m_scoreLabel(new QLabel(QStringLiteral("Score"), this)),
+      m_scoreLabel(new QLabel(QCoreApplication::translate("StatusStrip", "Score"), this)),
       m_totalScore(makeCounter(this, QStringLiteral("999,999"))),
-      m_bestLabel(new QLabel(QStringLiteral("Best"), this)),
+      m_bestLabel(new QLabel(QCoreApplication::translate("StatusStrip", "Best"), this)),
       m_bestScore(makeCounter(this, QStringLiteral("999,999"))),
-      m_helpButton(new QPushButton(QStringLiteral("Rules"), this)),
-      m_practiceNote(new QLabel(QStringLiteral("Practice"), this)),
+      m_helpButton(new QPushButton(QCoreApplication::translate("StatusStrip", "Rules"), this)),
+      m_practiceNote(new QLabel(QCoreApplication::translate("StatusStrip", "Practice"), this)),
       m_dealNote(new QLabel(this)) {
     setObjectName(QStringLiteral("Frame"));
     QFont small = font();
@@ -51,8 +52,8 @@ StatusStrip::StatusStrip(const Twips& twips, QWidget* parent)
     m_bestScore->setObjectName(QStringLiteral("BestScore"));
     m_helpButton->setObjectName(QStringLiteral("HelpButton"));
     m_practiceNote->setObjectName(QStringLiteral("PracticeNote"));
-    m_practiceNote->setToolTip(
-        QStringLiteral("A move was taken back: this game stores no best score."));
+    m_practiceNote->setToolTip(QCoreApplication::translate(
+        "StatusStrip", "A move was taken back: this game stores no best score."));
     m_practiceNote->hide();
     m_dealNote->setObjectName(QStringLiteral("DealNote"));
     m_dealNote->hide();
@@ -157,7 +158,8 @@ void StatusStrip::showPractice(bool practice) {
 
 void StatusStrip::showDealNumber(int number) {
     m_dealNumber = number;
-    m_dealNote->setToolTip(number > 0 ? QStringLiteral("Deal %1").arg(number) : QString());
+    m_dealNote->setToolTip(
+        number > 0 ? QCoreApplication::translate("StatusStrip", "Deal %1").arg(number) : QString());
     m_dealNote->setText(m_dealNote->toolTip());
     m_dealNote->setVisible(number > 0);
     placeNotes();

@@ -2,6 +2,7 @@
 #include "soundcontrol/Splash.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -13,8 +14,10 @@
 #include <QUrl>
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include "platform/qttext/QtText.h"
+#include "platform/translations/Translations.h"
 #include "platform/twips/Twips.h"
 #include "soundcontrol/ControlPicture.h"
 #include "soundcontrol/VersionInfo.h"
@@ -30,6 +33,26 @@ constexpr int MinimumTitleSize = 14;
 constexpr int LargestTitleSize = 400;
 
 QString text(std::string_view value) { return platform::qttext::toQString(value); }
+
+// The library's comment in the player's language; the version information keeps the English.
+[[maybe_unused]] constexpr const char* CommentSource = QT_TRANSLATE_NOOP(
+    "Splash",
+    "This control is designed to make it very easy for developers to add user configurable "
+    "sound to any project!");
+
+QString translatedComment() {
+    const std::string comment(Comments);
+    return QCoreApplication::translate("Splash", comment.c_str());
+}
+
+// The library's texts follow the host's locale; a box shown again in the same application
+// reuses the translators installed the first time.
+void installLibraryTranslations() {
+    static const QCoreApplication* translated = nullptr;
+    if (translated == QCoreApplication::instance()) return;
+    translated = QCoreApplication::instance();
+    platform::translations::installTranslations({QStringLiteral("chimebox")});
+}
 
 QFont timesFont(double points, bool bold, bool italic) {
     // Metric-compatible stand-ins first, where the original face is not installed.
@@ -79,9 +102,9 @@ QString& Splash::LibraryFolder() {
 void Splash::setOpener(Opener open) { opener() = std::move(open); }
 
 QString Splash::versionLine(int major, int minor, int revision) {
-    QString line = QStringLiteral("Version %1.%2").arg(major).arg(minor);
+    QString line = QCoreApplication::translate("Splash", "Version %1.%2").arg(major).arg(minor);
     if (revision > 0) {
-        line += QStringLiteral(" Rev: %1").arg(revision);
+        line += QCoreApplication::translate("Splash", " Rev: %1").arg(revision);
     }
     return line;
 }
@@ -141,9 +164,10 @@ Splash::Splash(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWindow
     m_comment = makeLabel("Comment", 1920, 1845, 3975, 1290, QColor(0, 0, 0),
                           timesFont(12, false, false), true);
 
-    m_logButton = makeButton("LogButton", QStringLiteral("Log"), 60, 1920);
-    m_webButton = makeButton("WebButton", QStringLiteral("WWW"), 60, 2340);
-    m_closeButton = makeButton("CloseButton", QStringLiteral("Close"), 60, 2760);
+    m_logButton = makeButton("LogButton", QCoreApplication::translate("Splash", "Log"), 60, 1920);
+    m_webButton = makeButton("WebButton", QCoreApplication::translate("Splash", "WWW"), 60, 2340);
+    m_closeButton =
+        makeButton("CloseButton", QCoreApplication::translate("Splash", "Close"), 60, 2760);
     m_closeButton->setDefault(true);
 
     connect(m_logButton, &QPushButton::clicked, this, [this] {
@@ -217,8 +241,9 @@ void Splash::FillAboutBox() {
     m_title[0]->setFont(titleFont);
 
     m_version[0]->setText(versionLine(VersionMajor, VersionMinor, VersionRevision));
-    m_copyright[0]->setText(QStringLiteral("Copyright(c) ") + text(LegalCopyright));
-    m_comment->setText(text(Comments));
+    m_copyright[0]->setText(QCoreApplication::translate("Splash", "Copyright(c) ") +
+                            text(LegalCopyright));
+    m_comment->setText(translatedComment());
 
     CopyFont(m_comment, this);
     const QFontMetricsF metrics(font());
@@ -298,6 +323,7 @@ Splash::DisplayResult Splash::Display(const QString& libraryFolder) {
     } else if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
         return DisplayResult::NoWidgetsApplication;
     }
+    installLibraryTranslations();
     std::unique_ptr<Splash>& box = boxOfThread();
     if (!box) {
         box = std::make_unique<Splash>(hostWindow());

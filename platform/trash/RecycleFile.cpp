@@ -1,6 +1,8 @@
 // The delete to the trash over QFile::moveToTrash.
 #include "platform/trash/RecycleFile.h"
 
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -19,13 +21,18 @@ bool present(const QString& path) {
     return info.exists() || info.isSymLink();
 }
 
+// The entry beside a file in the trash's "files" folder: "info/<name>.trashinfo".
+QString trashInfoOf(const QString& inTrash) {
+    const QFileInfo trashed(inTrash);
+    return QDir(trashed.absolutePath() + QStringLiteral("/../info"))
+        .absoluteFilePath(trashed.fileName() + QStringLiteral(".trashinfo"));
+}
+
 // File managers read a trash entry's original path escaped as in URLs; Qt writes it as it is,
 // so a file manager would restore "50%41 off.zvs" as "50A off.zvs". A value that Qt already
 // escaped differs from the raw path and is left alone.
 void encodeOriginalPath(const QString& inTrash, const QString& original) {
-    const QFileInfo trashed(inTrash);
-    const QString info = QDir(trashed.absolutePath() + QStringLiteral("/../info"))
-                             .absoluteFilePath(trashed.fileName() + QStringLiteral(".trashinfo"));
+    const QString info = trashInfoOf(inTrash);
     QFile reading(info);
     if (!reading.open(QIODevice::ReadOnly)) {
         return;
@@ -87,7 +94,7 @@ bool RecycleFile(const std::string& path, const Dialogs& dialogs) {
     if (!dialogs.confirm || !dialogs.confirm(path)) {
         return false;
     }
-    if (!moveToTrash(path)) {
+    if (!moveToTrash(path).has_value()) {
         if (dialogs.report) {
             dialogs.report("Cannot move \"" + name.toStdString() + "\" to the trash.");
         }
@@ -96,10 +103,10 @@ bool RecycleFile(const std::string& path, const Dialogs& dialogs) {
     return true;
 }
 
-bool moveToTrash(const std::string& path) {
+std::optional<std::string> moveToTrash(const std::string& path) {
     const QString file = QString::fromStdString(path);
     if (!present(file)) {
-        return false;
+        return std::nullopt;
     }
     // Without the data folder Qt builds a trash folder in the working folder and reports
     // success, leaving the file where the file manager never looks.
@@ -110,10 +117,33 @@ bool moveToTrash(const std::string& path) {
     const QString original = QFileInfo(file).absoluteFilePath();
     QString inTrash;
     if (!QFile::moveToTrash(file, &inTrash)) {
-        return false;
+        return std::nullopt;
+    }
+    // A trash that Qt cannot set up (a file where its folder belongs, say) becomes "files" and
+    // "info" in the working folder, with success reported: the file goes back where it was.
+    if (QFileInfo(inTrash).isRelative()) {
+        const QString strayFiles = QFileInfo(inTrash).absolutePath();
+        restoreFromTrash(QFileInfo(inTrash).absoluteFilePath().toStdString(),
+                         original.toStdString());
+        QDir().rmdir(strayFiles);
+        QDir().rmdir(QFileInfo(strayFiles + QStringLiteral("/../info")).absoluteFilePath());
+        return std::nullopt;
     }
     encodeOriginalPath(inTrash, original);
-    return !present(file);
+    if (present(file)) {
+        return std::nullopt;
+    }
+    return inTrash.toStdString();
+}
+
+bool restoreFromTrash(const std::string& inTrash, const std::string& original) {
+    // A link and an unlink, not a rename: a rename would replace a file that came meanwhile.
+    if (::link(inTrash.c_str(), original.c_str()) != 0) {
+        return false;
+    }
+    ::unlink(inTrash.c_str());
+    QFile::remove(trashInfoOf(QString::fromStdString(inTrash)));
+    return true;
 }
 
 }  // namespace platform::trash

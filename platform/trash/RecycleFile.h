@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace platform::trash {
@@ -23,7 +24,12 @@ Dialogs desktopDialogs();
 bool RecycleFile(const std::string& path, const Dialogs& dialogs = desktopDialogs());
 
 // RecycleFile's move without the question and without any message: for a file that the program
-// itself replaces, so that the player can still restore it. True only when the file is gone.
-bool moveToTrash(const std::string& path);
+// itself replaces, so that the player can still restore it. Where the file now lies in the
+// trash, once it is gone from `path`; nothing when it could not be moved.
+std::optional<std::string> moveToTrash(const std::string& path);
+
+// Undoes a moveToTrash of this program: the file goes back to `original` (which must be free)
+// and its trash entry goes. False when the file stays in the trash.
+bool restoreFromTrash(const std::string& inTrash, const std::string& original);
 
 }  // namespace platform::trash

@@ -64,7 +64,9 @@ private slots:
         QVERIFY(form.board().hasBackground());
         QVERIFY(form.menus().DefaultIcons->isChecked());
         QVERIFY(!form.menus().PreviousIcons->isVisible());
-        QVERIFY(!form.menus().AnimMenu->menuAction()->isVisible());
+        QVERIFY(form.menus().AnimMenu->menuAction()->isVisible());
+        QVERIFY(form.menus().Anim[1]->isChecked());
+        QCOMPARE(form.movePlayer().speed(), 1);
         QCOMPARE(form.statusStrip().level()->currentText(), QStringLiteral("5"));
         QCOMPARE(form.game().numShapes(), 5);
         QCOMPARE(window.counter(game::Counter::ShapesLeft), QStringLiteral("234"));
@@ -82,8 +84,8 @@ private slots:
             "play Start Up"};
         QCOMPARE(window.sound.calls, calls);
         // Restoring the settings writes none of them back.
-        for (const char* key :
-             {"PlaySound", "ColorBack", "PicFile", "Shapes", "Width", "Height", "State", "Best5"}) {
+        for (const char* key : {"PlaySound", "ColorBack", "PicFile", "Shapes", "AnimSpeed", "Width",
+                                "Height", "State", "Best5"}) {
             QCOMPARE(window.stored(key), std::string("<absent>"));
         }
         window.show();
@@ -203,7 +205,8 @@ private slots:
         shell::BoardWidget& board = window.form->board();
         window.pointAt(game::cellIndex(0, 10));
         QTest::mouseClick(&board, Qt::LeftButton, {}, window.centre(game::cellIndex(0, 10)));
-        QTRY_VERIFY(window.form->game().gameOver());
+        QVERIFY(window.form->game().gameOver());
+        QTRY_VERIFY(!window.form->movePlayer().running());
         QVERIFY(opened.empty());
         QCOMPARE(window.stored("Best3"), std::string("1"));
     }
@@ -269,7 +272,7 @@ private slots:
         QCOMPARE(window.counter(game::Counter::TotalScore), QStringLiteral("8"));
     }
 
-    void theHiddenAnimationMenuLetsTilesFall() {
+    void theAnimationMenuLetsTilesFall() {
         GameWindow window;
         window.show();
         shell::GameForm& form = *window.form;
@@ -305,7 +308,7 @@ private slots:
         QVERIFY(form.movePlayer().running());
         QTest::mouseClick(&form.board(), Qt::LeftButton, {}, window.centre(game::cellIndex(0, 10)));
         QCOMPARE(form.game().moves(), 2);
-        QVERIFY(!form.movePlayer().running());
+        QTRY_VERIFY(!form.movePlayer().running());
         QVERIFY(shell_test::showsThePosition(form));
         QVERIFY(form.menus().Undo->isEnabled());
     }

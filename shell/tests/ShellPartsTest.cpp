@@ -1,4 +1,9 @@
 // Tests of the window's arithmetic and helpers: layout, tile size, gradient, command line.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -17,6 +22,7 @@
 #include "shell/CommandLine.h"
 #include "shell/CounterBox.h"
 #include "shell/Gradient.h"
+#include "shell/SetFileImport.h"
 #include "shell/StatusStrip.h"
 #include "testing/FileText.h"
 #include "testing/QtTestMain.h"
@@ -303,41 +309,105 @@ private slots:
     }
 
     void commandLine_data() {
-        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArrayList>("arguments");
         QTest::addColumn<QString>("setName");
-        QTest::addColumn<bool>("copied");
-        const QString elsewhere = QString::fromStdString((home() / "Downloads").string());
-        QTest::newRow("quoted path elsewhere")
-            << QStringList{'"' + elsewhere + "/Birds.zvs\""} << "Birds" << true;
+        QTest::addColumn<QByteArray>("movedAs");  // the file in the program folder, "" for none
+        QTest::addColumn<QString>("refusal");     // part of the player's message, "" for none
+        const QByteArray elsewhere = QByteArray::fromStdString(downloads().string());
+        const QByteArray longName = QByteArray(246, 'n') + ".zvs";  // 250 bytes, a legal name
+        QTest::newRow("quoted path elsewhere") << QByteArrayList{'"' + elsewhere + "/Birds.zvs\""}
+                                               << "Birds" << QByteArray("Birds.zvs") << "";
         QTest::newRow("capital extension")
-            << QStringList{elsewhere + "/Fish.ZVS"} << "Fish" << true;
-        QTest::newRow("path with blanks, split")
-            << QStringList{elsewhere + "/Big", "Cats.zvs"} << "Big Cats" << true;
+            << QByteArrayList{elsewhere + "/Fish.ZVS"} << "Fish" << QByteArray("Fish.ZVS") << "";
+        QTest::newRow("path with blanks, split") << QByteArrayList{elsewhere + "/Big", "Cats.zvs"}
+                                                 << "Big Cats" << QByteArray("Big Cats.zvs") << "";
         QTest::newRow("already in the program folder")
-            << QStringList{QString::fromStdString((program() / "Home.zvs").string())} << "Home"
-            << false;
+            << QByteArrayList{QByteArray::fromStdString((program() / "Home.zvs").string())}
+            << "Home" << QByteArray() << "";
         QTest::newRow("another kind of file")
-            << QStringList{elsewhere + "/notes.txt"} << "" << false;
-        QTest::newRow("missing set file") << QStringList{elsewhere + "/Gone.zvs"} << "" << false;
-        QTest::newRow("no argument") << QStringList{} << "" << false;
+            << QByteArrayList{elsewhere + "/notes.txt"} << "" << QByteArray() << "";
+        QTest::newRow("no argument") << QByteArrayList{} << "" << QByteArray() << "";
+        QTest::newRow("missing set file")
+            << QByteArrayList{elsewhere + "/Gone.zvs"} << "" << QByteArray() << "cannot be read";
+        QTest::newRow("a name in Latin-1")
+            << QByteArrayList{elsewhere + "/Caf\xe9.zvs"} << QStringLiteral("Caf\u00e9")
+            << QByteArray("Caf\xc3\xa9.zvs") << "";
+        QTest::newRow("a name of 250 bytes")
+            << QByteArrayList{elsewhere + "/" + longName} << QString::fromLatin1(longName.left(246))
+            << longName << "";
+        QTest::newRow("a pipe") << QByteArrayList{elsewhere + "/Pipe.zvs"} << "" << QByteArray()
+                                << "not a regular file";
+        QTest::newRow("a sparse file of 65 MiB") << QByteArrayList{elsewhere + "/Huge.zvs"} << ""
+                                                 << QByteArray() << "larger than 64 MiB";
+        QTest::newRow("a link to a file that never ends")
+            << QByteArrayList{elsewhere + "/p.zvs"} << "" << QByteArray() << "larger than 64 MiB";
     }
     void commandLine() {
-        QFETCH(QStringList, arguments);
+        QFETCH(QByteArrayList, arguments);
         QFETCH(QString, setName);
-        QFETCH(bool, copied);
-        fs::create_directories(home() / "Downloads");
-        for (const char* name : {"Birds.zvs", "Fish.ZVS", "Big Cats.zvs", "notes.txt"}) {
-            writeFile(home() / "Downloads" / name);
+        QFETCH(QByteArray, movedAs);
+        QFETCH(QString, refusal);
+        fs::remove_all(downloads());
+        fs::create_directories(downloads());
+        for (const char* name :
+             {"Birds.zvs", "Fish.ZVS", "Big Cats.zvs", "notes.txt", "Caf\xe9.zvs"}) {
+            writeFile(downloads() / name, name);
         }
+        writeFile(downloads() / (std::string(246, 'n') + ".zvs"), "long");
+        QCOMPARE(::mkfifo((downloads() / "Pipe.zvs").c_str(), 0600), 0);
+        writeFile(downloads() / "Huge.zvs");
+        fs::resize_file(downloads() / "Huge.zvs", 65 * 1024 * 1024);
+        fs::create_symlink("/proc/self/pagemap", downloads() / "p.zvs");
+        const fs::path folder = home() / "command-line-program";
+        fs::remove_all(folder);
+        fs::create_directories(folder);
         writeFile(program() / "Home.zvs");
-        QCOMPARE(shell::pictureSetFromCommandLine(arguments, program()), setName);
-        if (copied) {
-            const QString path = arguments.join(' ').remove('"');
-            const QString fileName = path.section('/', -1);
-            QVERIFY(fs::exists(program() / fileName.toStdString()));
-            QVERIFY(!fs::exists(path.toStdString()));
+        const QStringList before = entries(downloads());
+
+        std::vector<std::string> bytes;
+        for (const QByteArray& argument : arguments) {
+            bytes.push_back(argument.toStdString());
+        }
+        const fs::path target =
+            program() == fs::path(bytes.empty() ? "" : bytes[0]).parent_path() ? program() : folder;
+        const shell::CommandLineSet given = shell::pictureSetFromCommandLine(bytes, target);
+
+        QCOMPARE(given.name, setName);
+        QCOMPARE(given.refusal.isEmpty(), refusal.isEmpty());
+        QVERIFY2(given.refusal.contains(refusal), qPrintable(given.refusal));
+        if (!movedAs.isEmpty()) {
+            // Under the name the windows show; the source is gone.
+            const fs::path source =
+                fs::path(QByteArray(arguments.join(' ')).replace('"', "").toStdString());
+            QCOMPARE(entries(folder), QStringList{QString::fromUtf8(movedAs)});
+            QVERIFY(!fs::exists(fs::symlink_status(source)));
+        } else {
+            QVERIFY(fs::is_empty(folder));
+            QCOMPARE(entries(downloads()), before);
         }
         QVERIFY(fs::exists(program() / "Home.zvs"));
+    }
+
+    void theMovedSetHasTheModeOfANewFile_data() {
+        QTest::addColumn<int>("mask");
+        QTest::newRow("umask 022") << 022;
+        QTest::newRow("umask 007") << 007;
+    }
+    void theMovedSetHasTheModeOfANewFile() {
+        QFETCH(int, mask);
+        const fs::path folder = home() / "mode-program";
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        fs::create_directories(downloads());
+        writeFile(downloads() / "Mode.zvs");
+        const mode_t saved = ::umask(static_cast<mode_t>(mask));
+        const shell::CommandLineSet given =
+            shell::pictureSetFromCommandLine({(downloads() / "Mode.zvs").string()}, folder);
+        ::umask(saved);
+        QCOMPARE(given.name, QStringLiteral("Mode"));
+        struct stat status {};
+        QCOMPARE(::stat((folder / "Mode.zvs").c_str(), &status), 0);
+        QCOMPARE(static_cast<int>(status.st_mode & 0777), 0666 & ~mask);
     }
 
     // An older set of the same name (compared without regard to case) stays restorable: in the
@@ -361,43 +431,139 @@ private slots:
         QFETCH(bool, trashed);
         const fs::path folder = program() / "keeps";
         const fs::path downloads = home() / "keeps-downloads";
-        const fs::path trash =
-            fs::path(qEnvironmentVariable("XDG_DATA_HOME").toStdString()) / "Trash" / "files";
         fs::remove_all(folder);
         fs::remove_all(downloads);
-        fs::remove_all(trash);
+        fs::remove_all(trashFiles().parent_path());
         fs::create_directories(folder);
         fs::create_directories(downloads);
         writeFile(folder / older.toStdString(), olderContents.toStdString());
         writeFile(downloads / "Birds.zvs", "downloaded set");
 
-        QCOMPARE(shell::pictureSetFromCommandLine(
-                     {QString::fromStdString((downloads / "Birds.zvs").string())}, folder),
-                 QStringLiteral("Birds"));
+        QCOMPARE(
+            shell::pictureSetFromCommandLine({(downloads / "Birds.zvs").string()}, folder).name,
+            QStringLiteral("Birds"));
         QCOMPARE(fileText(folder / "Birds.zvs"), std::string("downloaded set"));
         QVERIFY(!fs::exists(downloads / "Birds.zvs"));
         // One file of the name, and no partial copy, is left in the program folder.
         QCOMPARE(entries(folder), QStringList{"Birds.zvs"});
         if (trashed) {
-            QCOMPARE(entries(trash), QStringList{older});
-            QCOMPARE(fileText(trash / older.toStdString()), olderContents.toStdString());
+            QCOMPARE(entries(trashFiles()), QStringList{older});
+            QCOMPARE(fileText(trashFiles() / older.toStdString()), olderContents.toStdString());
         } else {
-            QVERIFY(entries(trash).isEmpty());
+            QVERIFY(entries(trashFiles()).isEmpty());
         }
     }
 
-    void aNameTakenByAFolderLeavesEverythingAsItWas() {
+    // Nothing moves, no set of the folder changes and the player is told why.
+    void aSetThatCannotBeTakenLeavesEverythingAsItWas_data() {
+        QTest::addColumn<QStringList>("olderSets");  // "name" a set, "name/" a folder
+        QTest::addColumn<bool>("trashReachable");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("a folder holds the name")
+            << QStringList{"Cats.zvs/"} << true << "a folder or a link of that name";
+        QTest::newRow("a folder holds the name in another case, beside an older set")
+            << QStringList{"Cats.zvs", "cats.zvs/"} << true << "a folder or a link of that name";
+        QTest::newRow("the older set cannot go to the trash")
+            << QStringList{"Cats.zvs"} << false << "cannot be moved to the trash";
+        QTest::newRow("two older sets that cannot go to the trash")
+            << QStringList{"Cats.zvs", "CATS.zvs"} << false << "cannot be moved to the trash";
+    }
+    void aSetThatCannotBeTakenLeavesEverythingAsItWas() {
+        QFETCH(QStringList, olderSets);
+        QFETCH(bool, trashReachable);
+        QFETCH(QString, refusal);
         const fs::path folder = program() / "taken";
         const fs::path downloads = home() / "taken-downloads";
-        fs::create_directories(folder / "Cats.zvs");
+        fs::remove_all(folder);
+        fs::remove_all(downloads);
+        fs::remove_all(trashFiles().parent_path());
         fs::create_directories(downloads);
+        for (const QString& older : olderSets) {
+            fs::create_directories(folder / older.toStdString());
+            if (!older.endsWith('/')) {
+                fs::remove(folder / older.toStdString());
+                writeFile(folder / older.toStdString(), "the player's " + older.toStdString());
+            }
+        }
         writeFile(downloads / "Cats.zvs", "downloaded set");
-        QCOMPARE(shell::pictureSetFromCommandLine(
-                     {QString::fromStdString((downloads / "Cats.zvs").string())}, folder),
-                 QString());
-        QVERIFY(fs::is_directory(folder / "Cats.zvs"));
+        const QStringList before = entries(folder);
+        // A file where the trash folder belongs: the desktop's trash cannot take anything.
+        const QByteArray savedData = qgetenv("XDG_DATA_HOME");
+        const fs::path brokenData = home() / "data-without-trash";
+        fs::create_directories(brokenData);
+        writeFile(brokenData / "Trash", "no folder");
+        if (!trashReachable) {
+            qputenv("XDG_DATA_HOME", QByteArray::fromStdString(brokenData.string()));
+        }
+        const shell::CommandLineSet given =
+            shell::pictureSetFromCommandLine({(downloads / "Cats.zvs").string()}, folder);
+        qputenv("XDG_DATA_HOME", savedData);
+
+        QCOMPARE(given.name, QString());
+        QVERIFY2(given.refusal.contains(refusal), qPrintable(given.refusal));
+        QVERIFY(given.refusal.contains(QStringLiteral("\"Cats.zvs\"")));
         QCOMPARE(fileText(downloads / "Cats.zvs"), std::string("downloaded set"));
-        QCOMPARE(entries(folder), QStringList{"Cats.zvs"});
+        QCOMPARE(entries(folder), before);
+        for (const QString& older : olderSets) {
+            if (!older.endsWith('/')) {
+                QCOMPARE(fileText(folder / older.toStdString()),
+                         "the player's " + older.toStdString());
+            }
+        }
+        QVERIFY(entries(trashFiles()).isEmpty());
+        QVERIFY(!fs::exists(fs::current_path() / "files"));
+    }
+
+    // The first older set went to the trash, the second cannot: the first comes back.
+    void aSecondSetThatCannotGoToTheTrashBringsTheFirstBack() {
+        const fs::path folder = program() / "halfway";
+        const fs::path downloads = home() / "halfway-downloads";
+        fs::remove_all(folder);
+        fs::remove_all(trashFiles().parent_path());
+        fs::create_directories(folder);
+        fs::create_directories(downloads);
+        writeFile(folder / "Cats.zvs", "first");
+        writeFile(folder / "CATS.zvs", "second");
+        writeFile(downloads / "Cats.zvs", "downloaded set");
+        int moves = 0;
+        shell::TrashBin trash = shell::desktopTrash();
+        const auto desktopMove = trash.move;
+        trash.move = [&](const std::string& path) -> std::optional<std::string> {
+            return ++moves == 1 ? desktopMove(path) : std::nullopt;
+        };
+        const QString refused =
+            shell::importSetFile(downloads / "Cats.zvs", folder, "Cats.zvs", trash);
+        QVERIFY2(refused.contains(QStringLiteral("trash")), qPrintable(refused));
+        QCOMPARE(moves, 2);
+        QCOMPARE(entries(folder), (QStringList{"CATS.zvs", "Cats.zvs"}));
+        QCOMPARE(fileText(folder / "Cats.zvs"), std::string("first"));
+        QCOMPARE(fileText(folder / "CATS.zvs"), std::string("second"));
+        QVERIFY(entries(trashFiles()).isEmpty());
+        QCOMPARE(entries(trashFiles().parent_path() / "info"), QStringList());
+    }
+
+    // A start that was killed while it copied left its hidden copy; one that still copies holds
+    // its copy locked.
+    void anAbandonedPartialCopyGoesAndOneInUseStays() {
+        const fs::path folder = program() / "abandoned";
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        fs::create_directories(downloads());
+        for (const char* name :
+             {".Birds.zvs.part-AbC123", ".zelvo-import-Qw12Er.part", ".zelvo-import-InUse1.part",
+              ".hidden", ".notes.txt.part-AbC123"}) {
+            writeFile(folder / name, "partial");
+        }
+        const int inUse = ::open((folder / ".zelvo-import-InUse1.part").c_str(), O_RDONLY);
+        QVERIFY(inUse >= 0);
+        QCOMPARE(::flock(inUse, LOCK_EX), 0);
+        writeFile(downloads() / "Owls.zvs");
+        QCOMPARE(
+            shell::pictureSetFromCommandLine({(downloads() / "Owls.zvs").string()}, folder).name,
+            QStringLiteral("Owls"));
+        ::close(inUse);
+        QCOMPARE(entries(folder), (QStringList{".hidden", ".notes.txt.part-AbC123",
+                                               ".zelvo-import-InUse1.part", "Owls.zvs"}));
     }
 
 private:
@@ -411,6 +577,10 @@ private:
         return names;
     }
     static fs::path home() { return fs::path(qEnvironmentVariable("HOME").toStdString()); }
+    static fs::path downloads() { return home() / "Downloads"; }
+    static fs::path trashFiles() {
+        return fs::path(qEnvironmentVariable("XDG_DATA_HOME").toStdString()) / "Trash" / "files";
+    }
     static fs::path program() { return platform::folders::programFolder(); }
 };
 

@@ -1,6 +1,7 @@
 // The sound settings window: listing the scheme, choosing, previewing, clearing and restoring.
 #include "soundcontrol/soundsettings/SoundSettingsWindow.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -29,12 +30,15 @@ QString accessProblem(SchemeAccess access) {
         case SchemeAccess::Readable:
             break;
         case SchemeAccess::CannotOpen:
-            return QStringLiteral("The sound scheme cannot be opened.");
+            return QCoreApplication::translate("SoundSettingsWindow",
+                                               "The sound scheme cannot be opened.");
         case SchemeAccess::Busy:
-            return QStringLiteral(
+            return QCoreApplication::translate(
+                "SoundSettingsWindow",
                 "The sound scheme is in use by another program. Try again later.");
         case SchemeAccess::Damaged:
-            return QStringLiteral("The sound scheme is damaged; it was left as it is.");
+            return QCoreApplication::translate(
+                "SoundSettingsWindow", "The sound scheme is damaged; it was left as it is.");
     }
     return {};
 }
@@ -42,9 +46,10 @@ QString accessProblem(SchemeAccess access) {
 }  // namespace
 
 SoundSettingsWindow::SoundSettingsWindow(QWidget* parent) : QWidget(parent) {
-    setWindowTitle(QStringLiteral("Sound Settings"));
+    setWindowTitle(QCoreApplication::translate("SoundSettingsWindow", "Sound Settings"));
     m_events = new QTreeWidget(this);
-    m_events->setHeaderLabels({QStringLiteral("Program events")});
+    m_events->setHeaderLabels(
+        {QCoreApplication::translate("SoundSettingsWindow", "Program events")});
     m_events->header()->setStretchLastSection(true);
 
     m_current = new QLineEdit(this);
@@ -52,14 +57,18 @@ SoundSettingsWindow::SoundSettingsWindow(QWidget* parent) : QWidget(parent) {
     m_default = new QLineEdit(this);
     m_default->setReadOnly(true);
     auto* files = new QFormLayout;
-    files->addRow(QStringLiteral("Current file:"), m_current);
-    files->addRow(QStringLiteral("Default file:"), m_default);
+    files->addRow(QCoreApplication::translate("SoundSettingsWindow", "Current file:"), m_current);
+    files->addRow(QCoreApplication::translate("SoundSettingsWindow", "Default file:"), m_default);
 
-    m_browse = new QPushButton(QStringLiteral("Browse..."), this);
-    m_preview = new QPushButton(QStringLiteral("Preview"), this);
-    m_clear = new QPushButton(QStringLiteral("Clear"), this);
-    m_restore = new QPushButton(QStringLiteral("Restore Default"), this);
-    auto* closeButton = new QPushButton(QStringLiteral("Close"), this);
+    m_browse =
+        new QPushButton(QCoreApplication::translate("SoundSettingsWindow", "Browse..."), this);
+    m_preview =
+        new QPushButton(QCoreApplication::translate("SoundSettingsWindow", "Preview"), this);
+    m_clear = new QPushButton(QCoreApplication::translate("SoundSettingsWindow", "Clear"), this);
+    m_restore = new QPushButton(
+        QCoreApplication::translate("SoundSettingsWindow", "Restore Default"), this);
+    auto* closeButton =
+        new QPushButton(QCoreApplication::translate("SoundSettingsWindow", "Close"), this);
     auto* buttons = new QHBoxLayout;
     for (QPushButton* button : {m_browse, m_preview, m_clear, m_restore}) {
         buttons->addWidget(button);
@@ -157,16 +166,20 @@ void SoundSettingsWindow::report(ChangeResult result) {
             m_status->clear();
             break;
         case ChangeResult::NoSuchEvent:
-            m_status->setText(QStringLiteral("This event is no longer registered."));
+            m_status->setText(QCoreApplication::translate("SoundSettingsWindow",
+                                                          "This event is no longer registered."));
             break;
         case ChangeResult::TooLong:
             m_status->setText(
-                QStringLiteral("The file name is longer than %1 characters; the program could "
-                               "not read it back. Choose a file with a shorter path.")
+                QCoreApplication::translate("SoundSettingsWindow",
+                                            "The file name is longer than %1 characters; the "
+                                            "program could not read it back. Choose a file with a "
+                                            "shorter path.")
                     .arg(SchemeEditor::LongestFile));
             break;
         case ChangeResult::WriteFailed:
-            m_status->setText(QStringLiteral("The sound scheme could not be changed."));
+            m_status->setText(QCoreApplication::translate(
+                "SoundSettingsWindow", "The sound scheme could not be changed."));
             break;
         case ChangeResult::CannotOpen:
         case ChangeResult::Busy:
@@ -210,8 +223,9 @@ void SoundSettingsWindow::preview() {
 void SoundSettingsWindow::browse() {
     const QString start = QFileInfo(m_current->text()).absolutePath();
     const QString file = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Choose a Sound"), m_current->text().isEmpty() ? QString() : start,
-        QStringLiteral("Wave Files (*.wav);;All Files (*)"));
+        this, QCoreApplication::translate("SoundSettingsWindow", "Choose a Sound"),
+        m_current->text().isEmpty() ? QString() : start,
+        QCoreApplication::translate("SoundSettingsWindow", "Wave Files (*.wav);;All Files (*)"));
     if (!file.isEmpty()) {
         chooseFile(file);
     }

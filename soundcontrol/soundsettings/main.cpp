@@ -10,6 +10,7 @@
 #include "platform/folders/GameFiles.h"
 #include "platform/programoptions/ProgramOptions.h"
 #include "platform/registry/Registry.h"
+#include "platform/translations/Translations.h"
 #include "soundcontrol/ChimeboxIds.h"
 #include "soundcontrol/soundsettings/SchemeEditor.h"
 #include "soundcontrol/soundsettings/SoundSettingsWindow.h"
@@ -111,6 +112,7 @@ int main(int argc, char** argv) {
         return options::refuseCommandLine(Program, "unexpected argument '" + mode + "'", std::cerr);
     }
     QApplication application(argc, argv);
+    platform::translations::installTranslations({QStringLiteral("chimebox")});
     QApplication::setWindowIcon(icon::gameWindowIcon());
     // A preview of a missing file plays the library's default sound, which an installed prefix
     // keeps in its data folder rather than beside this program.

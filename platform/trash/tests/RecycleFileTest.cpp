@@ -131,4 +131,31 @@ TEST(RecycleFileTest, MissingDataFolderIsCreatedRatherThanATrashInTheWorkingFold
     EXPECT_TRUE(fs::is_empty(working));
 }
 
+// Qt then moves the file into "files" of the working folder and reports success.
+TEST(RecycleFileTest, ATrashThatCannotBeMadeLeavesTheFileWhereItWas) {
+    ScratchFolder folder;
+    const std::string savedData = std::getenv("XDG_DATA_HOME");
+    const fs::path savedWorking = fs::current_path();
+    const fs::path data = folder.path() / "data";
+    fs::create_directories(data);
+    writeFile(data / "Trash", "a file where the trash folder belongs");
+    setenv("XDG_DATA_HOME", data.c_str(), 1);
+    const fs::path working = folder.path() / "working";
+    fs::create_directories(working);
+    fs::current_path(working);
+    const auto set = folder.path() / "Owls.zvs";
+    writeFile(set, "owls");
+    RecordingDialogs dialogs;
+    dialogs.answer = true;
+
+    const bool recycled = platform::trash::RecycleFile(set, dialogs.dialogs());
+
+    fs::current_path(savedWorking);
+    setenv("XDG_DATA_HOME", savedData.c_str(), 1);
+    EXPECT_FALSE(recycled);
+    EXPECT_EQ(fileText(set), "owls");
+    EXPECT_EQ(dialogs.reports.size(), 1u);
+    EXPECT_TRUE(fs::is_empty(working));
+}
+
 }  // namespace

@@ -1,0 +1,407 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>BestScoresForm</name>
+    <message>
+        <source>No scored game has ended at this level yet.</source>
+        <translation>Auf dieser Stufe wurde noch kein gewertetes Spiel beendet.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Best Scores</source>
+        <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <source>&amp;Shapes</source>
+        <translation>&amp;Formen</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Date and Time</source>
+        <translation>Datum und Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Züge</translation>
+    </message>
+</context>
+<context>
+    <name>BoardGeometry</name>
+    <message>
+        <source>Size = %1 x %2</source>
+        <translation>Größe = %1 x %2</translation>
+    </message>
+</context>
+<context>
+    <name>CoreTexts</name>
+    <message>
+        <source>Double Score Bouns!</source>
+        <translation>Doppelte Punktzahl!</translation>
+    </message>
+    <message>
+        <source>You cleared the board!</source>
+        <translation>Du hast das Spielfeld geleert!</translation>
+    </message>
+    <message>
+        <source>Game Over!</source>
+        <translation>Spiel vorbei!</translation>
+    </message>
+    <message>
+        <source>Your final score is %1</source>
+        <translation>Deine Endpunktzahl ist %1</translation>
+    </message>
+    <message>
+        <source>Save your score on the web?</source>
+        <translation>Deine Punktzahl im Web speichern?</translation>
+    </message>
+    <message>
+        <source>This was a practice game: a move was taken back, so no best score is stored and the score cannot be saved on the web.</source>
+        <translation>Dies war ein Übungsspiel: Ein Zug wurde zurückgenommen, daher wird keine Bestpunktzahl gespeichert, und die Punktzahl kann nicht im Web gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Your score is number %1 in the table of best scores for %2 shapes.</source>
+        <translation>Deine Punktzahl ist Nummer %1 in der Bestenliste für %2 Formen.</translation>
+    </message>
+    <message>
+        <source>To set a custom size simply resize the game window.</source>
+        <translation>Für eine eigene Größe ändere einfach die Größe des Spielfensters.</translation>
+    </message>
+    <message>
+        <source>The game of Zelvo</source>
+        <translation>Das Spiel Zelvo</translation>
+    </message>
+    <message>
+        <source>The rules of the game are simple.</source>
+        <translation>Die Spielregeln sind einfach.</translation>
+    </message>
+    <message>
+        <source>Match two or more like objects to remove them from the screen. The more objects you can remove in a single turn, the more points you get.</source>
+        <translation>Finde zwei oder mehr gleiche Objekte, um sie vom Bildschirm zu entfernen. Je mehr Objekte du in einem Zug entfernst, desto mehr Punkte bekommst du.</translation>
+    </message>
+    <message>
+        <source>Your score doubles if you clear the entire screen.</source>
+        <translation>Deine Punktzahl verdoppelt sich, wenn du den ganzen Bildschirm leerst.</translation>
+    </message>
+    <message>
+        <source>When you remove objects, the objects from above fall down. If you clear an entire column, the objects to the right move to fill the empty column.</source>
+        <translation>Wenn du Objekte entfernst, fallen die Objekte darüber nach unten. Leerst du eine ganze Spalte, rücken die Objekte rechts davon nach, um die leere Spalte zu füllen.</translation>
+    </message>
+    <message>
+        <source>The game is over when there are no more object groups to be removed.</source>
+        <translation>Das Spiel ist vorbei, wenn es keine Gruppen von Objekten mehr zu entfernen gibt.</translation>
+    </message>
+    <message>
+        <source>You can reset the game by clicking the RESET button or by changing the number of shapes to display.</source>
+        <translation>Du kannst das Spiel neu beginnen, indem du auf die Schaltfläche NEU klickst oder die Anzahl der angezeigten Formen änderst.</translation>
+    </message>
+    <message>
+        <source>This WILD shape can match any other shape it is touching.</source>
+        <translation>Diese JOKER-Form passt zu jeder anderen Form, die sie berührt.</translation>
+    </message>
+    <message>
+        <source>This BOMB will clear all of a randomly selected shape from the screen. No points are earned.</source>
+        <translation>Diese BOMBE entfernt alle Objekte einer zufällig gewählten Form vom Bildschirm. Es gibt keine Punkte.</translation>
+    </message>
+</context>
+<context>
+    <name>DealDialog</name>
+    <message>
+        <source>Select Deal</source>
+        <translation>Spiel wählen</translation>
+    </message>
+    <message>
+        <source>Deal number (1 to 2,147,483,647):</source>
+        <translation>Spielnummer (1 bis 2.147.483.647):</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no deal number: a deal number is a whole number from 1 to 2,147,483,647.</source>
+        <translation>„%1“ ist keine Spielnummer: Eine Spielnummer ist eine ganze Zahl von 1 bis 2.147.483.647.</translation>
+    </message>
+</context>
+<context>
+    <name>EditorTexts</name>
+    <message>
+        <source>The shapes can be any icon or picture of the type .ico, .bmp, .gif or .jpg, and also of the type %1. To change the image double click on it and select the new picture. Pictures are kept in their original format unless they are larger than 64x64. In those cases they are converted to smaller images in .BMP format. Pictures of the other types are always converted, small ones with transparent parts to .ICO. Any of the 12 images can be changed. It is best to choose images that are between 32x32 and 64x64 in order to retain any transparancy they may have. Using square images prevents distortion. All images are sized to fit the user&apos;s screen.</source>
+        <translation>Die Formen können beliebige Symbole oder Bilder der Typen .ico, .bmp, .gif oder .jpg sein, außerdem der Typen %1. Um ein Bild zu ändern, doppelklicke darauf und wähle das neue Bild. Bilder behalten ihr ursprüngliches Format, außer sie sind größer als 64x64. Dann werden sie in kleinere Bilder im Format .BMP umgewandelt. Bilder der anderen Typen werden immer umgewandelt, kleine mit transparenten Teilen in .ICO. Jedes der 12 Bilder kann geändert werden. Am besten wählst du Bilder zwischen 32x32 und 64x64, damit ihre Transparenz erhalten bleibt. Quadratische Bilder werden nicht verzerrt. Alle Bilder werden an den Bildschirm angepasst.</translation>
+    </message>
+    <message>
+        <source>Enter the name for the new set of shapes</source>
+        <translation>Gib den Namen für den neuen Satz Formen ein</translation>
+    </message>
+    <message>
+        <source>New Shapes</source>
+        <translation>Neue Formen</translation>
+    </message>
+    <message>
+        <source>Enter the new name for this set of shapes</source>
+        <translation>Gib den neuen Namen für diesen Satz Formen ein</translation>
+    </message>
+    <message>
+        <source>Rename Shapes</source>
+        <translation>Formen umbenennen</translation>
+    </message>
+    <message>
+        <source>The name can not contain any of<byte value="xd"/>the following characters.<byte value="xd"/><byte value="xd"/>:  \  /  *  ?  &lt;  &gt;  |</source>
+        <translation>Der Name darf keines der<byte value="xd"/>folgenden Zeichen enthalten.<byte value="xd"/><byte value="xd"/>:  \  /  *  ?  &lt;  &gt;  |</translation>
+    </message>
+    <message>
+        <source>The name can not start with a full stop.</source>
+        <translation>Der Name darf nicht mit einem Punkt beginnen.</translation>
+    </message>
+    <message>
+        <source>That name is already in use by another set of shapes.</source>
+        <translation>Dieser Name wird schon von einem anderen Satz Formen verwendet.</translation>
+    </message>
+    <message>
+        <source>Although this is a valid name for this set of shapes, it is too long for the list box and may be confusing to other users.</source>
+        <translation>Dieser Name ist für den Satz Formen zwar gültig, aber zu lang für die Liste und kann andere Benutzer verwirren.</translation>
+    </message>
+    <message>
+        <source>Save Changes?</source>
+        <translation>Änderungen speichern?</translation>
+    </message>
+    <message>
+        <source>This file can not be read as a picture:<byte value="xd"/>%1</source>
+        <translation>Diese Datei kann nicht als Bild gelesen werden:<byte value="xd"/>%1</translation>
+    </message>
+</context>
+<context>
+    <name>GameForm</name>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>GameMenus</name>
+    <message>
+        <source>Game</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Best Scores</source>
+        <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <source>Sounds</source>
+        <translation>Klänge</translation>
+    </message>
+    <message>
+        <source>Play Sounds</source>
+        <translation>Klänge abspielen</translation>
+    </message>
+    <message>
+        <source>Change Sounds</source>
+        <translation>Klänge ändern</translation>
+    </message>
+    <message>
+        <source>About The Sound Control</source>
+        <translation>Über die Klangsteuerung</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Select Pictures</source>
+        <translation>Bilder auswählen</translation>
+    </message>
+    <message>
+        <source>Size = 32 x 32</source>
+        <translation>Größe = 32 x 32</translation>
+    </message>
+    <message>
+        <source>Select Size</source>
+        <translation>Größe wählen</translation>
+    </message>
+    <message>
+        <source>32 x 32 (default)</source>
+        <translation>32 x 32 (Standard)</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Eigene</translation>
+    </message>
+    <message>
+        <source>Animation</source>
+        <translation>Animation</translation>
+    </message>
+    <message>
+        <source>Color Background</source>
+        <translation>Farbiger Hintergrund</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Written By Lars Vantreo</source>
+        <translation>Geschrieben von Lars Vantreo</translation>
+    </message>
+    <message>
+        <source>Select Deal...</source>
+        <translation>Spiel wählen...</translation>
+    </message>
+</context>
+<context>
+    <name>PicDialog</name>
+    <message>
+        <source>Usable Images (%1)</source>
+        <translation>Verwendbare Bilder (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>PicEditForm</name>
+    <message>
+        <source>Select Your Pictures</source>
+        <translation>Wähle deine Bilder</translation>
+    </message>
+    <message>
+        <source>Helpful Information</source>
+        <translation>Hilfreiche Hinweise</translation>
+    </message>
+    <message>
+        <source>Enlargements</source>
+        <translation>Vergrößerungen</translation>
+    </message>
+    <message>
+        <source>Move mouse over any image to view enlargements</source>
+        <translation>Bewege die Maus über ein Bild, um es vergrößert zu sehen</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Delete This Set</source>
+        <translation>Diesen Satz löschen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Error: %1, %2</source>
+        <translation>Fehler: %1, %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1.</source>
+        <translation>%1 kann nicht geschrieben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>PicForm</name>
+    <message>
+        <source>Select Your Pictures</source>
+        <translation>Wähle deine Bilder</translation>
+    </message>
+    <message>
+        <source>Get More Shapes</source>
+        <translation>Mehr Formen holen</translation>
+    </message>
+    <message>
+        <source>Editor</source>
+        <translation>Editor</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>RulesForm</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mehr</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Regeln</translation>
+    </message>
+</context>
+<context>
+    <name>SetSaver</name>
+    <message>
+        <source>Cannot copy %1.</source>
+        <translation>%1 kann nicht kopiert werden.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1.</source>
+        <translation>%1 kann nicht geschrieben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>StatusStrip</name>
+    <message>
+        <source>Reset</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Shapes</source>
+        <translation>Formen</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Zug</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Rekord</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Regeln</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Übung</translation>
+    </message>
+    <message>
+        <source>A move was taken back: this game stores no best score.</source>
+        <translation>Ein Zug wurde zurückgenommen: Dieses Spiel speichert keine Bestpunktzahl.</translation>
+    </message>
+    <message>
+        <source>Deal %1</source>
+        <translation>Spiel %1</translation>
+    </message>
+</context>
+</TS>
