@@ -125,8 +125,12 @@ void GameForm::connectControls() {
 
 void GameForm::connectMenus() {
     connect(m_menus.PlaySounds, &QAction::triggered, this, &GameForm::playSoundsClicked);
-    connect(m_menus.ChangeSounds, &QAction::triggered, this,
-            [this] { m_sound.showSoundControlPanel(); });
+    connect(m_menus.ChangeSounds, &QAction::triggered, this, [this] {
+        const std::string missing = m_sound.showSoundControlPanel();
+        if (!missing.empty()) {
+            m_operations->message(missing);
+        }
+    });
     connect(m_menus.AboutSound, &QAction::triggered, this, [this] { m_sound.showAbout(); });
     connect(m_menus.DefaultIcons, &QAction::triggered, this, &GameForm::defaultIconsClicked);
     // The current set's item only shows the set: choosing it leaves it checked.
