@@ -30,6 +30,7 @@
 #include "platform/shellopen/ShellOpen.h"
 #include "shell/BestScoresForm.h"
 #include "shell/BoardWidget.h"
+#include "shell/DealDialog.h"
 #include "shell/GameSound.h"
 #include "shell/GameWindowOperations.h"
 #include "shell/Gradient.h"
@@ -74,6 +75,7 @@ GameForm::GameForm(platform::settings::SettingsStore& store, GameSound& sound,
     m_operations =
         std::make_unique<GameWindowOperations>(*this, *m_board, *m_strip, m_sound, m_store);
     m_game = std::make_unique<game::Game>(*m_operations);
+    m_game->setNumberedDeals(true);
     m_player = new MovePlayer(*m_game, *m_board, this);
     connect(m_player, &MovePlayer::finished, this, &GameForm::updateUndoMenu);
     connectControls();
@@ -154,6 +156,11 @@ void GameForm::connectMenus() {
     connect(m_menus.Redo, &QAction::triggered, this,
             [this] { gameEvent([&] { m_game->redo(); }); });
     connect(m_menus.BestScores, &QAction::triggered, this, &GameForm::showBestScores);
+    connect(m_menus.SelectDeal, &QAction::triggered, this, [this] {
+        if (const auto number = askDealNumber(this, m_game->dealNumber())) {
+            gameEvent([&] { m_game->dealNumbered(*number); });
+        }
+    });
     connect(m_menus.NewDeal, &QAction::triggered, this,
             [this] { gameEvent([&] { m_game->resetClicked(); }); });
     connect(m_menus.Rules, &QAction::triggered, this, &GameForm::showRules);
@@ -416,6 +423,9 @@ void GameForm::ArrangeSlots() {
     m_menus.PicSize->setText(sizeCaption(size));
     updateSizeMenu(size);
     m_board->setTileSize(QSize(size.widthPixels, size.heightPixels));
+    // Maximised or full screen, the area is seldom the board's shape: the board sits in its
+    // middle. In the normal state the window keeps the board's ratio and the board its corner.
+    m_board->setBoardOrigin(isNormalState() ? QPoint() : centredBoardOrigin(m_board->size(), size));
 }
 
 void GameForm::updateSizeMenu(const TileSize& size) {
