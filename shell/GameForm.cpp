@@ -30,6 +30,7 @@
 #include "platform/shellopen/ShellOpen.h"
 #include "shell/BestScoresForm.h"
 #include "shell/BoardWidget.h"
+#include "shell/DealDialog.h"
 #include "shell/GameSound.h"
 #include "shell/GameWindowOperations.h"
 #include "shell/Gradient.h"
@@ -74,6 +75,7 @@ GameForm::GameForm(platform::settings::SettingsStore& store, GameSound& sound,
     m_operations =
         std::make_unique<GameWindowOperations>(*this, *m_board, *m_strip, m_sound, m_store);
     m_game = std::make_unique<game::Game>(*m_operations);
+    m_game->setNumberedDeals(true);
     m_player = new MovePlayer(*m_game, *m_board, this);
     connect(m_player, &MovePlayer::finished, this, &GameForm::updateUndoMenu);
     connectControls();
@@ -123,8 +125,12 @@ void GameForm::connectControls() {
 
 void GameForm::connectMenus() {
     connect(m_menus.PlaySounds, &QAction::triggered, this, &GameForm::playSoundsClicked);
-    connect(m_menus.ChangeSounds, &QAction::triggered, this,
-            [this] { m_sound.showSoundControlPanel(); });
+    connect(m_menus.ChangeSounds, &QAction::triggered, this, [this] {
+        const std::string missing = m_sound.showSoundControlPanel();
+        if (!missing.empty()) {
+            m_operations->message(missing);
+        }
+    });
     connect(m_menus.AboutSound, &QAction::triggered, this, [this] { m_sound.showAbout(); });
     connect(m_menus.DefaultIcons, &QAction::triggered, this, &GameForm::defaultIconsClicked);
     // The current set's item only shows the set: choosing it leaves it checked.
@@ -150,6 +156,11 @@ void GameForm::connectMenus() {
     connect(m_menus.Redo, &QAction::triggered, this,
             [this] { gameEvent([&] { m_game->redo(); }); });
     connect(m_menus.BestScores, &QAction::triggered, this, &GameForm::showBestScores);
+    connect(m_menus.SelectDeal, &QAction::triggered, this, [this] {
+        if (const auto number = askDealNumber(this, m_game->dealNumber())) {
+            gameEvent([&] { m_game->dealNumbered(*number); });
+        }
+    });
     connect(m_menus.NewDeal, &QAction::triggered, this,
             [this] { gameEvent([&] { m_game->resetClicked(); }); });
     connect(m_menus.Rules, &QAction::triggered, this, &GameForm::showRules);

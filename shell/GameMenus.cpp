@@ -63,6 +63,8 @@ GameMenus buildGameMenus(QMenuBar* bar, QWidget* window) {
     menus.Redo = plain(menus.Game, QCoreApplication::translate("GameMenus", "Redo"), "Redo");
     menus.BestScores =
         plain(menus.Game, QCoreApplication::translate("GameMenus", "Best Scores"), "BestScores");
+    menus.SelectDeal =
+        plain(menus.Game, QCoreApplication::translate("GameMenus", "Select Deal..."), "SelectDeal");
     menus.Game->addSeparator()->setObjectName(QStringLiteral("UndoLine"));
 
     menus.Sounds = menus.Game->addMenu(QCoreApplication::translate("GameMenus", "Sounds"));

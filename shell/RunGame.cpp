@@ -55,7 +55,7 @@ public:
             m_watch.stepDone("start-up sound requested");
         }
     }
-    void showSoundControlPanel() override { m_sound.showSoundControlPanel(); }
+    std::string showSoundControlPanel() override { return m_sound.showSoundControlPanel(); }
     void showAbout() override { m_sound.showAbout(); }
 
 private:

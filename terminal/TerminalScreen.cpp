@@ -99,6 +99,7 @@ std::vector<std::string> TerminalScreen::boardLines(int width) const {
         "Shapes " + std::to_string(m_game.level()), "Left " + count(m_game.shapesRemaining()),
         "Play " + count(m_game.playPoints()), "Score " + count(m_game.totalScore()),
         "Best " + count(m_game.highScore())};
+    if (m_game.dealNumber() > 0) counters.push_back("Deal " + std::to_string(m_game.dealNumber()));
     if (m_game.practice()) counters.emplace_back("PRACTICE");
     if (m_game.gameOver()) counters.emplace_back("GAME OVER");
     for (const auto& line : fitParts(counters, width - 1, 3)) lines.push_back(indented(line));

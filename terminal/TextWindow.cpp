@@ -128,6 +128,11 @@ void TextWindow::showPractice(bool practice) {
     m_out << "practice: " << (practice ? "yes" : "no") << '\n';
 }
 
+// Only a numbered deal prints its line: the deals of a seeded stream print as they always did.
+void TextWindow::showDealNumber(int number) {
+    if (!m_presenter && number > 0) m_out << "deal: " << number << '\n';
+}
+
 void TextWindow::openAddress(const std::string& address) {
     if (m_presenter) {
         m_presenter->notice("open: " + address);

@@ -104,6 +104,9 @@ int main(int argc, char** argv) {
         static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     terminal::TextWindow window(settings, std::cout, seed);
     game::Game game(window);
+    // A given seed plays the random deals as the stream it always gave, which scripted checks
+    // replay exactly; without one every deal has a number.
+    game.setNumberedDeals(!options.seed);
     terminal::CommandRunner commands(game, window, std::cout);
 
     // Start-up as the game window does it.
@@ -111,7 +114,7 @@ int main(int argc, char** argv) {
     if (interactive) screen = std::make_unique<terminal::TerminalScreen>(game, window, commands);
     window.setSoundsEnabled(game.beginStartUp());
     game.playStartUpSound();
-    game.finishStartUp(level, start);
+    game.finishStartUp(level, start, options.deal);
     window.setVisible(true);
 
     int status = 0;

@@ -111,6 +111,21 @@
     </message>
 </context>
 <context>
+    <name>DealDialog</name>
+    <message>
+        <source>Select Deal</source>
+        <translation>Choisir une donne</translation>
+    </message>
+    <message>
+        <source>Deal number (1 to 2,147,483,647):</source>
+        <translation>Numéro de donne (1 à 2 147 483 647) :</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no deal number: a deal number is a whole number from 1 to 2,147,483,647.</source>
+        <translation>« %1 » n'est pas un numéro de donne : un numéro de donne est un nombre entier de 1 à 2 147 483 647.</translation>
+    </message>
+</context>
+<context>
     <name>EditorTexts</name>
     <message>
         <source>The shapes can be any icon or picture of the type .ico, .bmp, .gif or .jpg, and also of the type %1. To change the image double click on it and select the new picture. Pictures are kept in their original format unless they are larger than 64x64. In those cases they are converted to smaller images in .BMP format. Pictures of the other types are always converted, small ones with transparent parts to .ICO. Any of the 12 images can be changed. It is best to choose images that are between 32x32 and 64x64 in order to retain any transparancy they may have. Using square images prevents distortion. All images are sized to fit the user&apos;s screen.</source>
@@ -241,6 +256,10 @@
     <message>
         <source>Written By Lars Vantreo</source>
         <translation>Écrit par Lars Vantreo</translation>
+    </message>
+    <message>
+        <source>Select Deal...</source>
+        <translation>Choisir une donne...</translation>
     </message>
 </context>
 <context>
@@ -379,6 +398,10 @@
     <message>
         <source>A move was taken back: this game stores no best score.</source>
         <translation>Un coup a été annulé : cette partie n'enregistre aucun meilleur score.</translation>
+    </message>
+    <message>
+        <source>Deal %1</source>
+        <translation>Donne %1</translation>
     </message>
 </context>
 </TS>

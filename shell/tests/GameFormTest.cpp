@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -23,6 +24,7 @@
 #include "game/Game.h"
 #include "game/RulesText.h"
 #include "game/ScoreTable.h"
+#include "game/tests/NumberedDeals.h"
 #include "picturesets/PicForm.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/shellopen/ShellOpen.h"
@@ -713,6 +715,47 @@ private slots:
         QVERIFY(!form.statusStrip().practiceNote()->isVisible());
         QCOMPARE(window.sound.calls.front(), std::string("play Reset"));
         QVERIFY(!form.menus().Undo->isEnabled());
+    }
+
+    // "Select Deal..." deals the number typed at the selected level: the boards and refills of
+    // every front end; F2 deals a number of its own. The strip shows the number.
+    void aSelectedDealIsTheSameBoardAsEverywhere() {
+        GameWindow window;
+        window.show();
+        shell::GameForm& form = *window.form;
+        for (const game::testing::NumberedDealCase& known : game::testing::knownDeals()) {
+            QComboBox* level = form.statusStrip().level();
+            level->setCurrentIndex(known.level - game::MinLevel);
+            emit level->activated(level->currentIndex());
+            QCOMPARE(form.game().level(), known.level);
+            QTimer::singleShot(0, [] {
+                auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+                QVERIFY(dialog != nullptr);
+                dialog->setTextValue(QString::number(game::testing::KnownDeal));
+                dialog->accept();
+            });
+            form.menus().SelectDeal->trigger();
+            QCOMPARE(form.game().dealNumber(), game::testing::KnownDeal);
+            QCOMPARE(game::testing::boardCodes(form.game()), std::string(known.dealt));
+            for (int move = 0; move < game::testing::KnownDealMoves; ++move) {
+                const int tile = game::testing::firstGroupTile(form.game());
+                if (tile < 0) break;
+                window.pointAt(tile);
+                QTRY_VERIFY(form.game().marked(tile));
+                QTest::mouseClick(&form.board(), Qt::LeftButton, {}, window.centre(tile));
+                QTRY_VERIFY(!form.movePlayer().running());
+            }
+            QCOMPARE(game::testing::boardCodes(form.game()), std::string(known.afterMoves));
+            QCOMPARE(form.game().totalScore(), known.score);
+            QVERIFY(shell_test::showsThePosition(form));
+            QCOMPARE(form.statusStrip().dealNote()->toolTip(), QStringLiteral("Deal 1234567"));
+        }
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTest::keyClick(&form, Qt::Key_F2);
+        QVERIFY(form.game().dealNumber() != game::testing::KnownDeal);
+        QCOMPARE(form.statusStrip().dealNote()->toolTip(),
+                 QStringLiteral("Deal %1").arg(form.game().dealNumber()));
     }
 
     void theMouseMovesTheCursor() {
