@@ -2,13 +2,16 @@
 #include "shell/RunGame.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "game/Identity.h"
+#include "icon/WindowIcon.h"
 #include "platform/folders/Folders.h"
 #include "platform/folders/InstallLayout.h"
 #include "platform/settings/SettingsStore.h"
@@ -18,7 +21,6 @@
 #include "shell/GameSound.h"
 #include "shell/SecondInstance.h"
 #include "shell/SocketHandOff.h"
-#include "tools/icon/WindowIcon.h"
 
 namespace shell {
 
@@ -32,9 +34,44 @@ bool hasDisplay() {
     return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM");
 }
 
+// Reports the end of the sound registrations (the first play request follows them) and of the
+// request to play "Start Up", for a watched start.
+class WatchedSound final : public GameSound {
+public:
+    WatchedSound(GameSound& sound, const StartupWatch& watch) : m_sound(sound), m_watch(watch) {}
+
+    void setEnabled(bool enabled) override { m_sound.setEnabled(enabled); }
+    void setAppTitle(const std::string& title) override { m_sound.setAppTitle(title); }
+    void registerDefaultSound(std::string_view event, const std::string& file) override {
+        m_sound.registerDefaultSound(event, file);
+    }
+    void playSound(std::string_view event, bool wait) override {
+        if (!m_played) {
+            m_watch.stepDone("registrations");
+        }
+        m_sound.playSound(event, wait);
+        if (!m_played) {
+            m_played = true;
+            m_watch.stepDone("start-up sound requested");
+        }
+    }
+    std::string showSoundControlPanel() override { return m_sound.showSoundControlPanel(); }
+    void showAbout() override { m_sound.showAbout(); }
+
+private:
+    GameSound& m_sound;
+    const StartupWatch& m_watch;
+    bool m_played = false;
+};
+
 }  // namespace
 
-int runZelvo(int argc, char** argv, const std::function<void(QWidget& window)>& beforeShow) {
+int runZelvo(int argc, char** argv, const StartupWatch& watch) {
+    const auto stepDone = [&watch](const char* step) {
+        if (watch.stepDone) {
+            watch.stepDone(step);
+        }
+    };
     if (!hasDisplay()) {
         std::fprintf(stderr,
                      "zelvo: no display to open the game window on (neither DISPLAY nor "
@@ -42,30 +79,72 @@ int runZelvo(int argc, char** argv, const std::function<void(QWidget& window)>& 
                      "terminal with zelvo-text.\n");
         return 1;
     }
-    QApplication application(argc, argv);
+    // Only the application takes the toolkit's own options (-platform, -display, ...) out of
+    // argv: a start that has any reads its command line after the application exists.
+    std::optional<QApplication> application;
+    if (std::any_of(argv + 1, argv + argc, [](const char* argument) { return argument[0] == '-'; })) {
+        application.emplace(argc, argv);
+    }
+    // A second instance hands its set over and ends before the application, the settings, the
+    // sound control and the window exist: the lock and the hand-off need no display connection.
+    // The arguments are the bytes the system gave: a file name in another encoding still opens.
+    SocketHandOff handOff;
+    QString refusal;
+    const InstanceStart start =
+        startInstance(handOff, std::vector<std::string>(argv + 1, argv + argc),
+                      [&refusal](const QString& text) { refusal = text; });
+    switch (start.outcome) {
+        case HandOffOutcome::Run:
+        case HandOffOutcome::KeptByOther:
+            break;
+        case HandOffOutcome::HandedOver:
+            return 0;
+        case HandOffOutcome::NotAnswered:
+            std::fprintf(stderr,
+                         "zelvo: another game is running but did not take the set (it may be "
+                         "starting or ending); no second window is opened. Try again in a "
+                         "moment.\n");
+            return 1;
+        case HandOffOutcome::LockUnusable:
+            std::fprintf(stderr,
+                         "zelvo: the lock that keeps one game at a time cannot be taken, so "
+                         "whether a game runs is unknown; no window is opened.\n");
+            return 1;
+    }
+    stepDone("instance lock");
+    if (!application) {
+        application.emplace(argc, argv);
+    }
+    stepDone("application");
     platform::translations::installTranslations({QStringLiteral("zelvo")});
     QApplication::setWindowIcon(icon::gameWindowIcon());
     // Names the desktop entry, so that a desktop shows the window under the game's own icon.
     QGuiApplication::setDesktopFileName(QLatin1String(platform::folders::layout::ApplicationId));
-    // A second instance hands its set over and ends before the settings, the sound control and
-    // the window exist. The arguments are the bytes the system gave (the toolkit has taken its
-    // own out of argv): a file name in another encoding still opens.
-    SocketHandOff handOff;
-    const InstanceStart start =
-        startInstance(handOff, std::vector<std::string>(argv + 1, argv + argc));
-    if (start.ended) {
+    stepDone("window icon");
+    // A set file that was not taken is said once, by the start that was given it.
+    if (!refusal.isEmpty()) {
+        refusalMessageBox()(refusal);
+    }
+    if (start.ended()) {
         return 0;
     }
     platform::settings::SettingsStore store(game::CompanyName, game::AppTitle);
-    const std::unique_ptr<GameSound> sound =
+    stepDone("settings");
+    const std::unique_ptr<GameSound> createdSound =
         createGameSound(platform::folders::programFileFolder());
-    GameForm window(store, *sound, handOff);
+    stepDone("control created");
+    WatchedSound watchedSound(*createdSound, watch);
+    GameSound& sound = watch.stepDone ? watchedSound : *createdSound;
+    GameForm window(store, sound, handOff);
+    stepDone("window built");
     window.load(start.setName);
-    QObject::connect(&window, &GameForm::shutDown, &application, &QCoreApplication::quit);
-    if (beforeShow) {
-        beforeShow(window);
+    stepDone("start-up sequence");
+    QObject::connect(&window, &GameForm::shutDown, &*application, &QCoreApplication::quit);
+    if (watch.beforeShow) {
+        watch.beforeShow(window);
     }
     window.showCentred();
+    stepDone("shown");
     return QApplication::exec();
 }
 

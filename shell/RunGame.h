@@ -7,8 +7,14 @@ class QWidget;
 
 namespace shell {
 
-// Runs zelvo until its window closes and returns the exit code. `beforeShow`, when given, sees
-// the game window before it is shown (the benchmark watches its first paint through it).
-int runZelvo(int argc, char** argv, const std::function<void(QWidget& window)>& beforeShow = {});
+// What a benchmark sees of a start: `stepDone` with the name of each start-up step as it ends,
+// and `beforeShow` with the game window before it is shown (to watch its first paint).
+struct StartupWatch {
+    std::function<void(const char* step)> stepDone;
+    std::function<void(QWidget& window)> beforeShow;
+};
+
+// Runs zelvo until its window closes and returns the exit code.
+int runZelvo(int argc, char** argv, const StartupWatch& watch = {});
 
 }  // namespace shell

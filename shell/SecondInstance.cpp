@@ -6,7 +6,6 @@
 #include "game/Identity.h"
 #include "platform/folders/Folders.h"
 #include "shell/CommandLine.h"
-#include "shell/InstanceHandOff.h"
 
 namespace shell {
 
@@ -22,19 +21,19 @@ RefusalReport refusalMessageBox() {
 
 InstanceStart startInstance(InstanceHandOff& handOff, const std::vector<std::string>& arguments,
                             const RefusalReport& report) {
-    handOff.stopAnswering();
+    handOff.stopServing();
+    handOff.takeInstanceLock();
     const CommandLineSet given =
         pictureSetFromCommandLine(arguments, platform::folders::programFolder());
     if (!given.refusal.isEmpty()) {
         if (report) {
             report(given.refusal);
         }
-        return {handOff.anotherInstanceRuns(), QString()};
+        return {handOff.anotherInstanceRuns() ? HandOffOutcome::KeptByOther : HandOffOutcome::Run,
+                QString()};
     }
-    if (handOff.handToRunningInstance(given.name.toStdString())) {
-        return {true, QString()};
-    }
-    return {false, given.name};
+    const HandOffOutcome outcome = handOff.handToRunningInstance(given.name.toStdString());
+    return {outcome, outcome == HandOffOutcome::Run ? given.name : QString()};
 }
 
 }  // namespace shell

@@ -14,11 +14,13 @@ class InstanceLock;
 
 namespace shell {
 
-// Stopping to answer takes the instance lock, which this game then keeps until it ends: a start
-// that finds it taken is a second instance, even while the first is still loading. The second
-// instance connects first: a game that serves gets the set name; one that is still loading does
-// not serve yet and gets nothing. Only the lock's holder removes a socket file that refuses, so
-// no game ever loses its name to another. Answering serves on the socket from then on.
+// The instance lock, once taken, is this game's until it leaves or ends: a start that finds it
+// taken is a second instance, even while the first is still loading. The second instance
+// connects first: a game that serves takes the set name and answers; one that is still loading
+// or already ending does not serve and takes nothing. Only the lock's holder clears what stands
+// at the socket's path (a stale socket, or anything else), so no game ever loses its name to
+// another. Answering serves on the socket from then on. Nothing here needs the application
+// object until answer: a second instance is done before one exists.
 class SocketHandOff final : public InstanceHandOff {
 public:
     SocketHandOff();
@@ -26,10 +28,12 @@ public:
     explicit SocketHandOff(std::optional<std::filesystem::path> folder);
     ~SocketHandOff() override;
 
-    void stopAnswering() override;
-    bool handToRunningInstance(const std::string& setName) override;
+    void stopServing() override;
+    void takeInstanceLock() override;
+    HandOffOutcome handToRunningInstance(const std::string& setName) override;
     bool anotherInstanceRuns() override;
     void answer(Receiver receiver) override;
+    void leave() override;
 
     bool serving() const;
 

@@ -45,12 +45,14 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    return shell::runZelvo(argc, argv, [](QWidget& window) {
+    shell::StartupWatch watch;
+    watch.beforeShow = [](QWidget& window) {
         auto* form = qobject_cast<shell::GameForm*>(&window);
         auto* board = window.findChild<shell::BoardWidget*>();
         if (form != nullptr && board != nullptr) {
             bench_window::reportFirstPaint(*board);
             board->installEventFilter(new SetPaintFilter(*form));
         }
-    });
+    };
+    return shell::runZelvo(argc, argv, watch);
 }

@@ -1,6 +1,8 @@
 // zelvo-bench-handoff: starts the running game, then the real program again and again with a new
 // set file from another folder, and prints the medians of the second instance's start to its
-// exit and of its start to the running game's board repainted with the set.
+// exit and of its start to the running game's board repainted with the set; interleaved with
+// them, `zelvo --version`, which loads the same libraries and does nothing, as the floor.
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -76,11 +78,13 @@ bool writeSet(const fs::path& path, int seed) {
     return zip_close(zip) == 0;
 }
 
-// Runs the second instance with the set file; its exit time, or 0 when it failed.
-long long runSecondInstance(const char* program, const std::string& setFile) {
+// Runs the program with one argument; its exit time, or 0 when it failed.
+long long runToExit(const char* program, const std::string& argument) {
     const pid_t pid = fork();
     if (pid == 0) {
-        execl(program, program, setFile.c_str(), static_cast<char*>(nullptr));
+        const int quiet = open("/dev/null", O_WRONLY);
+        if (quiet >= 0) dup2(quiet, STDOUT_FILENO);
+        execl(program, program, argument.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     int status = 0;
@@ -104,8 +108,15 @@ int main(int argc, char** argv) {
         return 1;
     }
     sleepMilliseconds(500);
-    std::vector<double> toExit, toRepaint;
+    std::vector<double> toExit, toRepaint, version;
     for (int run = 0; run < runs; ++run) {
+        // The floor before the hand-off in one round and after it in the next.
+        const auto floorRun = [&] {
+            const long long started = monotonicNanoseconds();
+            const long long ended = runToExit(argv[2], "--version");
+            if (ended != 0) version.push_back((ended - started) / 1e6);
+        };
+        if (run % 2 == 0) floorRun();
         const std::string name = "Handed" + std::to_string(run);
         const fs::path file = downloads / (name + ".zvs");
         if (!writeSet(file, run)) {
@@ -113,7 +124,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         const long long started = monotonicNanoseconds();
-        const long long ended = runSecondInstance(argv[2], file.string());
+        const long long ended = runToExit(argv[2], file.string());
         const std::string painted = game.lineStartingWith("set-painted " + name + " ", 5000);
         long long paintedAt = 0;
         if (ended == 0 || painted.empty() ||
@@ -125,14 +136,23 @@ int main(int argc, char** argv) {
         toExit.push_back((ended - started) / 1e6);
         toRepaint.push_back((paintedAt - started) / 1e6);
         sleepMilliseconds(300);
+        if (run % 2 == 1) floorRun();
+    }
+    if (version.empty()) {
+        std::fprintf(stderr, "zelvo-bench-handoff: %s --version failed\n", argv[2]);
+        return 1;
     }
     std::printf("hand-off to the running game, median of %d runs (min .. max)\n", runs);
+    std::printf("  zelvo --version, start to exit:           %.1f ms (%.1f .. %.1f)\n",
+                median(version), *std::min_element(version.begin(), version.end()),
+                *std::max_element(version.begin(), version.end()));
     std::printf(
-        "  second instance, start to exit:          %.1f ms (%.1f .. %.1f) (target < 120)\n",
+        "  second instance, start to exit:           %.1f ms (%.1f .. %.1f), ratio %.2f "
+        "(target <= 1.5)\n",
         median(toExit), *std::min_element(toExit.begin(), toExit.end()),
-        *std::max_element(toExit.begin(), toExit.end()));
+        *std::max_element(toExit.begin(), toExit.end()), median(toExit) / median(version));
     std::printf(
-        "  start to the board repainted with the set: %.1f ms (%.1f .. %.1f) (target < 250)\n",
+        "  start to the board repainted with the set: %.1f ms (%.1f .. %.1f) (target < 40)\n",
         median(toRepaint), *std::min_element(toRepaint.begin(), toRepaint.end()),
         *std::max_element(toRepaint.begin(), toRepaint.end()));
     return 0;

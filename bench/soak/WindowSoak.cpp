@@ -81,7 +81,8 @@ bool handOff(const fs::path& channel, const std::string& setName) {
     std::atomic<bool> done{false};
     bool delivered = false;
     std::thread second([&] {
-        delivered = shell::SocketHandOff(channel).handToRunningInstance(setName);
+        delivered = shell::SocketHandOff(channel).handToRunningInstance(setName) ==
+                    shell::HandOffOutcome::HandedOver;
         done = true;
     });
     while (!done) {

@@ -1,4 +1,5 @@
-// An event filter that sees the first paint and reports once the event loop has flushed it.
+// The start-up steps as they end, and an event filter that sees the first paint and reports it
+// once the event loop has flushed it.
 #include "bench/window/FirstPaint.h"
 
 #include <time.h>
@@ -12,6 +13,12 @@ namespace bench_window {
 
 namespace {
 
+long long monotonicNanoseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
 class FirstPaintFilter : public QObject {
 public:
     explicit FirstPaintFilter(QWidget& watched) : QObject(&watched) {}
@@ -22,10 +29,7 @@ protected:
             m_seen = true;
             // The paint and its flush to the screen finish before the next round of the loop.
             QTimer::singleShot(0, [] {
-                timespec now{};
-                clock_gettime(CLOCK_MONOTONIC, &now);
-                std::printf("first-paint %lld\n",
-                            static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+                std::printf("first-paint %lld\n", monotonicNanoseconds());
                 std::fflush(stdout);
             });
         }
@@ -40,6 +44,11 @@ private:
 
 void reportFirstPaint(QWidget& watched) {
     watched.installEventFilter(new FirstPaintFilter(watched));
+}
+
+void reportStep(const char* step) {
+    std::printf("step %s %lld\n", step, monotonicNanoseconds());
+    std::fflush(stdout);
 }
 
 }  // namespace bench_window

@@ -15,7 +15,9 @@
 #include "picturesets/BuiltInPictures.h"
 
 int main(int argc, char** argv) {
+    bench_window::reportStep("exec");
     QApplication application(argc, argv);
+    bench_window::reportStep("application");
     int width = 0;
     int height = 0;
     const char* size = std::getenv("ZELVO_BENCH_SIZE");

@@ -1,4 +1,5 @@
-// zelvo-bench-game: zelvo itself, started exactly as the program starts, reporting its first paint.
+// zelvo-bench-game: zelvo itself, started exactly as the program starts, reporting its start-up
+// steps and its first paint.
 // With ZELVO_BENCH_SIZE=WIDTHxHEIGHT the window opens at that size (stored as the player's size,
 // in twips of a 96 dpi screen).
 #include <QWidget>
@@ -13,6 +14,7 @@
 #include "shell/RunGame.h"
 
 int main(int argc, char** argv) {
+    bench_window::reportStep("exec");
     int width = 0;
     int height = 0;
     if (const char* size = std::getenv("ZELVO_BENCH_SIZE");
@@ -23,9 +25,12 @@ int main(int argc, char** argv) {
         store.WriteSetting("State", "0");
         store.flush();
     }
-    return shell::runZelvo(argc, argv, [](QWidget& window) {
+    shell::StartupWatch watch;
+    watch.stepDone = bench_window::reportStep;
+    watch.beforeShow = [](QWidget& window) {
         if (auto* board = window.findChild<shell::BoardWidget*>()) {
             bench_window::reportFirstPaint(*board);
         }
-    });
+    };
+    return shell::runZelvo(argc, argv, watch);
 }

@@ -17,6 +17,9 @@ inline constexpr std::size_t MessageHeaderBytes = 8;
 inline constexpr std::size_t MaxCommandBytes = 1024;
 inline constexpr std::size_t MaxMessageBytes = MessageHeaderBytes + MaxCommandBytes;
 
+// The running game's answer to a message whose command it takes; nothing else ever comes back.
+inline constexpr std::string_view HandOffAnswer = "ZVOK";
+
 // The longest set name whose file name, with ".zvs", still fits the 255 bytes of a file name.
 inline constexpr std::size_t MaxSetNameBytes = 251;
 

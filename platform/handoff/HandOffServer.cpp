@@ -6,6 +6,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QTimer>
+#include <vector>
 
 #include "platform/handoff/HandOffMessage.h"
 #include "platform/handoff/PeerCheck.h"
@@ -27,13 +28,24 @@ bool HandOffServer::listen(const std::filesystem::path& socket, Receiver receive
     if (!m_server->listen(QString::fromStdString(socket.string()))) {
         return false;
     }
-    ::chmod(socket.c_str(), S_IRUSR | S_IWUSR);
+    // chmod follows links; the name was just bound, and only this user reaches the folder.
+    struct stat status {};
+    if (::lstat(socket.c_str(), &status) == 0 && S_ISSOCK(status.st_mode)) {
+        ::chmod(socket.c_str(), S_IRUSR | S_IWUSR);
+    }
     return true;
 }
 
 void HandOffServer::close() {
     if (m_server->isListening()) {
         m_server->close();
+    }
+    std::vector<QLocalSocket*> open;
+    for (const auto& [connection, received] : m_received) {
+        open.push_back(connection);
+    }
+    for (QLocalSocket* connection : open) {
+        drop(connection);
     }
 }
 
@@ -79,11 +91,12 @@ void HandOffServer::readFrom(QLocalSocket* connection) {
             break;
     }
     const std::optional<std::string> command = decodeHandOff(bytes);
-    drop(connection);
-    // The receiver may run events, during which this connection may go: it is done with first.
-    if (command && m_receiver) {
-        m_receiver(*command);
+    if (command && m_receiver && m_receiver(*command)) {
+        // A few bytes on a local socket leave at once; the sender reads them after the close.
+        connection->write(HandOffAnswer.data(), static_cast<qint64>(HandOffAnswer.size()));
+        connection->flush();
     }
+    drop(connection);
 }
 
 void HandOffServer::drop(QLocalSocket* connection) {

@@ -3,15 +3,50 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <system_error>
 
 namespace platform::handoff {
 
+namespace {
+
+// A plain file only: a pipe or a device at the path would open as well.
+int openLockFile(const std::filesystem::path& file) {
+    const int descriptor =
+        ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK,
+               S_IRUSR | S_IWUSR);
+    struct stat status {};
+    if (descriptor >= 0 && (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))) {
+        ::close(descriptor);
+        errno = EINVAL;
+        return -1;
+    }
+    return descriptor;
+}
+
+// What stands at the lock's path and is not a lock file anyone can hold: a folder, a link (even
+// one to a file: it is never followed), a pipe or a socket, or a file this user cannot open. No
+// game holds a lock on any of them, so it goes and a lock file is made anew.
+bool clearUnusable(const std::filesystem::path& file) {
+    struct stat status {};
+    if (::lstat(file.c_str(), &status) != 0) {
+        return false;
+    }
+    std::error_code error;
+    std::filesystem::remove_all(file, error);
+    return !error;
+}
+
+}  // namespace
+
 InstanceLock::InstanceLock(const std::filesystem::path& file) {
-    m_descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY,
-                          S_IRUSR | S_IWUSR);
+    m_descriptor = openLockFile(file);
+    if (m_descriptor < 0 && errno != ENOENT && clearUnusable(file)) {
+        m_descriptor = openLockFile(file);
+    }
     if (m_descriptor < 0) {
         return;
     }

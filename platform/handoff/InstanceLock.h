@@ -7,13 +7,15 @@ namespace platform::handoff {
 
 // An exclusive lock on a file in the runtime folder. The system drops it when the process ends
 // in any way, so a killed game leaves no lock behind (its socket file may stay). The file
-// descriptor is closed on exec, so programs the game starts never inherit the lock.
+// descriptor is closed on exec, so programs the game starts never inherit the lock. Whatever
+// stands at the lock's path and cannot be a lock file (a folder, a link, a pipe, a file this user
+// cannot open) is cleared and the file made anew: no game can hold a lock on it.
 class InstanceLock {
 public:
     enum class State {
         Held,         // this process holds the lock: no other game runs
         HeldByOther,  // another game runs (it may still be loading)
-        Unavailable,  // the lock file could not be opened: whether another game runs is unknown
+        Unavailable,  // the lock file could not be made: whether another game runs is unknown
     };
 
     explicit InstanceLock(const std::filesystem::path& file);

@@ -11,9 +11,13 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <atomic>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "game/Game.h"
@@ -23,6 +27,7 @@
 #include "platform/folders/Folders.h"
 #include "platform/handoff/HandOffClient.h"
 #include "platform/handoff/HandOffMessage.h"
+#include "platform/handoff/InstanceLock.h"
 #include "platform/settings/SettingsStore.h"
 #include "shell/BoardWidget.h"
 #include "shell/GameForm.h"
@@ -68,7 +73,7 @@ struct RunningGame {
           form(store, sound, handOff) {}
 
     void start() {
-        QVERIFY(!shell::startInstance(handOff, {}).ended);
+        QVERIFY(!shell::startInstance(handOff, {}).ended());
         form.load();
         form.showCentred();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -98,9 +103,11 @@ struct RunningGame {
 
 // Starts the real program with `arguments` and runs events until it ends (at most 10 s, so that
 // a slow machine fails nothing). Returns its exit code, -1 when it did not end.
-int runProgram(const QStringList& arguments, QProcess* process = nullptr) {
+int runProgram(const QStringList& arguments, QProcess* process = nullptr,
+               const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
     QProcess own;
     QProcess& running = process != nullptr ? *process : own;
+    running.setProcessEnvironment(environment);
     running.setProgram(QString::fromStdString((program() / "zelvo").string()));
     running.setArguments(arguments);
     running.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -126,6 +133,50 @@ QString downloaded(const std::string& fileName) {
     writeSet(home() / "Downloads" / fileName);
     return QString::fromStdString((home() / "Downloads" / fileName).string());
 }
+
+// Hands `setName` over from another thread, as a second instance does, while this thread runs
+// the game's events.
+platform::handoff::SendResult handOver(const std::string& setName) {
+    std::atomic<bool> done{false};
+    platform::handoff::SendResult result = platform::handoff::SendResult::Failed;
+    std::thread sender([&] {
+        result = platform::handoff::sendHandOff(socketFile(), setName, 700ms);
+        done = true;
+    });
+    while (!done) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    sender.join();
+    return result;
+}
+
+// The sounds a game plays, and whether at the exit sound the game still served and still held
+// the instance lock.
+class ExitWatch final : public shell::GameSound {
+public:
+    explicit ExitWatch(const shell::SocketHandOff& handOff) : m_handOff(handOff) {}
+    void setEnabled(bool) override {}
+    void setAppTitle(const std::string&) override {}
+    void registerDefaultSound(std::string_view, const std::string&) override {}
+    void playSound(std::string_view event, bool) override {
+        if (event == "Exit") {
+            exitPlayed = true;
+            servedAtExit = m_handOff.serving();
+            heldAtExit =
+                platform::handoff::InstanceLock(runtime() / "zelvo-handoff.lock").state() !=
+                platform::handoff::InstanceLock::State::Held;
+        }
+    }
+    std::string showSoundControlPanel() override { return {}; }
+    void showAbout() override {}
+
+    bool exitPlayed = false;
+    bool servedAtExit = true;
+    bool heldAtExit = true;
+
+private:
+    const shell::SocketHandOff& m_handOff;
+};
 
 void sendRaw(const QByteArray& bytes) {
     QLocalSocket connection;
@@ -190,7 +241,7 @@ private slots:
         const QString file = downloaded("Birds.zvs");
         const shell::InstanceStart start =
             shell::startInstance(first.handOff, {file.toStdString()});
-        QVERIFY(!start.ended);
+        QVERIFY(!start.ended());
         QCOMPARE(start.setName, QStringLiteral("Birds"));
         first.form.load(start.setName);
         QCOMPARE(first.form.PicFile(), QStringLiteral("Birds"));
@@ -215,7 +266,7 @@ private slots:
         const shell::InstanceStart start = shell::startInstance(
             second, {file.toStdString()}, [&](const QString& text) { reports << text; });
         fs::remove(program() / "Cats.zvs");
-        QVERIFY(start.ended);
+        QCOMPARE(start.outcome, shell::HandOffOutcome::KeptByOther);
         QCOMPARE(reports.size(), 1);
         QVERIFY2(reports[0].contains(QStringLiteral("\"Cats.zvs\" was not taken")),
                  qPrintable(reports[0]));
@@ -241,16 +292,37 @@ private slots:
         QVERIFY(!fs::exists(companyConfig()));
     }
 
-    // The first game holds the instance lock but does not serve yet.
+    // The first game holds the instance lock but does not serve yet: the second start says so
+    // and ends with no window.
     void aSecondStartWhileTheFirstLoadsHandsOverNothing() {
         shell::SocketHandOff loading;
-        QVERIFY(!loading.handToRunningInstance(""));
+        QCOMPARE(loading.handToRunningInstance(""), shell::HandOffOutcome::Run);
         const QString file = downloaded("Fish.zvs");
-        QCOMPARE(runProgram({file}), 0);
+        QCOMPARE(runProgram({file}), 1);
         // The file has been moved all the same, and can be chosen later.
         QVERIFY(fs::exists(program() / "Fish.zvs"));
         QVERIFY(!fs::exists(companyConfig()));
         QVERIFY(!fs::exists(socketFile()));
+    }
+
+    // A start that finds the lock taken and gets no answer becomes the running game when the
+    // holder gives the lock up within its second, as an ending game does just after it stops
+    // serving.
+    void aStartWhileTheGameEndsBecomesTheRunningGame() {
+        shell::SocketHandOff ending;
+        QCOMPARE(ending.handToRunningInstance(""), shell::HandOffOutcome::Run);
+        std::atomic<bool> done{false};
+        shell::HandOffOutcome outcome = shell::HandOffOutcome::NotAnswered;
+        shell::SocketHandOff next;
+        std::thread second([&] {
+            outcome = next.handToRunningInstance("Birds");
+            done = true;
+        });
+        QTest::qWait(150);
+        ending.leave();
+        QTRY_VERIFY(done);
+        second.join();
+        QCOMPARE(outcome, shell::HandOffOutcome::Run);
     }
 
     void aStaleSocketOfAKilledGameGivesWayToTheNextStart() {
@@ -268,6 +340,63 @@ private slots:
         QCOMPARE(runProgram({downloaded("Cats.zvs")}), 0);
         QTRY_COMPARE(running.form.PicFile(), QStringLiteral("Cats"));
         QVERIFY(running.showsTheSet());
+    }
+
+    // Whatever stands at the socket's path keeps no game from serving: the lock's holder clears
+    // it, and a link there goes without what it points to.
+    void whatStandsAtTheSocketPathGivesWayToTheLockHolder() {
+        const fs::path kept = home() / "kept";
+        fs::create_directories(kept);
+        const std::vector<std::pair<const char*, std::function<void()>>> plants = {
+            {"a plain file", [] { std::ofstream(socketFile()) << "x"; }},
+            {"a folder", [] { fs::create_directories(socketFile() / "inside"); }},
+            {"a dangling link", [] { fs::create_symlink(home() / "missing", socketFile()); }},
+            {"a link to a folder", [&] { fs::create_directory_symlink(kept, socketFile()); }},
+        };
+        int planted = 0;
+        for (const auto& [what, plant] : plants) {
+            qInfo("%s at the socket's path", what);
+            plant();
+            {
+                RunningGame running;
+                running.start();
+                const std::string name = "Cats" + std::to_string(++planted);
+                QCOMPARE(runProgram({downloaded(name + ".zvs")}), 0);
+                QTRY_COMPARE(running.form.PicFile(), QString::fromStdString(name));
+            }
+            QVERIFY(fs::is_directory(kept));
+        }
+    }
+
+    // The lock and the hand-off need no display: a second instance is done before it would
+    // connect to one (here a display that does not exist).
+    void aSecondInstanceHandsOverBeforeItConnectsToTheDisplay() {
+        RunningGame running;
+        running.start();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":65000"));
+        QCOMPARE(runProgram({downloaded("Birds.zvs")}, nullptr, environment), 0);
+        QTRY_COMPARE(running.form.PicFile(), QStringLiteral("Birds"));
+    }
+
+    // A start during the exit sound must not hand over to a game that is ending: the game stops
+    // serving and gives the lock up before that sound.
+    void theEndingGameLeavesBeforeItsExitSound() {
+        shell::SocketHandOff handOff;
+        ExitWatch sound(handOff);
+        auto store =
+            platform::settings::SettingsStore::inFile(home() / "running-game.conf", "Zelvo");
+        shell::GameForm form(store, sound, handOff);
+        QVERIFY(!shell::startInstance(handOff, {}).ended());
+        form.load();
+        form.showCentred();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(handOff.serving());
+        form.close();
+        QVERIFY(sound.exitPlayed);
+        QVERIFY(!sound.servedAtExit);
+        QVERIFY(!sound.heldAtExit);
     }
 
     void badTrafficOnTheSocketLeavesTheGamePlaying() {
@@ -330,8 +459,7 @@ private slots:
         QTest::mouseClick(&running.form.board(), Qt::LeftButton, {},
                           running.form.board().tileRect(game::cellIndex(2, 10)).center());
         sentDuringTheMove = running.form.movePlayer().running();
-        QCOMPARE(platform::handoff::sendHandOff(socketFile(), "Birds", 500ms),
-                 platform::handoff::SendResult::Delivered);
+        QCOMPARE(handOver("Birds"), platform::handoff::SendResult::Delivered);
         QTRY_COMPARE(running.form.PicFile(), QStringLiteral("Birds"));
         watch.stop();
         QVERIFY(sentDuringTheMove);
@@ -348,8 +476,7 @@ private slots:
         bool appliedWhileOpen = true;
         QTimer::singleShot(50, [&] {
             QVERIFY(running.form.picForm().isModal() && running.form.picForm().isVisible());
-            QCOMPARE(platform::handoff::sendHandOff(socketFile(), "Birds", 500ms),
-                     platform::handoff::SendResult::Delivered);
+            QCOMPARE(handOver("Birds"), platform::handoff::SendResult::Delivered);
             QTest::qWait(300);
             appliedWhileOpen = !running.form.PicFile().isEmpty();
             running.form.picForm().reject();
