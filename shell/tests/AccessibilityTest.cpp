@@ -125,7 +125,7 @@ private slots:
         for (const auto& counter : counters) {
             QAccessibleInterface* box =
                 QAccessible::queryAccessibleInterface(strip.counter(counter.counter));
-            QCOMPARE(box->text(QAccessible::Name), QString::fromLatin1(counter.name));
+            QTRY_COMPARE(box->text(QAccessible::Name), QString::fromLatin1(counter.name));
             QVERIFY(!box->text(QAccessible::Description).isEmpty());
         }
         QAccessibleInterface* level = QAccessible::queryAccessibleInterface(strip.level());
