@@ -117,6 +117,8 @@ void GameWindowOperations::writeScoreSetting(std::string_view key, std::string_v
 
 void GameWindowOperations::showPractice(bool practice) { m_strip.showPractice(practice); }
 
+void GameWindowOperations::showDealNumber(int number) { m_strip.showDealNumber(number); }
+
 void GameWindowOperations::openAddress(const std::string& address) {
     platform::shellopen::openAddress(address);
 }
