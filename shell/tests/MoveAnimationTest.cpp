@@ -201,9 +201,15 @@ private slots:
         QCOMPARE(landed.count(), 0);
     }
 
-    // The hover during a fall marks the group of the board as it will be; a click then lands the
-    // tiles at once and is the next move.
+    // The hover during a fall marks the group of the board as it will be; a click or a key then
+    // lands the tiles at once and is the next move.
+    void aClickDuringAFallFinishesItAndIsTheNextMove_data() {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("mouse") << false;
+        QTest::newRow("Space") << true;
+    }
     void aClickDuringAFallFinishesItAndIsTheNextMove() {
+        QFETCH(bool, byKey);
         AnimatedWindow window;
         window.load(fallingTwo());
         window.click(game::cellIndex(0, 10));
@@ -212,8 +218,12 @@ private slots:
         QCOMPARE(window.form().game().markCount(), 3);
         QVERIFY(window.board().isMarked(game::cellIndex(0, 10)));  // the falling 2
         QVERIFY(window.board().flying());
-        QTest::mouseClick(&window.board(), Qt::LeftButton, {},
-                          window.window.centre(game::cellIndex(1, 10)));
+        if (byKey) {
+            QTest::keyClick(&window.board(), Qt::Key_Space);
+        } else {
+            QTest::mouseClick(&window.board(), Qt::LeftButton, {},
+                              window.window.centre(game::cellIndex(1, 10)));
+        }
         QCOMPARE(window.form().game().moves(), 2);
         QCOMPARE(window.form().game().totalScore(), 1 + 4);
         window.form().movePlayer().finish();
