@@ -2,16 +2,20 @@
 // fall, refill and slide, the speeds, Blink, and what arrives during an animation.
 #include <QAction>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <string>
 #include <vector>
 
 #include "game/Game.h"
+#include "game/Rules.h"
 #include "picturesets/PicForm.h"
 #include "shell/BoardWidget.h"
 #include "shell/GameForm.h"
+#include "shell/GameWindowOperations.h"
 #include "shell/MovePlayer.h"
+#include "shell/StatusStrip.h"
 #include "shell/tests/GameWindowFixture.h"
 #include "shell/tests/SmallGames.h"
 #include "testing/ModalAnswers.h"
@@ -65,6 +69,24 @@ game::StartPosition fallingTwo() {
         position.codes[game::cellIndex(column, 9)] = column + 1;
     }
     return position;
+}
+
+// The first tile of a group, or the bomb, on the board as the game's position has it.
+int firstMove(const game::Game& game) {
+    for (int tile = 0; tile < game::CellCount; ++tile) {
+        game::Position copy = game.position();
+        if (copy.codes[tile] == game::Bomb || game::markGroup(copy, tile) >= 2) return tile;
+    }
+    return -1;
+}
+
+// A counter's number, whatever the thousands separator.
+int counted(const QString& text) {
+    QString digits;
+    for (const QChar c : text) {
+        if (c.isDigit()) digits += c;
+    }
+    return digits.toInt();
 }
 
 // Where a tile is drawn in rows (or columns) from its cell, whatever the tile size.
@@ -272,6 +294,57 @@ private slots:
         QVERIFY(!window.board().flying());
         QVERIFY(!window.form().movePlayer().running());
         QCOMPARE(window.window.sound.calls.back(), std::string("play Exit wait"));
+    }
+
+    // Whole dealt games, every other move clicked three frames into the one before: after every
+    // move the board shows the position and the counters its scores.
+    void wholeGamesEndShowingThePosition_data() {
+        QTest::addColumn<int>("speed");
+        QTest::addColumn<int>("seed");
+        QTest::addColumn<int>("level");
+        QTest::newRow("Blink") << 0 << 7 << 5;
+        QTest::newRow("Fast") << 1 << 7 << 5;
+        QTest::newRow("Slow, ten shapes") << 3 << 11 << 10;
+        QTest::newRow("Fast, three shapes") << 1 << 5 << 3;
+    }
+    void wholeGamesEndShowingThePosition() {
+        QFETCH(int, speed);
+        QFETCH(int, seed);
+        QFETCH(int, level);
+        AnimatedWindow window(
+            {{"AnimSpeed", std::to_string(speed)}, {"Shapes", std::to_string(level)}});
+        ModalAnswers answers;
+        answers.answerEveryMessage(QMessageBox::No);
+        window.form().operations().seed(static_cast<std::uint64_t>(seed));
+        window.form().statusStrip().resetButton()->click();
+        const game::Game& game = window.form().game();
+        int moves = 0;
+        for (int tile = firstMove(game); tile >= 0 && moves < 300; tile = firstMove(game)) {
+            window.click(tile);
+            ++moves;
+            int frames = 0;
+            for (int turn = 0; window.form().movePlayer().running() && turn < 2000; ++turn) {
+                if (!window.board().flying()) {
+                    QTest::qWait(5);  // a blast's pause
+                    continue;
+                }
+                window.frameAt(window.now + 17);
+                const int next = firstMove(game);
+                if (++frames == 3 && moves % 2 == 0 && next >= 0) {
+                    window.click(next);  // lands this move's tiles and makes the next move
+                    ++moves;
+                    frames = 0;
+                }
+            }
+            QVERIFY(!window.form().movePlayer().running());
+            QVERIFY2(shell_test::showsThePosition(window.form()),
+                     qPrintable(QStringLiteral("after move %1").arg(moves)));
+            QCOMPARE(counted(window.window.counter(game::Counter::TotalScore)), game.totalScore());
+            QCOMPARE(counted(window.window.counter(game::Counter::ShapesLeft)),
+                     game.shapesRemaining());
+        }
+        QVERIFY(game.gameOver());
+        QVERIFY(moves > 10);
     }
 
     // The stored choice by the leading-number rule; no choice, or one outside the menu, is Fast.
