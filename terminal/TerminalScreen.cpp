@@ -10,6 +10,7 @@
 
 #include "game/Identity.h"
 #include "game/NumberFormat.h"
+#include "game/Solver.h"
 #include "terminal/TerminalRules.h"
 #include "terminal/TextLayout.h"
 
@@ -139,7 +140,7 @@ void TerminalScreen::redraw() {
     if (!m_panelFooter.empty()) addWrapped(m_panelFooter, "2");
     const std::vector<std::string> keys =
         fitParts({"arrows move", "space/enter remove", "n new deal", "3-9, 0 shapes (0 = 10)",
-                  "u undo", "U redo", "r rules", ": command", "q quit"},
+                  "h hint", "u undo", "U redo", "r rules", ": command", "q quit"},
                  size.columns - 1, 3);
     if (lines.size() + below.size() > static_cast<std::size_t>(size.rows)) {
         // A panel that does not fit under the board gets the screen to itself.
@@ -312,6 +313,15 @@ void TerminalScreen::handleCharacter(char c, bool& quit) {
         hoverCursor();
     } else if (c == 'b') {
         m_game.hoverBackground();
+    } else if (c == 'h' || c == 'H') {
+        // The cursor goes to the hinted group, which the hint marks as a hover would.
+        if (const auto tile = game::bestMove(m_game.position(), m_game.rules())) {
+            m_column = game::columnOf(*tile);
+            m_row = game::rowOf(*tile);
+            m_game.showHint(*tile);
+        } else {
+            m_notice = "no move left";
+        }
     } else if (c == 'u') {
         m_game.undo();
     } else if (c == 'U') {

@@ -109,6 +109,10 @@
         <source>This BOMB will clear all of a randomly selected shape from the screen. No points are earned.</source>
         <translation>Diese BOMBE entfernt alle Objekte einer zufällig gewählten Form vom Bildschirm. Es gibt keine Punkte.</translation>
     </message>
+    <message>
+        <source>This was a practice game: a hint was taken, so no best score is stored and the score cannot be saved on the web.</source>
+        <translation>Dies war ein Übungsspiel: Ein Tipp wurde genutzt, daher wird keine Bestpunktzahl gespeichert und die Punktzahl kann nicht im Web gespeichert werden.</translation>
+    </message>
 </context>
 <context>
     <name>DealDialog</name>
@@ -261,6 +265,14 @@
         <source>Select Deal...</source>
         <translation>Spiel wählen...</translation>
     </message>
+    <message>
+        <source>Hint</source>
+        <translation>Tipp</translation>
+    </message>
+    <message>
+        <source>Demo</source>
+        <translation>Vorführung</translation>
+    </message>
 </context>
 <context>
     <name>PicDialog</name>
@@ -402,6 +414,10 @@
     <message>
         <source>Deal %1</source>
         <translation>Spiel %1</translation>
+    </message>
+    <message>
+        <source>Hint taken: this game stores no best score.</source>
+        <translation>Ein Tipp wurde genutzt: Dieses Spiel speichert keine Bestpunktzahl.</translation>
     </message>
 </context>
 </TS>

@@ -109,6 +109,10 @@
         <source>This BOMB will clear all of a randomly selected shape from the screen. No points are earned.</source>
         <translation>Cette BOMBE retire de l'écran toutes les formes d'un type choisi au hasard. Aucun point n'est gagné.</translation>
     </message>
+    <message>
+        <source>This was a practice game: a hint was taken, so no best score is stored and the score cannot be saved on the web.</source>
+        <translation>C'était une partie d'entraînement : un indice a été pris, aucun meilleur score n'est donc enregistré et le score ne peut pas être enregistré sur le Web.</translation>
+    </message>
 </context>
 <context>
     <name>DealDialog</name>
@@ -261,6 +265,14 @@
         <source>Select Deal...</source>
         <translation>Choisir une donne...</translation>
     </message>
+    <message>
+        <source>Hint</source>
+        <translation>Indice</translation>
+    </message>
+    <message>
+        <source>Demo</source>
+        <translation>Démonstration</translation>
+    </message>
 </context>
 <context>
     <name>PicDialog</name>
@@ -402,6 +414,10 @@
     <message>
         <source>Deal %1</source>
         <translation>Donne %1</translation>
+    </message>
+    <message>
+        <source>Hint taken: this game stores no best score.</source>
+        <translation>Un indice a été pris : cette partie n'enregistre aucun meilleur score.</translation>
     </message>
 </context>
 </TS>
