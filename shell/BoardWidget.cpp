@@ -64,11 +64,18 @@ void BoardWidget::setTileSize(QSize pixels) {
     }
 }
 
+void BoardWidget::setBoardOrigin(QPoint origin) {
+    if (origin != m_boardOrigin) {
+        m_boardOrigin = origin;
+        update();
+    }
+}
+
 QRect BoardWidget::tileRect(int tile) const {
     TileSize size;
     size.widthPixels = m_tileSize.width();
     size.heightPixels = m_tileSize.height();
-    return shell::tileRect(tile, size);
+    return shell::tileRect(tile, size).translated(m_boardOrigin);
 }
 
 int BoardWidget::tileAt(QPoint point) const {

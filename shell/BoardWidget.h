@@ -42,6 +42,10 @@ public:
 
     void setTileSize(QSize pixels);
     QSize tileSize() const { return m_tileSize; }
+    // The corner the tiles' places count from: the widget's own corner unless the board is
+    // centred in a larger area.
+    void setBoardOrigin(QPoint origin);
+    QPoint boardOrigin() const { return m_boardOrigin; }
     QRect tileRect(int tile) const;
     int tileAt(QPoint point) const;  // -1 when the point is on no tile
 
@@ -112,6 +116,7 @@ private:
 
     std::array<Tile, game::CellCount> m_tiles;
     QSize m_tileSize{32, 32};
+    QPoint m_boardOrigin;
     std::shared_ptr<const Gradient> m_background;
     // Pictures at the tile size in device pixels, by source; made again for another scale.
     QHash<qint64, QPixmap> m_scaled;

@@ -449,6 +449,9 @@ void GameForm::ArrangeSlots() {
     m_menus.PicSize->setText(sizeCaption(size));
     updateSizeMenu(size);
     m_board->setTileSize(QSize(size.widthPixels, size.heightPixels));
+    // Maximised or full screen, the area is seldom the board's shape: the board sits in its
+    // middle. In the normal state the window keeps the board's ratio and the board its corner.
+    m_board->setBoardOrigin(isNormalState() ? QPoint() : centredBoardOrigin(m_board->size(), size));
 }
 
 void GameForm::updateSizeMenu(const TileSize& size) {

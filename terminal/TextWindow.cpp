@@ -32,12 +32,9 @@ TextWindow::TextWindow(platform::settings::SettingsStore& settings, std::ostream
       m_out(out),
       m_random(seed) {}
 
+// A script sees each sound as a line; a player's screen has no sound to play and shows nothing.
 void TextWindow::playSoundEvent(std::string_view event, bool waits) {
-    if (!m_soundsEnabled) return;
-    if (m_presenter) {
-        m_presenter->notice("sound: " + std::string(event));
-        return;
-    }
+    if (!m_soundsEnabled || m_presenter) return;
     m_out << "sound: " << event << (waits ? " (wait)" : "") << '\n';
 }
 

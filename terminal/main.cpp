@@ -117,14 +117,11 @@ int main(int argc, char** argv) {
     game.finishStartUp(level, start, options.deal);
     window.setVisible(true);
 
-    int status = 0;
-    if (screen) {
-        status = screen->play();
-        screen.reset();
-    } else {
-        status = runScript(scriptFile ? *scriptFile : std::cin, commands);
-    }
+    const int status =
+        screen ? screen->play() : runScript(scriptFile ? *scriptFile : std::cin, commands);
     window.playSoundEvent(game::sounds::Exit, true);
+    // Restores the terminal; nothing is printed after it.
+    screen.reset();
     std::cout.flush();
     return status;
 }

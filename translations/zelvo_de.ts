@@ -365,6 +365,10 @@
         <source>Rules</source>
         <translation>Regeln</translation>
     </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
 </context>
 <context>
     <name>SetSaver</name>
@@ -418,6 +422,81 @@
     <message>
         <source>Hint taken: this game stores no best score.</source>
         <translation>Ein Tipp wurde genutzt: Dieses Spiel speichert keine Bestpunktzahl.</translation>
+    </message>
+</context>
+<context>
+    <name>WindowKeys</name>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Pfeiltasten</translation>
+    </message>
+    <message>
+        <source>move the cursor over the board</source>
+        <translation>den Cursor über das Spielfeld bewegen</translation>
+    </message>
+    <message>
+        <source>Space, Enter</source>
+        <translation>Leertaste, Eingabe</translation>
+    </message>
+    <message>
+        <source>remove the group at the cursor</source>
+        <translation>die Gruppe am Cursor entfernen</translation>
+    </message>
+    <message>
+        <source>F2, Ctrl+N</source>
+        <translation>F2, Strg+N</translation>
+    </message>
+    <message>
+        <source>a new deal</source>
+        <translation>neues Spiel</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>show these rules</source>
+        <translation>diese Regeln zeigen</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Strg+Z</translation>
+    </message>
+    <message>
+        <source>undo the last move</source>
+        <translation>den letzten Zug zurücknehmen</translation>
+    </message>
+    <message>
+        <source>Ctrl+Y, Ctrl+Shift+Z</source>
+        <translation>Strg+Y, Strg+Umschalt+Z</translation>
+    </message>
+    <message>
+        <source>redo the move taken back</source>
+        <translation>den zurückgenommenen Zug wiederholen</translation>
+    </message>
+    <message>
+        <source>Alt+G</source>
+        <translation>Alt+G</translation>
+    </message>
+    <message>
+        <source>open the Game menu</source>
+        <translation>das Menü „Spiel“ öffnen</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Strg+Q</translation>
+    </message>
+    <message>
+        <source>exit</source>
+        <translation>beenden</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>a hint: the group the solver rates best</source>
+        <translation>ein Tipp: die Gruppe, die der Löser am besten bewertet</translation>
     </message>
 </context>
 </TS>

@@ -365,6 +365,10 @@
         <source>Rules</source>
         <translation>Règles</translation>
     </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
 </context>
 <context>
     <name>SetSaver</name>
@@ -418,6 +422,81 @@
     <message>
         <source>Hint taken: this game stores no best score.</source>
         <translation>Un indice a été pris : cette partie n'enregistre aucun meilleur score.</translation>
+    </message>
+</context>
+<context>
+    <name>WindowKeys</name>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Flèches</translation>
+    </message>
+    <message>
+        <source>move the cursor over the board</source>
+        <translation>déplacer le curseur sur le plateau</translation>
+    </message>
+    <message>
+        <source>Space, Enter</source>
+        <translation>Espace, Entrée</translation>
+    </message>
+    <message>
+        <source>remove the group at the cursor</source>
+        <translation>retirer le groupe sous le curseur</translation>
+    </message>
+    <message>
+        <source>F2, Ctrl+N</source>
+        <translation>F2, Ctrl+N</translation>
+    </message>
+    <message>
+        <source>a new deal</source>
+        <translation>nouvelle donne</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>show these rules</source>
+        <translation>afficher ces règles</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>undo the last move</source>
+        <translation>annuler le dernier coup</translation>
+    </message>
+    <message>
+        <source>Ctrl+Y, Ctrl+Shift+Z</source>
+        <translation>Ctrl+Y, Ctrl+Maj+Z</translation>
+    </message>
+    <message>
+        <source>redo the move taken back</source>
+        <translation>rétablir le coup annulé</translation>
+    </message>
+    <message>
+        <source>Alt+G</source>
+        <translation>Alt+G</translation>
+    </message>
+    <message>
+        <source>open the Game menu</source>
+        <translation>ouvrir le menu « Jeu »</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>exit</source>
+        <translation>quitter</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>a hint: the group the solver rates best</source>
+        <translation>un indice : le groupe que le solveur juge le meilleur</translation>
     </message>
 </context>
 </TS>

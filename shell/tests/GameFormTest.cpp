@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 #include <atomic>
+#include <cstdlib>
 #include <memory>
 #include <set>
 #include <string>
@@ -431,19 +432,32 @@ private slots:
         form.showNormal();
         QTRY_COMPARE(form.size(), normal);
         QTRY_COMPARE(form.board().tileSize(), QSize(40, 40));
+        // Back at its corner: column 0 at 0.22 tiles, row 0 at 0.2 tiles.
+        QCOMPARE(form.board().tileRect(0).topLeft(), QPoint(9, 8));
         QCOMPARE(window.stored("State"), std::string("0"));
         QCOMPARE(window.stored("Width"), width);
     }
 
+    void maximisedTheWholeBoardFitsItsArea_data() {
+        QTest::addColumn<bool>("fullScreen");
+        QTest::newRow("maximised") << false;
+        QTest::newRow("full screen") << true;
+    }
+
     // The test screen is 1920 x 1080, wider than the board's ratio: maximised, the height is the
-    // tighter side and the tiles follow it.
+    // tighter side and the tiles follow it; the board sits in the middle of its area.
     void maximisedTheWholeBoardFitsItsArea() {
+        QFETCH(bool, fullScreen);
         GameWindow window;
         window.show();
         shell::GameForm& form = *window.form;
         QVERIFY(form.screen()->availableGeometry().width() >=
                 form.screen()->availableGeometry().height() * 1.5);
-        form.showMaximized();
+        if (fullScreen) {
+            form.showFullScreen();
+        } else {
+            form.showMaximized();
+        }
         QTRY_VERIFY(form.width() > 2 * form.basePixels().width());
         const shell::BoardWidget& board = form.board();
         QTRY_VERIFY(board.tileSize().width() > 64);
@@ -455,6 +469,24 @@ private slots:
                                 .arg(board.height())));
         QVERIFY(board.tileRect(game::cellIndex(0, 10)).bottom() < form.statusStrip().y());
         QCOMPARE(board.tileSize().width(), board.tileSize().height());
+
+        // As much room left of column 0 as right of column 17, above row 0 as below row 10, give
+        // or take the rounding of the tiles' places (a pixel) and of the board's (another).
+        const QRect firstRow = board.tileRect(game::cellIndex(0, 0));
+        const int left = firstRow.left();
+        const int right = board.width() - 1 - lastRow.right();
+        const int top = firstRow.top();
+        const int bottom = board.height() - 1 - lastRow.bottom();
+        QVERIFY2(std::abs(left - right) <= 2 && std::abs(top - bottom) <= 2,
+                 qPrintable(QStringLiteral("left %1, right %2, top %3, bottom %4")
+                                .arg(left)
+                                .arg(right)
+                                .arg(top)
+                                .arg(bottom)));
+        QVERIFY(left > board.tileSize().width());
+        // The pointer finds the tiles at their new places.
+        QCOMPARE(board.tileAt(lastRow.center()), game::cellIndex(17, 10));
+        QCOMPARE(board.tileAt(firstRow.topLeft() - QPoint(1, 1)), -1);
     }
 
     void aRestoredSizeNeverExceedsTheScreen_data() {
@@ -593,6 +625,42 @@ private slots:
         QCOMPARE(form.rulesForm(), rules);
         QTest::mouseClick(rules->closeButton(), Qt::LeftButton);
         QTRY_COMPARE(form.rulesForm(), nullptr);
+    }
+
+    // Every shortcut of the window and the board's own keys, below the written rules and inside
+    // the window; the manual page names the same keys.
+    void theRulesWindowAndTheManualListTheKeys() {
+        GameWindow window;
+        window.show();
+        shell::GameForm& form = *window.form;
+        QTest::mouseClick(form.statusStrip().helpButton(), Qt::LeftButton);
+        shell::RulesForm* rules = form.rulesForm();
+        QVERIFY(rules != nullptr);
+        QCOMPARE(rules->keysHeading()->text(), QStringLiteral("Keys"));
+        QVERIFY(rules->keysHeading()->geometry().top() > rules->closeButton()->geometry().bottom());
+        QVERIFY(rules->keys()->geometry().top() >= rules->keysHeading()->geometry().bottom());
+        QVERIFY(rules->keys()->geometry().bottom() < rules->height());
+        QVERIFY(rules->keys()->sizeHint().height() <= rules->keys()->height());
+        QVERIFY(rules->keys()->sizeHint().width() <= rules->keys()->width());
+
+        QStringList keys{QStringLiteral("Arrow keys"), QStringLiteral("Space"),
+                         QStringLiteral("Enter")};
+        int shortcuts = 0;
+        for (const QAction* action : form.findChildren<QAction*>()) {
+            for (const QKeySequence& shortcut : action->shortcuts()) {
+                keys << shortcut.toString(QKeySequence::PortableText);
+                ++shortcuts;
+            }
+        }
+        QVERIFY(shortcuts >= 8);
+        QFile manual(QStringLiteral(ZELVO_MANUAL_PAGE));
+        QVERIFY(manual.open(QIODevice::ReadOnly));
+        const QString page = QString::fromUtf8(manual.readAll());
+        const QString table = rules->keys()->text();
+        for (const QString& key : keys) {
+            QVERIFY2(table.contains(key), qPrintable(key));
+            QVERIFY2(page.contains(key), qPrintable(key));
+        }
     }
 
     void theAuthorItemOpensTheHomePageAndClearsTheHighlight() {

@@ -1,52 +1,16 @@
-// Draws the board in the terminal's style and turns keys into the game's events.
-#include "terminal/TerminalScreen.h"
-
+// Reads the player's keys and turns them into the game's events: the pointer, moves, the
+// number of shapes, undo and redo, the rules, one command after ':', answers to messages.
 #include <poll.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <sstream>
 
-#include "game/Identity.h"
-#include "game/NumberFormat.h"
+#include "game/Board.h"
 #include "game/Solver.h"
-#include "terminal/TerminalRules.h"
-#include "terminal/TextLayout.h"
+#include "terminal/TerminalScreen.h"
 
 namespace terminal {
-
-namespace {
-
-// Shapes differ in their symbol as well as their colour, so the board reads without colour.
-struct TileLook {
-    const char* symbol;
-    int background;  // ANSI 256-colour index
-};
-
-constexpr TileLook Looks[] = {
-    {" ", 0},   {"●", 160}, {"■", 28}, {"▲", 25}, {"◆", 136}, {"★", 90},  {"♥", 30},
-    {"♣", 130}, {"♠", 240}, {"✚", 54}, {"▼", 94}, {"✱", 231}, {"◉", 196},
-};
-constexpr int WildCode = 11;
-constexpr int BombCode = 12;
-
-// One space, three columns a tile.
-constexpr int BoardWidth = 1 + 3 * game::Columns;
-// The title, a blank line, the rows, a blank line and at least one line of counters.
-constexpr int BoardHeight = 2 + game::Rows + 2;
-
-// Every line of the screen starts one column in.
-std::string indented(const std::string& text) {
-    std::string line = " ";
-    line += text;
-    return line;
-}
-
-constexpr const char* ClearScreen = "\x1b[H\x1b[2J";
-constexpr const char* Reset = "\x1b[0m";
-
-}  // namespace
 
 TerminalScreen::TerminalScreen(game::Game& game, TextWindow& window, CommandRunner& commands)
     : m_game(game), m_window(window), m_commands(commands), m_style(screenStyleOfThisTerminal()) {
@@ -56,104 +20,6 @@ TerminalScreen::TerminalScreen(game::Game& game, TextWindow& window, CommandRunn
 TerminalScreen::~TerminalScreen() {
     m_window.setPresenter(nullptr);
     std::fflush(stdout);
-}
-
-std::string TerminalScreen::styled(const char* attributes, const std::string& text) const {
-    if (!m_style.attributes) return text;
-    return std::string("\x1b[") + attributes + "m" + text + Reset;
-}
-
-// The pointer is a pair of brackets. The marked group is in reverse video, and where the
-// terminal has no attributes, between parentheses.
-std::string TerminalScreen::tileText(int column, int row) const {
-    const int tile = game::cellIndex(column, row);
-    const int code = m_game.code(tile);
-    const TileLook& look = Looks[code];
-    const bool cursor = column == m_column && row == m_row;
-    const bool marked = m_game.marked(tile);
-    const char* left = cursor ? "[" : marked && !m_style.attributes ? "(" : " ";
-    const char* right = cursor ? "]" : marked && !m_style.attributes ? ")" : " ";
-    const std::string text = std::string(left) + look.symbol + right;
-    if (!m_style.attributes) return text;
-    std::string out;
-    if (m_style.colour && code != game::Empty) {
-        out += "\x1b[48;5;" + std::to_string(look.background) + "m\x1b[38;5;" +
-               (look.background == 231 ? "16" : "231") + "m";
-    }
-    if (marked) out += "\x1b[1;7m";
-    return out + text + Reset;
-}
-
-std::vector<std::string> TerminalScreen::boardLines(int width) const {
-    std::vector<std::string> lines;
-    lines.push_back(indented(
-        styled("1", std::string(game::AppTitle) + " - v" + std::string(game::VersionText))));
-    lines.emplace_back();
-    for (int row = 0; row < game::Rows; ++row) {
-        std::string line = " ";
-        for (int column = 0; column < game::Columns; ++column) line += tileText(column, row);
-        lines.push_back(std::move(line));
-    }
-    lines.emplace_back();
-    const auto count = [](long long value) { return game::formatCount(value, ","); };
-    std::vector<std::string> counters = {
-        "Shapes " + std::to_string(m_game.level()), "Left " + count(m_game.shapesRemaining()),
-        "Play " + count(m_game.playPoints()), "Score " + count(m_game.totalScore()),
-        "Best " + count(m_game.highScore())};
-    if (m_game.dealNumber() > 0) counters.push_back("Deal " + std::to_string(m_game.dealNumber()));
-    if (m_game.practice()) counters.emplace_back("PRACTICE");
-    if (m_game.gameOver()) counters.emplace_back("GAME OVER");
-    for (const auto& line : fitParts(counters, width - 1, 3)) lines.push_back(indented(line));
-    return lines;
-}
-
-void TerminalScreen::drawPage(const std::vector<std::string>& lines) {
-    std::string out = ClearScreen;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0) out += "\r\n";
-        out += lines[i];
-    }
-    std::fputs(out.c_str(), stdout);
-    std::fflush(stdout);
-}
-
-void TerminalScreen::redraw() {
-    const TerminalSize size = TerminalMode::size();
-    if (size.columns < BoardWidth || size.rows < BoardHeight) {
-        drawPage(wrapText("The terminal is " + std::to_string(size.columns) + " x " +
-                              std::to_string(size.rows) + ", too small: the board needs " +
-                              std::to_string(BoardWidth) + " x " + std::to_string(BoardHeight) +
-                              ". Make the terminal larger, or press q to quit.",
-                          size.columns));
-        return;
-    }
-    std::vector<std::string> lines = boardLines(size.columns);
-    std::vector<std::string> below;
-    const auto addWrapped = [&](const std::string& text, const char* attributes) {
-        below.emplace_back();
-        for (const auto& line : wrapText(text, size.columns - 1)) {
-            below.push_back(indented(attributes ? styled(attributes, line) : line));
-        }
-    };
-    if (!m_notice.empty()) addWrapped(m_notice, nullptr);
-    if (!m_panel.empty()) addWrapped(m_panel, nullptr);
-    if (!m_panelFooter.empty()) addWrapped(m_panelFooter, "2");
-    const std::vector<std::string> keys =
-        fitParts({"arrows move", "space/enter remove", "n new deal", "3-9, 0 shapes (0 = 10)",
-                  "h hint", "u undo", "U redo", "r rules", ": command", "q quit"},
-                 size.columns - 1, 3);
-    if (lines.size() + below.size() > static_cast<std::size_t>(size.rows)) {
-        // A panel that does not fit under the board gets the screen to itself.
-        below.erase(below.begin());
-        drawPage(below);
-        return;
-    }
-    if (lines.size() + below.size() + 1 + keys.size() <= static_cast<std::size_t>(size.rows)) {
-        lines.emplace_back();
-        for (const auto& line : keys) lines.push_back(indented(styled("2", line)));
-    }
-    lines.insert(lines.end(), below.begin(), below.end());
-    drawPage(lines);
 }
 
 TerminalScreen::Input TerminalScreen::readKey(int timeoutMilliseconds) {
@@ -245,31 +111,19 @@ bool TerminalScreen::askYesNo(const std::string& text) {
 
 void TerminalScreen::notice(const std::string& text) { m_notice = text; }
 
-// The rules on a page of their own, wrapped to the terminal's width and shown a screenful at a
-// time; any key goes on, and the board comes back after the last page (or at once with q).
+// The rules on pages of their own, a screenful at a time; any key goes on, and the board comes
+// back after the last page (or at once with q).
 void TerminalScreen::showRules() {
     for (std::size_t first = 0;;) {
-        const TerminalSize size = TerminalMode::size();
-        std::vector<std::string> text = wrapText(
-            terminalRulesText(Looks[WildCode].symbol, Looks[BombCode].symbol), size.columns - 1);
-        const std::size_t pageRows = static_cast<std::size_t>(std::max(size.rows - 2, 1));
-        if (first >= text.size()) break;
-        std::vector<std::string> page;
-        for (std::size_t i = first; i < text.size() && i < first + pageRows; ++i) {
-            page.push_back(indented(text[i]));
-        }
-        const bool last = first + pageRows >= text.size();
-        page.emplace_back();
-        page.push_back(indented(styled(
-            "2", last ? "press any key for the board" : "any key: more, q: back to the board")));
-        drawPage(page);
+        const RulesPage page = drawRulesPage(first);
+        if (page.rows == 0) break;
         const Input input = readKey(-1);
         if (input.key == Key::Resize || input.key == Key::None) continue;
-        if (last || input.character == 'q' || input.character == '\x1b' ||
+        if (page.last || input.character == 'q' || input.character == '\x1b' ||
             input.key == Key::EndOfInput) {
             break;
         }
-        first += pageRows;
+        first += page.rows;
     }
     redraw();
 }
@@ -333,7 +187,10 @@ void TerminalScreen::handleCharacter(char c, bool& quit) {
         CommandRunner runner(m_game, m_window, output);
         const CommandOutcome outcome = runner.run(promptLine(":"));
         if (outcome.quit) quit = true;
-        if (!outcome.error.empty()) m_notice = "error: " + outcome.error;
+        if (!outcome.error.empty()) {
+            m_notice = "error: " + outcome.error;
+            m_errors = true;  // the exit status tells of it, as it does for a script
+        }
         std::string shown = output.str();
         for (char& ch : shown) {
             if (ch == '\n') ch = '\r';
