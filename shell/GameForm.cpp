@@ -30,6 +30,7 @@
 #include "platform/shellopen/ShellOpen.h"
 #include "shell/AutoPlay.h"
 #include "shell/BestScoresForm.h"
+#include "shell/BoardSpeech.h"
 #include "shell/BoardWidget.h"
 #include "shell/DealDialog.h"
 #include "shell/GameSound.h"
@@ -91,6 +92,7 @@ GameForm::GameForm(platform::settings::SettingsStore& store, GameSound& sound,
                 gameEvent([&] { m_game->showHint(*tile); });
             });
     connectControls();
+    m_speech = new BoardSpeech(*m_board, *m_game);
     connectMenus();
     // The board first, then the strip's controls from left to right.
     QWidget::setTabOrder(m_board, m_strip->resetButton());
@@ -119,7 +121,13 @@ void GameForm::gameEvent(Event&& event) {
 
 // A click during a move's showing finishes it and is a move on the board the player now sees.
 void GameForm::click(int tile) {
-    gameEvent([&] { m_player->play(m_game->clickTile(tile)); });
+    gameEvent([&] {
+        const int movesBefore = m_game->moves();
+        game::MoveSteps steps = m_game->clickTile(tile);
+        // Heard before the move is shown: its showing may end in a message box.
+        if (m_game->moves() != movesBefore) m_speech->moveMade();
+        m_player->play(std::move(steps));
+    });
 }
 
 // The search runs off this thread; its answer comes back through HintSearch::found.

@@ -30,6 +30,7 @@ class SettingsStore;
 namespace shell {
 
 class BestScoresForm;
+class BoardSpeech;
 class BoardWidget;
 class GameSound;
 class GameWindowOperations;
@@ -146,6 +147,7 @@ private:
     MovePlayer* m_player = nullptr;
     HintSearch* m_hints = nullptr;
     AutoPlay* m_autoPlay = nullptr;
+    BoardSpeech* m_speech = nullptr;  // a child of the board
     QPointer<RulesForm> m_rules;
     QPointer<BestScoresForm> m_bestScores;
 

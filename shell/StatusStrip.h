@@ -42,6 +42,7 @@ public:
 
 private:
     void arrange();
+    void describeForScreenReaders();
     void placeNotes();
     QRect design(double left, double top, double width, double height) const;
 
