@@ -16,6 +16,7 @@
 #include "platform/settings/SettingsStore.h"
 #include "platform/translations/Translations.h"
 #include "shell/ControlSound.h"
+#include "shell/DeferredIconStyle.h"
 #include "shell/GameForm.h"
 #include "shell/GameSound.h"
 #include "shell/SecondInstance.h"
@@ -115,6 +116,7 @@ int runZelvo(int argc, char** argv, const StartupWatch& watch) {
     if (!application) {
         application.emplace(argc, argv);
     }
+    QApplication::setStyle(new DeferredIconStyle);
     stepDone("application");
     platform::translations::installTranslations({QStringLiteral("zelvo")});
     QApplication::setWindowIcon(icon::gameWindowIcon());
