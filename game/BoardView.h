@@ -28,6 +28,9 @@ public:
     virtual void setCounter(Counter counter, const std::string& text) = 0;
     // The status strip tells whether this game is a practice game (a move was taken back).
     virtual void showPractice(bool practice) = 0;
+    // After every deal: the deal's number, or 0 for a board that is no numbered deal. A view
+    // that shows no number need not override it.
+    virtual void showDealNumber(int /*number*/) {}
 
     // Whether the window around the board is shown; a deal in a hidden window is silent.
     virtual bool isVisible() = 0;

@@ -1,5 +1,6 @@
 // The bomb's blink, which shows the shape it will clear.
 #include "game/Game.h"
+#include "game/PlayRecord.h"
 
 namespace game {
 
@@ -18,6 +19,8 @@ void Game::blinkTick() {
     }
     m_blinkOn = !m_blinkOn;
     if (m_blinkOn) {
+        // The shape drawn between moves is a draw a replay must make at the same place.
+        if (m_position.bombShape == 0) m_playRecord += BombShapeChosen;
         chooseBombShape();
         m_view.showPicture(slot, pictureOf(m_position.bombShape));
     } else {

@@ -64,6 +64,8 @@ void Game::beginDeal() {
     m_position.gameOver = false;
     m_position.markCount = 1;  // so that the clear reaches every tile, counted or not
     clearMarks();
+    m_groupStart = -1;
+    m_playRecord.clear();
 }
 
 void Game::ensureTile(int tile) {
@@ -82,9 +84,25 @@ void Game::finishDeal() {
     m_position.playPoints = 0;
     showScores();
     m_view.setPictures();
+    m_view.showDealNumber(m_dealNumber);
 }
 
+// A random deal of a numbered game takes one draw of the front end's source for its number.
 void Game::deal() {
+    if (m_numberedDeals) {
+        dealNumbered(dealNumberFrom(m_services.random()));
+        return;
+    }
+    m_dealNumber = 0;
+    dealBoard();
+}
+
+void Game::dealNumbered(int number) {
+    m_dealNumber = std::clamp(number, FirstDealNumber, LastDealNumber);
+    dealBoard();
+}
+
+void Game::dealBoard() {
     if (m_view.isVisible()) m_services.playSound(sounds::Reset);
     beginDeal();
     shuffleShapes();
@@ -110,6 +128,7 @@ void Game::deal() {
 // Sets up the board as a deal would have left it, from a given position.
 void Game::loadPosition(const StartPosition& position) {
     m_level = std::clamp(position.level, MinLevel, MaxLevel);
+    m_dealNumber = 0;
     beginDeal();
     m_rules.shapeOrder = position.shapeOrder;
     m_position.codes = position.codes;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "game/NumberFormat.h"
+#include "game/PlayRecord.h"
 #include "game/Settings.h"
 
 namespace game {
@@ -16,8 +17,16 @@ Game::Game(BoardView& view, GameServices& services)
 void Game::setLevel(int level) { m_level = std::clamp(level, MinLevel, MaxLevel); }
 
 double Game::GameDraws::draw(std::size_t index) {
-    while (m_values.size() <= index) m_values.push_back(m_services.random());
+    while (m_values.size() <= index) {
+        m_values.push_back(m_numbered ? m_dealRandom.next() : m_services.random());
+    }
     return m_values[index];
+}
+
+void Game::GameDraws::restart(int dealNumber) {
+    m_values.clear();
+    m_numbered = dealNumber > 0;
+    if (m_numbered) m_dealRandom.reset(dealNumber);
 }
 
 void Game::showScores() {
@@ -42,11 +51,13 @@ MoveSteps Game::clickTile(int tile) {
     if (m_position.gameOver) return {};
     stopBlink();
     const Position before = m_position;
+    const bool isBlast = m_position.codes[tile] == Bomb;
     MoveSteps steps;
     const int removed = applyMoveInPlace(m_position, tile, m_rules, m_draws, &steps);
     if (removed > 0) {
         m_undo.push_back(before);
         m_redo.clear();
+        m_playRecord += playStepText(isBlast ? tile : m_groupStart);
     }
     showMarksOf(before.marks);
     return steps;

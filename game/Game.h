@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/Board.h"
+#include "game/DealNumbers.h"
 #include "game/MoveSteps.h"
 #include "game/Position.h"
 #include "game/Rules.h"
@@ -36,11 +37,12 @@ public:
     explicit Game(WindowOperations& window) : Game(window, window) {}
 
     // Events from the window.
-    void resetClicked();           // the Reset button
-    void levelClicked(int level);  // another number of shapes picked in the Level list
-    void deal();                   // also the first deal at start-up
-    void hoverTile(int tile);      // mouse move over a tile
-    void hoverBackground();        // mouse move over the bare window background
+    void resetClicked();            // the Reset button
+    void levelClicked(int level);   // another number of shapes picked in the Level list
+    void deal();                    // also the first deal at start-up
+    void dealNumbered(int number);  // the deal of a chosen number, 1 to 2,147,483,647
+    void hoverTile(int tile);       // mouse move over a tile
+    void hoverBackground();         // mouse move over the bare window background
     // One move. The position is the one after the move when this returns; the board still shows
     // the one before, and the returned steps take it there.
     MoveSteps clickTile(int tile);
@@ -79,14 +81,25 @@ public:
     bool practice() const { return m_rules.practice; }
     int moves() const { return m_position.moves; }
 
+    // Numbered deals. A numbered game draws all its random numbers from its number's own
+    // source. The front ends number their random deals too; without that (tests, scripted
+    // checks with a seed) a random deal draws from the front end's source as a stream and has
+    // no number, as a board set up from a position has none: dealNumber() is then 0.
+    void setNumberedDeals(bool numbered) { m_numberedDeals = numbered; }
+    int dealNumber() const { return m_dealNumber; }
+    // The moves of this game as the score table keeps them (see PlayRecord.h).
+    const std::string& playRecord() const { return m_playRecord; }
+
     // The start-up, in this order; the front end does its own steps in between. The first sets
     // Loading and returns whether sounds are on (the stored "PlaySound"); once the front end has
     // switched its sounds, the second plays "Start Up"; the last selects the stored level (or
-    // `level`), deals the first game silently (or sets up `start`) and clears Loading.
+    // `level`), deals the first game silently (deal `dealNumber` when one is given, or sets up
+    // `start`) and clears Loading.
     bool beginStartUp();
     void playStartUpSound();
     void finishStartUp(std::optional<int> level = std::nullopt,
-                       const std::optional<StartPosition>& start = std::nullopt);
+                       const std::optional<StartPosition>& start = std::nullopt,
+                       std::optional<int> dealNumber = std::nullopt);
 
     // Set up by the window.
     void setLevel(int level);  // selects the Level entry; deals nothing
@@ -125,15 +138,19 @@ public:
     bool blinkRunning() const { return m_blinkRunning; }
 
 private:
-    // The random draws of this game, in order, made as they are first asked for.
+    // The random draws of this game, in order, made as they are first asked for: from the deal
+    // number's own source in a numbered game, else from the front end's.
     class GameDraws final : public DrawSource {
     public:
         explicit GameDraws(GameServices& services) : m_services(services) {}
         double draw(std::size_t index) override;
-        void clear() { m_values.clear(); }
+        // Forgets the draws made; `dealNumber` 0 draws from the front end from now on.
+        void restart(int dealNumber);
 
     private:
         GameServices& m_services;
+        DealRandom m_dealRandom;
+        bool m_numbered = false;
         std::vector<double> m_values;
     };
 
@@ -144,6 +161,7 @@ private:
 
     // The deal.
     void beginDeal();
+    void dealBoard();
     void ensureTile(int tile);
     void finishDeal();
     void shuffleShapes();
@@ -174,10 +192,14 @@ private:
 
     int m_level = DefaultLevel;  // the selected Level entry
     int m_storedBest = 0;        // the level's best as the deal read it
+    int m_dealNumber = 0;        // 0 for a board that is no numbered deal
+    int m_groupStart = -1;       // the tile whose hover marked the highlighted group
+    bool m_numberedDeals = false;
     bool m_loading = false;
     bool m_blinkOn = false;
     bool m_blinkRunning = false;
 
+    std::string m_playRecord;      // the moves of this game as its score-table entry keeps them
     std::vector<Position> m_undo;  // positions before each move, the last move's at the back
     std::vector<Position> m_redo;  // positions taken back, the next to redo at the back
 };

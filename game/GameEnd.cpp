@@ -29,7 +29,8 @@ std::string Game::practiceEndText(int finalScore) const {
 }
 
 void Game::enterScoreTable() {
-    const ScoreEntry entry{m_position.totalScore, scoreTime(m_services.now()), m_position.moves};
+    const ScoreEntry entry{m_position.totalScore, scoreTime(m_services.now()), m_position.moves,
+                           m_dealNumber, m_dealNumber > 0 ? m_playRecord : std::string()};
     if (const auto rank = game::enterScoreTable(m_services, m_rules.numShapes, entry)) {
         m_services.message("Your score is number " + std::to_string(*rank) +
                            " in the table of best scores for " + std::to_string(m_rules.numShapes) +

@@ -83,6 +83,7 @@ bool hasPartner(Position& position, int tile) {
 void Game::hoverTile(int tile) {
     if (!m_position.marks[tile]) {
         const auto before = m_position.marks;
+        m_groupStart = tile;
         m_position.markCount = game::markGroup(m_position, tile);
         showMarksOf(before);
     }

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "game/DealNumbers.h"
+#include "game/PlayRecord.h"
 #include "game/Words.h"
 
 namespace game {
@@ -40,16 +42,28 @@ std::string scoreEntryKey(int level, int rank) {
 }
 
 std::string formatScoreEntry(const ScoreEntry& entry) {
-    return std::to_string(entry.score) + " " + entry.when + " " + std::to_string(entry.moves);
+    std::string text =
+        std::to_string(entry.score) + " " + entry.when + " " + std::to_string(entry.moves);
+    if (entry.deal > 0) {
+        text += " " + std::to_string(entry.deal) + " " +
+                (entry.play.empty() ? std::string(NoPlay) : entry.play);
+    }
+    return text;
 }
 
 std::optional<ScoreEntry> parseScoreEntry(std::string_view text) {
     const auto words = splitWords(text);
     ScoreEntry entry;
-    if (words.size() != 4 || !parseWholeNumber(words[0], 0, MaxCount, entry.score) ||
-        !isDate(words[1]) || !isTime(words[2]) ||
-        !parseWholeNumber(words[3], 0, MaxCount, entry.moves)) {
+    if ((words.size() != 4 && words.size() != 6) ||
+        !parseWholeNumber(words[0], 0, MaxCount, entry.score) || !isDate(words[1]) ||
+        !isTime(words[2]) || !parseWholeNumber(words[3], 0, MaxCount, entry.moves)) {
         return std::nullopt;
+    }
+    if (words.size() == 6) {
+        if (!parseWholeNumber(words[4], FirstDealNumber, LastDealNumber, entry.deal)) {
+            return std::nullopt;
+        }
+        entry.play = words[5] == NoPlay ? std::string() : std::string(words[5]);
     }
     entry.when = std::string(words[1]) + " " + std::string(words[2]);
     return entry;

@@ -14,10 +14,15 @@ inline constexpr int ScoreTableSize = 10;
 inline constexpr std::string_view ScoreGroup = "Scores";  // the group beside [Zelvo]
 
 // One game of the table. `when` is the local date and time of its end, "YYYY-MM-DD HH:MM".
+// A game of a numbered deal also keeps the number and its moves as a play record (see
+// PlayRecord.h), from which it can be replayed; entries written before they were kept have
+// deal 0 and no play.
 struct ScoreEntry {
     int score = 0;
     std::string when;
     int moves = 0;
+    int deal = 0;
+    std::string play;
 
     bool operator==(const ScoreEntry&) const = default;
 };
@@ -25,7 +30,9 @@ struct ScoreEntry {
 // The key of rank 1 to 10 of a level in the score group: "Shapes5.1" and so on.
 std::string scoreEntryKey(int level, int rank);
 
-// "1234 2026-12-30 09:10 57": score, date, time, moves. Anything else reads as no entry.
+// "1234 2026-12-30 09:10 57": score, date, time, moves; then, for a numbered deal, the deal
+// number and the play record: "1234 2026-12-30 09:10 57 80514 AkBk*Cj". Anything else reads as
+// no entry; a play record is read as it stands and only checked when it is replayed.
 std::string formatScoreEntry(const ScoreEntry& entry);
 std::optional<ScoreEntry> parseScoreEntry(std::string_view text);
 

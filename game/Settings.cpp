@@ -56,6 +56,15 @@ int storedLevel(std::string_view text) {
     return *level;
 }
 
+int storedAnimationSpeed(std::string_view text) {
+    constexpr int Blink = 0;
+    constexpr int Fast = 1;
+    constexpr int Slow = 3;
+    const auto speed = leadingInteger(text);
+    if (!speed || *speed < Blink || *speed > Slow) return Fast;
+    return *speed;
+}
+
 std::string siteBase(std::string_view stored) {
     // "https://" alone keeps its slashes: they belong to the scheme, not to a path.
     while (stored.ends_with('/') && !stored.ends_with("://")) {

@@ -27,7 +27,8 @@ inline constexpr SettingKey State{"State", "0"};  // start-up; the resize handli
 inline constexpr SettingKey ColorBack{"ColorBack", "-1"};  // start-up; Color Background
 inline constexpr SettingKey PicFile{"PicFile", ""};        // start-up; every application of a set
 inline constexpr SettingKey Shapes{"Shapes", "5"};         // start-up; a change of the Level list
-inline constexpr SettingKey AnimSpeed{"AnimSpeed", "0"};   // never read; the Animation menu
+// 0 Blink, 1 Fast, 2 Medium, 3 Slow; a player without a choice of their own sees moves animated.
+inline constexpr SettingKey AnimSpeed{"AnimSpeed", "1"};  // start-up; the Animation menu
 // "Best" followed by the number of shapes: read at every deal, written at every game over.
 inline constexpr std::string_view BestPrefix = "Best";
 inline constexpr std::string_view BestFallback = "0";
@@ -58,5 +59,9 @@ bool readFlag(GameServices& services, const SettingKey& setting);
 
 // A stored level: "Shapes" outside 3 to 10 (or not a number) selects the default of 5.
 int storedLevel(std::string_view text);
+
+// A stored animation speed by the leading-number rule (text without a number reads as 0, Blink);
+// a number outside 0 to 3 selects Fast.
+int storedAnimationSpeed(std::string_view text);
 
 }  // namespace game

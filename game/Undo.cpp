@@ -29,7 +29,7 @@ void Game::restore(const Position& position) {
 void Game::forgetHistory() {
     m_undo.clear();
     m_redo.clear();
-    m_draws.clear();
+    m_draws.restart(m_dealNumber);
     m_position.drawsTaken = 0;
     m_position.moves = 0;
     if (m_rules.practice) {

@@ -6,12 +6,16 @@
 
 namespace picturesets::texts {
 
+// %1 lists the other kinds of picture the editor takes (".png, .svg"), which a set stores
+// converted.
 inline constexpr char HelpText[] = QT_TRANSLATE_NOOP(
     "EditorTexts",
-    "The shapes can be any icon or picture of the type .ico, .bmp, .gif or .jpg. To change the "
-    "image double click on it and select the new picture. Pictures are kept in their original "
-    "format unless they are larger than 64x64. In those cases they are converted to smaller "
-    "images in .BMP format. Any of the 12 images can be changed. It is best to choose images "
+    "The shapes can be any icon or picture of the type .ico, .bmp, .gif or .jpg, and also of the "
+    "type %1. To change the image double click on it and select the new picture. Pictures are "
+    "kept in their original format unless they are larger than 64x64. In those cases they are "
+    "converted to smaller images in .BMP format. Pictures of the other types are always "
+    "converted, small ones with transparent parts to .ICO. Any of the 12 images can be changed. "
+    "It is best to choose images "
     "that are between 32x32 and 64x64 in order to retain any transparancy they may have. Using "
     "square images prevents distortion. All images are sized to fit the user's screen.");
 inline constexpr char NewPrompt[] =

@@ -18,6 +18,7 @@
 #include "picturesets/GameWindowLink.h"
 #include "picturesets/PicForm.h"
 #include "picturesets/PictureCell.h"
+#include "picturesets/PictureFile.h"
 #include "picturesets/SetFolder.h"
 #include "picturesets/SetListBox.h"
 #include "platform/folders/Folders.h"
@@ -45,6 +46,15 @@ void shrinkToFit(QLabel* label) {
     label->setFont(font);
 }
 
+// The endings the file dialog offers beyond the four of a set: ".png, .svg, ...".
+QString otherPictureEndings() {
+    QStringList endings = usablePicturePatterns().mid(4);
+    for (QString& ending : endings) {
+        ending.remove(0, 1);
+    }
+    return endings.join(QStringLiteral(", "));
+}
+
 }  // namespace
 
 PicEditForm::PicEditForm(PicForm& chooser, GameWindowLink& link)
@@ -68,7 +78,9 @@ void PicEditForm::buildWindow() {
         new QGroupBox(QCoreApplication::translate("PicEditForm", "Helpful Information"), this);
     help->setObjectName(QStringLiteral("Frame3"));
     help->setGeometry(m_scale.rect(60, 60, 6615, 1575));
-    m_helpText = new QLabel(QCoreApplication::translate("EditorTexts", texts::HelpText), help);
+    m_helpText = new QLabel(
+        QCoreApplication::translate("EditorTexts", texts::HelpText).arg(otherPictureEndings()),
+        help);
     m_helpText->setObjectName(QStringLiteral("Label4"));
     m_helpText->setWordWrap(true);
     m_helpText->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -62,6 +62,7 @@ private:
     void AskSave();
     void saveShortcut();
     void replacePicture(int position);
+    void enableAgainAt(std::size_t cell);
     void showEnlargements(const QPixmap& picture);
     void newOrRename(bool rename);
     bool createOrRename(bool rename, const QString& name);

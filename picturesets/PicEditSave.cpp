@@ -33,7 +33,7 @@ void PicEditForm::replacePicture(int position) {
                        m_scale.size(3 * CellTwips, 3 * CellTwips));
     if (!prepared) {
         m_replacements[cell] = Replacement{};
-        setEnabled(true);
+        enableAgainAt(cell);
         message(QCoreApplication::translate("EditorTexts", texts::UnreadablePicture)
                     .arg(QDir::toNativeSeparators(QFileInfo(chosen).absoluteFilePath())));
         return;
@@ -43,7 +43,14 @@ void PicEditForm::replacePicture(int position) {
     m_cells[cell]->setPicture(m_pic[cell]);
     m_saveButton->setEnabled(true);
     showEnlargements(m_pic[cell]);
+    enableAgainAt(cell);
+}
+
+void PicEditForm::enableAgainAt(std::size_t cell) {
     setEnabled(true);
+    // Disabling the window took the focus away: it goes back to the cell the player replaced,
+    // so that keyboard play goes on where it was.
+    m_cells[cell]->setFocus(Qt::OtherFocusReason);
 }
 
 void PicEditForm::Save() {

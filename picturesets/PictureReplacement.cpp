@@ -8,6 +8,26 @@
 
 namespace picturesets {
 
+namespace {
+
+bool hasTransparentPixels(const QImage& picture) {
+    if (!picture.hasAlphaChannel()) {
+        return false;
+    }
+    const QImage pixels = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+        for (int x = 0; x < pixels.width(); ++x) {
+            if (qAlpha(line[x]) < 255) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 std::optional<PreparedPicture> preparePicture(const QString& chosen, double dotsPerInchX,
                                               double dotsPerInchY, QSize bitmapSize) {
     const std::optional<PictureHeader> header = readPictureHeader(chosen);
@@ -29,6 +49,12 @@ std::optional<PreparedPicture> preparePicture(const QString& chosen, double dots
         return PreparedPicture{
             *picture,
             Replacement{Replacement::Kind::File, QFileInfo(chosen).absoluteFilePath(), {}}};
+    }
+    // Transparent parts stay transparent on the board, as those of a GIF or an icon do: such a
+    // picture is kept as an icon, the one kind of a set that holds a full alpha channel.
+    if (hasTransparentPixels(*picture)) {
+        const QImage icon = picture->convertToFormat(QImage::Format_ARGB32);
+        return PreparedPicture{icon, Replacement{Replacement::Kind::Icon, {}, icon}};
     }
     const QImage bitmap = convertToBitmap(*picture, picture->size());
     return PreparedPicture{bitmap, Replacement{Replacement::Kind::Bitmap, {}, bitmap}};

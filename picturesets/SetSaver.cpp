@@ -26,7 +26,8 @@ std::optional<platform::archive::Error> prepareScratchFile(const Replacement& re
         }
         // A copy keeps the source's permissions; the archive only needs to read it.
         QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
-    } else if (!replacement.bitmap.save(target, "BMP")) {
+    } else if (!replacement.bitmap.save(
+                   target, replacement.kind == Replacement::Kind::Icon ? "ICO" : "BMP")) {
         return fileError(QCoreApplication::translate("SetSaver", "Cannot write %1.").arg(target));
     }
     return std::nullopt;
@@ -55,9 +56,10 @@ std::optional<platform::archive::Error> writeReplacements(platform::archive::Arc
             continue;
         }
         const QChar letter = letterOf(position);
-        const QString ending = replacement.kind == Replacement::Kind::File
-                                   ? replacement.sourcePath.right(4)
-                                   : QStringLiteral(".bmp");
+        const QString ending =
+            replacement.kind == Replacement::Kind::File   ? replacement.sourcePath.right(4)
+            : replacement.kind == Replacement::Kind::Icon ? QStringLiteral(".ico")
+                                                          : QStringLiteral(".bmp");
         const QString scratchFile = scratch.filePath(QString(letter) + ending);
         if (auto error = prepareScratchFile(replacement, scratchFile)) {
             return error;

@@ -17,10 +17,11 @@ struct Replacement {
         None,    // nothing to write; the set's entry stays as it is
         File,    // the chosen file, stored unchanged under the letter and its own ending
         Bitmap,  // a converted picture, stored as the letter followed by ".bmp"
+        Icon,    // a converted picture with transparent parts, stored as the letter and ".ico"
     };
     Kind kind = Kind::None;
     QString sourcePath;  // Kind::File
-    QImage bitmap;       // Kind::Bitmap
+    QImage bitmap;       // Kind::Bitmap and Kind::Icon
 };
 
 using Replacements = std::array<Replacement, PictureCount>;

@@ -85,4 +85,11 @@ QRect tileRect(int tile, const TileSize& size) {
     return {left, top, size.widthPixels, size.heightPixels};
 }
 
+QPoint centredBoardOrigin(QSize area, const TileSize& size) {
+    const double boardWidth = BoardWidthInTiles * size.widthPixels;
+    const double boardHeight = BoardHeightInTiles * size.heightPixels;
+    return {std::max(0, static_cast<int>((area.width() - boardWidth) / 2)),
+            std::max(0, static_cast<int>((area.height() - boardHeight) / 2))};
+}
+
 }  // namespace shell

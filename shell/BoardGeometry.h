@@ -65,4 +65,8 @@ inline constexpr double SizeFactors[] = {1.0, 1.25, 1.5};
 // (row + 0.2) tile heights.
 QRect tileRect(int tile, const TileSize& size);
 
+// Where the board (18.44 x 11.4 tiles, the tiles' places above counted from its corner) goes so
+// that it sits in the middle of `area`, in pixels; never left of or above the area's corner.
+QPoint centredBoardOrigin(QSize area, const TileSize& size);
+
 }  // namespace shell

@@ -16,6 +16,7 @@ BoardWidget::BoardWidget(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_tiles[0].exists = true;
+    setUpFlights();
 }
 
 void BoardWidget::createTile(int tile) {
@@ -31,6 +32,7 @@ void BoardWidget::setPicture(int tile, const QPixmap& picture) {
 }
 
 void BoardWidget::setBlank(int tile) {
+    landTile(tile);
     m_tiles[tile].picture = QPixmap();
     updateTile(tile);
 }
@@ -43,6 +45,8 @@ void BoardWidget::setMark(int tile, bool marked) {
 }
 
 void BoardWidget::movePicture(int from, int to) {
+    landTile(from);
+    landTile(to);
     m_tiles[to].picture = std::exchange(m_tiles[from].picture, QPixmap());
     updateTile(from);
     updateTile(to);
@@ -60,11 +64,18 @@ void BoardWidget::setTileSize(QSize pixels) {
     }
 }
 
+void BoardWidget::setBoardOrigin(QPoint origin) {
+    if (origin != m_boardOrigin) {
+        m_boardOrigin = origin;
+        update();
+    }
+}
+
 QRect BoardWidget::tileRect(int tile) const {
     TileSize size;
     size.widthPixels = m_tileSize.width();
     size.heightPixels = m_tileSize.height();
-    return shell::tileRect(tile, size);
+    return shell::tileRect(tile, size).translated(m_boardOrigin);
 }
 
 int BoardWidget::tileAt(QPoint point) const {
@@ -158,27 +169,31 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
     painter.drawLine(0, 0, width(), 0);
     for (int tile = 0; tile < game::CellCount; ++tile) {
         const Tile& slot = m_tiles[tile];
-        if (!slot.exists) {
+        if (!slot.exists || m_flights.flying(tile)) {
             continue;
         }
         const QRect place = tileRect(tile);
-        if (!region.intersects(place)) {
-            continue;
-        }
-        if (!slot.picture.isNull()) {
-            painter.drawPixmap(place.topLeft(), scaled(slot.picture));
-        }
-        if (slot.marked) {
-            // Four bars inside the tile's edge; one pixel wide they are the plain outline.
-            painter.fillRect(QRect(place.left(), place.top(), place.width(), mark), Qt::black);
-            painter.fillRect(QRect(place.left(), place.bottom() - mark + 1, place.width(), mark),
-                             Qt::black);
-            painter.fillRect(QRect(place.left(), place.top(), mark, place.height()), Qt::black);
-            painter.fillRect(QRect(place.right() - mark + 1, place.top(), mark, place.height()),
-                             Qt::black);
+        if (region.intersects(place)) {
+            drawTile(painter, slot, place, mark);
         }
     }
+    drawFlights(painter, region, mark);
     drawCursor(painter);
+}
+
+void BoardWidget::drawTile(QPainter& painter, const Tile& slot, const QRect& place, int mark) {
+    if (!slot.picture.isNull()) {
+        painter.drawPixmap(place.topLeft(), scaled(slot.picture));
+    }
+    if (slot.marked) {
+        // Four bars inside the tile's edge; one pixel wide they are the plain outline.
+        painter.fillRect(QRect(place.left(), place.top(), place.width(), mark), Qt::black);
+        painter.fillRect(QRect(place.left(), place.bottom() - mark + 1, place.width(), mark),
+                         Qt::black);
+        painter.fillRect(QRect(place.left(), place.top(), mark, place.height()), Qt::black);
+        painter.fillRect(QRect(place.right() - mark + 1, place.top(), mark, place.height()),
+                         Qt::black);
+    }
 }
 
 void BoardWidget::mouseMoveEvent(QMouseEvent* event) {

@@ -1,18 +1,22 @@
 // The board: one widget that draws the 198 tiles over the cached background and hit-tests them.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QImage>
 #include <QPixmap>
 #include <QRegion>
+#include <QTimer>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <memory>
 
 class QPainter;
 
 #include "game/Board.h"
 #include "shell/Gradient.h"
+#include "shell/TileFlights.h"
 
 namespace shell {
 
@@ -38,6 +42,10 @@ public:
 
     void setTileSize(QSize pixels);
     QSize tileSize() const { return m_tileSize; }
+    // The corner the tiles' places count from: the widget's own corner unless the board is
+    // centred in a larger area.
+    void setBoardOrigin(QPoint origin);
+    QPoint boardOrigin() const { return m_boardOrigin; }
     QRect tileRect(int tile) const;
     int tileAt(QPoint point) const;  // -1 when the point is on no tile
 
@@ -58,10 +66,24 @@ public:
     // While held, changes only collect the places to repaint; releasing repaints them at once.
     void holdRepaint(bool held);
 
+    // Animated moves. The tile already shows its picture in its cell, but is drawn `away` cells
+    // from there (x columns, y rows) and eases home at `cellsPerSecond`, drawn afresh at the
+    // screen's refresh rate. Moving or blanking the tile lands it at once.
+    void flyIn(int tile, QPointF away, double cellsPerSecond);
+    void landFlights();  // every tile at its place at once
+    bool flying() const { return !m_flights.empty(); }
+    // Where the tile's picture is drawn now: its place, or on the way there.
+    QRect drawnRect(int tile) const;
+    // One frame: the flights move on to the clock's time.
+    void advanceFlights();
+    // The clock of the flights in milliseconds; a steady clock unless a test sets one.
+    void setAnimationClock(std::function<qint64()> clock);
+
 signals:
     void tileHovered(int tile);
     void backgroundHovered();
     void tileClicked(int tile);
+    void flightsLanded();  // the last tile in flight has reached its place
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -82,11 +104,19 @@ private:
 
     const QPixmap& scaled(const QPixmap& picture);
     void updateTile(int tile);
+    void drawTile(QPainter& painter, const Tile& slot, const QRect& place, int mark);
+    void drawFlights(QPainter& painter, const QRegion& region, int mark);
+    QRect tilesArea() const;
+    qint64 animationTime() const;
+    void setUpFlights();
+    void landTile(int tile);
+    void updateFlights(const std::vector<QRect>& before);
     void moveCursor(int columns, int rows);
     void drawCursor(QPainter& painter) const;
 
     std::array<Tile, game::CellCount> m_tiles;
     QSize m_tileSize{32, 32};
+    QPoint m_boardOrigin;
     std::shared_ptr<const Gradient> m_background;
     // Pictures at the tile size in device pixels, by source; made again for another scale.
     QHash<qint64, QPixmap> m_scaled;
@@ -96,6 +126,11 @@ private:
     int m_cursor = game::cellIndex(0, game::Rows - 1);
     bool m_held = false;
     QRegion m_heldRegion;
+
+    TileFlights m_flights;
+    QTimer m_frames;
+    QElapsedTimer m_steadyClock;
+    std::function<qint64()> m_clock;
 };
 
 }  // namespace shell

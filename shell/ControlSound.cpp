@@ -2,6 +2,7 @@
 #include "shell/ControlSound.h"
 
 #include <cstdio>
+#include <string>
 #include <system_error>
 
 #include "platform/component/ControlContainer.h"
@@ -45,9 +46,23 @@ void ControlSound::playSound(std::string_view event, bool wait) {
     m_control->object().call("PlaySound", {text(event), Variant::fromBool(wait)});
 }
 
-void ControlSound::showSoundControlPanel() { m_control->object().call("ShowSoundControlPanel"); }
+std::string ControlSound::showSoundControlPanel() {
+    const platform::component::CallResult result =
+        m_control->object().call("ShowSoundControlPanel");
+    if (result.ok()) {
+        return {};
+    }
+    return "The sound settings cannot be opened.\r" + result.error.description;
+}
 
-void ControlSound::showAbout() { m_control->object().call("ShowAbout"); }
+void ControlSound::showAbout() {
+    const platform::component::CallResult result = m_control->object().call("ShowAbout");
+    if (!result.ok() && !m_aboutFailureSaid) {
+        m_aboutFailureSaid = true;
+        std::fprintf(stderr, "zelvo: the sound control's about box cannot be shown: %s\n",
+                     result.error.description.c_str());
+    }
+}
 
 namespace {
 

@@ -16,7 +16,9 @@ namespace shell {
 // Holds the control `Sound` for the game window's life and makes every call through its
 // dispatch interface, by member name. The control's errors are ignored: at start-up and
 // shut-down the game goes on with its next step, and elsewhere a sound that cannot be played
-// or a window that cannot be shown never stops play.
+// or a window that cannot be shown never stops play. Only the sound settings that cannot be
+// opened are told to the player, who asked for them; an about box that cannot be shown is
+// said once on standard error.
 class ControlSound final : public GameSound {
 public:
     explicit ControlSound(std::unique_ptr<platform::component::ControlContainer> control);
@@ -26,11 +28,12 @@ public:
     void setAppTitle(const std::string& title) override;
     void registerDefaultSound(std::string_view event, const std::string& file) override;
     void playSound(std::string_view event, bool wait) override;
-    void showSoundControlPanel() override;
+    std::string showSoundControlPanel() override;
     void showAbout() override;
 
 private:
     std::unique_ptr<platform::component::ControlContainer> m_control;
+    bool m_aboutFailureSaid = false;
 };
 
 // The game's sound: the control, created from the library the game ships (beside the programs in

@@ -30,6 +30,7 @@
 #include "platform/shellopen/ShellOpen.h"
 #include "shell/BestScoresForm.h"
 #include "shell/BoardWidget.h"
+#include "shell/DealDialog.h"
 #include "shell/GameSound.h"
 #include "shell/GameWindowOperations.h"
 #include "shell/Gradient.h"
@@ -74,7 +75,8 @@ GameForm::GameForm(platform::settings::SettingsStore& store, GameSound& sound,
     m_operations =
         std::make_unique<GameWindowOperations>(*this, *m_board, *m_strip, m_sound, m_store);
     m_game = std::make_unique<game::Game>(*m_operations);
-    m_player = new MovePlayer(*m_game, this);
+    m_game->setNumberedDeals(true);
+    m_player = new MovePlayer(*m_game, *m_board, this);
     connect(m_player, &MovePlayer::finished, this, &GameForm::updateUndoMenu);
     connectControls();
     connectMenus();
@@ -123,8 +125,12 @@ void GameForm::connectControls() {
 
 void GameForm::connectMenus() {
     connect(m_menus.PlaySounds, &QAction::triggered, this, &GameForm::playSoundsClicked);
-    connect(m_menus.ChangeSounds, &QAction::triggered, this,
-            [this] { m_sound.showSoundControlPanel(); });
+    connect(m_menus.ChangeSounds, &QAction::triggered, this, [this] {
+        const std::string missing = m_sound.showSoundControlPanel();
+        if (!missing.empty()) {
+            m_operations->message(missing);
+        }
+    });
     connect(m_menus.AboutSound, &QAction::triggered, this, [this] { m_sound.showAbout(); });
     connect(m_menus.DefaultIcons, &QAction::triggered, this, &GameForm::defaultIconsClicked);
     // The current set's item only shows the set: choosing it leaves it checked.
@@ -150,6 +156,11 @@ void GameForm::connectMenus() {
     connect(m_menus.Redo, &QAction::triggered, this,
             [this] { gameEvent([&] { m_game->redo(); }); });
     connect(m_menus.BestScores, &QAction::triggered, this, &GameForm::showBestScores);
+    connect(m_menus.SelectDeal, &QAction::triggered, this, [this] {
+        if (const auto number = askDealNumber(this, m_game->dealNumber())) {
+            gameEvent([&] { m_game->dealNumbered(*number); });
+        }
+    });
     connect(m_menus.NewDeal, &QAction::triggered, this,
             [this] { gameEvent([&] { m_game->resetClicked(); }); });
     connect(m_menus.Rules, &QAction::triggered, this, &GameForm::showRules);
@@ -212,6 +223,8 @@ void GameForm::load(const QString& commandLineSet) {
 
     m_menus.ColorBack->setChecked(game::readFlag(*m_operations, game::settings::ColorBack));
     PaintBackground();
+    animationClicked(game::storedAnimationSpeed(
+        m_store.ReadSetting(game::settings::AnimSpeed.key, game::settings::AnimSpeed.fallback)));
 
     m_picFile = QString::fromStdString(
         m_store.ReadSetting(game::settings::PicFile.key, game::settings::PicFile.fallback));
@@ -410,6 +423,9 @@ void GameForm::ArrangeSlots() {
     m_menus.PicSize->setText(sizeCaption(size));
     updateSizeMenu(size);
     m_board->setTileSize(QSize(size.widthPixels, size.heightPixels));
+    // Maximised or full screen, the area is seldom the board's shape: the board sits in its
+    // middle. In the normal state the window keeps the board's ratio and the board its corner.
+    m_board->setBoardOrigin(isNormalState() ? QPoint() : centredBoardOrigin(m_board->size(), size));
 }
 
 void GameForm::updateSizeMenu(const TileSize& size) {
@@ -646,12 +662,13 @@ void GameForm::webLinkClicked() {
     platform::shellopen::openAddress(siteAddress().toStdString());
 }
 
-// Closing is never refused and is taken at once: a move still shown is shown to its end (its
-// sounds, the stored best and the game-over question), then "Exit" plays.
+// Closing is never refused and is taken at once: a move still shown is shown to its end without
+// its boxes (the best is stored, the score table gets its entry, nothing is sent to the web),
+// then "Exit" plays.
 void GameForm::closeEvent(QCloseEvent* event) {
     if (!m_shutDown) {
-        m_player->finish();
         m_shutDown = true;
+        m_player->finish();
         m_operations->stopBlinkTimer();
         // A start during the last sound finds no game here and becomes the running game.
         m_handOff.leave();

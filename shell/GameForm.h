@@ -66,6 +66,8 @@ public:
     void ArrangeSlots();
     void PaintBackground();
     bool Loading() const { return m_loading; }
+    // From the close on: the game's boxes are no longer shown, its question is answered No.
+    bool shuttingDown() const { return m_shutDown; }
     picturesets::PicForm& picForm() { return *m_picForm; }
     const Twips& twips() const { return m_twips; }
 
@@ -79,7 +81,6 @@ public:
     BoardWidget& board() { return *m_board; }
     StatusStrip& statusStrip() { return *m_strip; }
     const GameMenus& menus() const { return m_menus; }
-    QSizeF baseSize() const { return m_base; }  // MinWidth x MinHeight, twips
     QSize basePixels() const;
     RulesForm* rulesForm() const;
     BestScoresForm* bestScoresForm() const;

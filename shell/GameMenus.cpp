@@ -63,6 +63,8 @@ GameMenus buildGameMenus(QMenuBar* bar, QWidget* window) {
     menus.Redo = plain(menus.Game, QCoreApplication::translate("GameMenus", "Redo"), "Redo");
     menus.BestScores =
         plain(menus.Game, QCoreApplication::translate("GameMenus", "Best Scores"), "BestScores");
+    menus.SelectDeal =
+        plain(menus.Game, QCoreApplication::translate("GameMenus", "Select Deal..."), "SelectDeal");
     menus.Game->addSeparator()->setObjectName(QStringLiteral("UndoLine"));
 
     menus.Sounds = menus.Game->addMenu(QCoreApplication::translate("GameMenus", "Sounds"));
@@ -101,7 +103,6 @@ GameMenus buildGameMenus(QMenuBar* bar, QWidget* window) {
 
     menus.AnimMenu = menus.Game->addMenu(QCoreApplication::translate("GameMenus", "Animation"));
     menus.AnimMenu->setObjectName(QStringLiteral("AnimMenu"));
-    menus.AnimMenu->menuAction()->setVisible(false);
     const char* speeds[] = {"Blink", "Fast", "Medium", "Slow"};
     for (int i = 0; i < 4; ++i) {
         menus.Anim[i] = checkable(menus.AnimMenu, QLatin1String(speeds[i]), "Anim");

@@ -14,11 +14,13 @@ namespace shell {
 // The items by their object names. The window connects their handlers.
 struct GameMenus {
     QMenu* Game = nullptr;
-    // Not in the written menus: taking back moves, the score table, and shortcuts without an item
-    // of their own (a new deal as the Reset button, the rules as the Rules button, Alt+G).
+    // Not in the written menus: taking back moves, the score table, numbered deals, and shortcuts
+    // without an item of their own (a new deal as the Reset button, the rules as the Rules
+    // button, Alt+G).
     QAction* Undo = nullptr;
     QAction* Redo = nullptr;
     QAction* BestScores = nullptr;
+    QAction* SelectDeal = nullptr;
     QAction* NewDeal = nullptr;
     QAction* Rules = nullptr;
     QAction* OpenGameMenu = nullptr;

@@ -17,7 +17,9 @@ public:
     virtual void setAppTitle(const std::string& title) = 0;
     virtual void registerDefaultSound(std::string_view event, const std::string& file) = 0;
     virtual void playSound(std::string_view event, bool wait) = 0;
-    virtual void showSoundControlPanel() = 0;
+    // Opens the sound settings. When they cannot be opened: what the player is to be told,
+    // naming what is missing; empty when they opened.
+    virtual std::string showSoundControlPanel() = 0;
     virtual void showAbout() = 0;
 };
 
@@ -27,7 +29,7 @@ public:
     void setAppTitle(const std::string&) override {}
     void registerDefaultSound(std::string_view, const std::string&) override {}
     void playSound(std::string_view, bool) override {}
-    void showSoundControlPanel() override {}
+    std::string showSoundControlPanel() override { return {}; }
     void showAbout() override {}
 };
 

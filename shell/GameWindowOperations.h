@@ -35,6 +35,7 @@ public:
     void paintBackground() override;
     void setCounter(game::Counter counter, const std::string& text) override;
     void showPractice(bool practice) override;
+    void showDealNumber(int number) override;
 
     bool isVisible() override;
     void holdRepaint(bool held) override;

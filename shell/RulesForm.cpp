@@ -11,8 +11,34 @@
 #include "platform/qttext/QtText.h"
 #include "platform/shellopen/ShellOpen.h"
 #include "shell/CoreTexts.h"
+#include "shell/WindowKeys.h"
 
 namespace shell {
+
+namespace {
+
+// The rules window's written height in twips; the keys come below it.
+constexpr double RulesHeight = 4560;
+constexpr double KeysTop = 4620;
+constexpr double KeysHeadingHeight = 240;
+constexpr double KeysTableHeight = 1740;  // eight lines
+
+QString translatedKeyText(std::string_view english) {
+    return QCoreApplication::translate(WindowKeysContext, std::string(english).c_str());
+}
+
+// Each key and its meaning on a row of a table, in the order of the list.
+QString keysTable() {
+    QString table = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\">");
+    for (const WindowKey& key : WindowKeys) {
+        table += QStringLiteral("<tr><td><b>%1</b></td><td>&nbsp;&nbsp;&nbsp;%2</td></tr>")
+                     .arg(translatedKeyText(key.keys).toHtmlEscaped(),
+                          translatedKeyText(key.does).toHtmlEscaped());
+    }
+    return table + QStringLiteral("</table>");
+}
+
+}  // namespace
 
 RulesForm::RulesForm(QWidget* owner, const picturesets::PictureWindow& pictures,
                      std::string moreAddress, const Twips& twips)
@@ -28,12 +54,14 @@ RulesForm::RulesForm(QWidget* owner, const picturesets::PictureWindow& pictures,
       m_bombRule(
           new QLabel(platform::qttext::withLineBreaks(translatedCoreText(game::BombRule)), this)),
       m_closeButton(new QPushButton(QCoreApplication::translate("RulesForm", "Close"), this)),
-      m_moreButton(new QPushButton(QCoreApplication::translate("RulesForm", "More"), this)) {
+      m_moreButton(new QPushButton(QCoreApplication::translate("RulesForm", "More"), this)),
+      m_keysHeading(new QLabel(QCoreApplication::translate("RulesForm", "Keys"), this)),
+      m_keys(new QLabel(keysTable(), this)) {
     setObjectName(QStringLiteral("RulesForm"));
     setWindowTitle(QCoreApplication::translate("RulesForm", "Rules"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
-    setFixedSize(m_twips.size(6735, 4560));
+    setFixedSize(m_twips.size(6735, KeysTop + KeysHeadingHeight + KeysTableHeight));
     // The places in twips fit the texts in an 8-point dialog font.
     QFont small = font();
     small.setPointSizeF(8);
@@ -65,7 +93,16 @@ RulesForm::RulesForm(QWidget* owner, const picturesets::PictureWindow& pictures,
     m_wildRule->setFont(smaller);
     m_bombRule->setFont(smaller);
     m_bombRule->resize(m_bombRule->width() + toPixels(60, m_twips.perPixelX),
-                       height() - m_bombRule->y());
+                       toPixels(RulesHeight, m_twips.perPixelY) - m_bombRule->y());
+
+    // Below the rules, the keys of the game window.
+    QFont bold = small;
+    bold.setBold(true);
+    m_keysHeading->setFont(bold);
+    m_keysHeading->setGeometry(design(120, KeysTop, 6495, KeysHeadingHeight));
+    m_keys->setTextFormat(Qt::RichText);
+    m_keys->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_keys->setGeometry(design(120, KeysTop + KeysHeadingHeight, 6495, KeysTableHeight));
 
     setTabOrder(m_closeButton, m_moreButton);
     m_closeButton->setFocus();

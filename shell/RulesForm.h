@@ -1,4 +1,5 @@
-// The rules window: the rules text, the wild and bomb pictures of the current set, Close, More.
+// The rules window: the rules text, the wild and bomb pictures of the current set, Close, More,
+// and below them the keys of the game window.
 #pragma once
 
 #include <QDialog>
@@ -27,6 +28,8 @@ public:
     QLabel* bomb() const { return m_bomb; }
     QPushButton* closeButton() const { return m_closeButton; }
     QPushButton* moreButton() const { return m_moreButton; }
+    QLabel* keysHeading() const { return m_keysHeading; }
+    QLabel* keys() const { return m_keys; }
 
 private:
     QRect design(double left, double top, double width, double height) const;
@@ -40,6 +43,8 @@ private:
     QLabel* m_bombRule;
     QPushButton* m_closeButton;
     QPushButton* m_moreButton;
+    QLabel* m_keysHeading;
+    QLabel* m_keys;
 };
 
 }  // namespace shell

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/Identity.h"
+#include "icon/WindowIcon.h"
 #include "platform/folders/Folders.h"
 #include "platform/folders/InstallLayout.h"
 #include "platform/settings/SettingsStore.h"
@@ -21,7 +22,6 @@
 #include "shell/GameSound.h"
 #include "shell/SecondInstance.h"
 #include "shell/SocketHandOff.h"
-#include "tools/icon/WindowIcon.h"
 
 namespace shell {
 
@@ -56,7 +56,7 @@ public:
             m_watch.stepDone("start-up sound requested");
         }
     }
-    void showSoundControlPanel() override { m_sound.showSoundControlPanel(); }
+    std::string showSoundControlPanel() override { return m_sound.showSoundControlPanel(); }
     void showAbout() override { m_sound.showAbout(); }
 
 private:
@@ -83,7 +83,8 @@ int runZelvo(int argc, char** argv, const StartupWatch& watch) {
     // Only the application takes the toolkit's own options (-platform, -display, ...) out of
     // argv: a start that has any reads its command line after the application exists.
     std::optional<QApplication> application;
-    if (std::any_of(argv + 1, argv + argc, [](const char* argument) { return argument[0] == '-'; })) {
+    if (std::any_of(argv + 1, argv + argc,
+                    [](const char* argument) { return argument[0] == '-'; })) {
         application.emplace(argc, argv);
     }
     // A second instance hands its set over and ends before the application, the settings, the

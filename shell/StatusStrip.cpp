@@ -35,7 +35,8 @@ StatusStrip::StatusStrip(const Twips& twips, QWidget* parent)
       m_bestLabel(new QLabel(QCoreApplication::translate("StatusStrip", "Best"), this)),
       m_bestScore(makeCounter(this, QStringLiteral("999,999"))),
       m_helpButton(new QPushButton(QCoreApplication::translate("StatusStrip", "Rules"), this)),
-      m_practiceNote(new QLabel(QCoreApplication::translate("StatusStrip", "Practice"), this)) {
+      m_practiceNote(new QLabel(QCoreApplication::translate("StatusStrip", "Practice"), this)),
+      m_dealNote(new QLabel(this)) {
     setObjectName(QStringLiteral("Frame"));
     QFont small = font();
     small.setPointSizeF(8);
@@ -54,6 +55,8 @@ StatusStrip::StatusStrip(const Twips& twips, QWidget* parent)
     m_practiceNote->setToolTip(QCoreApplication::translate(
         "StatusStrip", "A move was taken back: this game stores no best score."));
     m_practiceNote->hide();
+    m_dealNote->setObjectName(QStringLiteral("DealNote"));
+    m_dealNote->hide();
     for (QLabel* label : {m_shapesLabel, m_playLabel, m_scoreLabel, m_bestLabel}) {
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
@@ -92,20 +95,48 @@ void StatusStrip::arrange() {
     m_helpButton->setGeometry(design(7560, 45, 795, 315));
 }
 
-// In the gap between "Best" and Rules, which grows with the window: the note takes the largest
-// font up to the strip's own that fits it (at the base size the gap is narrow).
-void StatusStrip::placePracticeNote() {
+// In the gap between "Best" and Rules, which grows with the window: the deal's number above the
+// practice note (which has the labels' line while no number shows), each in the largest font up
+// to the strip's own that fits the gap. At the base size the gap is narrow: a number that does not
+// fit with its "Deal" shows alone, down to a smaller font, the whole text in its tooltip. The
+// practice note keeps its place while hidden.
+void StatusStrip::placeNotes() {
     const int margin = toPixels(30, m_twips.perPixelX);
     const int left = m_bestScore->geometry().right() + 1 + margin;
     const int width = std::max(1, m_helpButton->x() - margin - left);
-    m_practiceNote->setGeometry(left, m_bestLabel->y(), width, m_bestLabel->height());
-    QFont noteFont = font();
-    noteFont.setItalic(true);
-    while (noteFont.pointSizeF() > 4.5 &&
-           QFontMetrics(noteFont).horizontalAdvance(m_practiceNote->text()) > width) {
-        noteFont.setPointSizeF(noteFont.pointSizeF() - 0.5);
+    const bool dealShown = !m_dealNote->isHidden();
+    const auto fittingFont = [this](const QString& text, int width, bool italic, double smallest) {
+        QFont noteFont = font();
+        noteFont.setItalic(italic);
+        while (noteFont.pointSizeF() > smallest &&
+               QFontMetrics(noteFont).horizontalAdvance(text) > width) {
+            noteFont.setPointSizeF(noteFont.pointSizeF() - 0.5);
+        }
+        return noteFont;
+    };
+    const QRect line = m_bestLabel->geometry();
+    const QRect upper = design(0, 45, 0, 150);
+    const QRect lower = design(0, 210, 0, 150);
+    const auto rowOf = [&](const QRect& row) { return QRect(left, row.y(), width, row.height()); };
+
+    m_practiceNote->setGeometry(rowOf(dealShown ? lower : line));
+    m_practiceNote->setFont(fittingFont(m_practiceNote->text(), width, true, 4.5));
+    if (!dealShown) {
+        m_dealNote->setGeometry(QRect());
+        return;
     }
-    m_practiceNote->setFont(noteFont);
+    // The number may use half of each margin: a ten-digit number needs all the room there is.
+    const int half = margin / 2;
+    m_dealNote->setGeometry(left - half, upper.y(), width + 2 * half, upper.height());
+    QString text = m_dealNote->toolTip();
+    const int dealWidth = m_dealNote->width();
+    QFont noteFont = fittingFont(text, dealWidth, false, 4.5);
+    if (QFontMetrics(noteFont).horizontalAdvance(text) > dealWidth) {
+        text = QString::number(m_dealNumber);
+        noteFont = fittingFont(text, dealWidth, false, 4);
+    }
+    m_dealNote->setText(text);
+    m_dealNote->setFont(noteFont);
 }
 
 QRect StatusStrip::design(double left, double top, double width, double height) const {
@@ -117,10 +148,22 @@ int StatusStrip::designHeight() const { return toPixels(FrameHeight, m_twips.per
 void StatusStrip::placeHelpButton() {
     const int left = width() - (m_resetButton->x() + m_helpButton->width());
     m_helpButton->move(left, m_helpButton->y());
-    placePracticeNote();
+    placeNotes();
 }
 
-void StatusStrip::showPractice(bool practice) { m_practiceNote->setVisible(practice); }
+void StatusStrip::showPractice(bool practice) {
+    m_practiceNote->setVisible(practice);
+    placeNotes();
+}
+
+void StatusStrip::showDealNumber(int number) {
+    m_dealNumber = number;
+    m_dealNote->setToolTip(
+        number > 0 ? QCoreApplication::translate("StatusStrip", "Deal %1").arg(number) : QString());
+    m_dealNote->setText(m_dealNote->toolTip());
+    m_dealNote->setVisible(number > 0);
+    placeNotes();
+}
 
 CounterBox* StatusStrip::counter(game::Counter counter) const {
     switch (counter) {

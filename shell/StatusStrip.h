@@ -30,13 +30,17 @@ public:
     QComboBox* level() const { return m_level; }  // entries "3" to "10"
     CounterBox* counter(game::Counter counter) const;
     QPushButton* helpButton() const { return m_helpButton; }
-    // The note of a practice game, between the best score and Rules.
+    // The notes between the best score and Rules: the deal's number ("Deal 1234", or the number
+    // alone where the gap is narrow; none for a board that is no numbered deal) and, beside it,
+    // the note of a practice game.
     void showPractice(bool practice);
+    void showDealNumber(int number);
     QLabel* practiceNote() const { return m_practiceNote; }
+    QLabel* dealNote() const { return m_dealNote; }
 
 private:
     void arrange();
-    void placePracticeNote();
+    void placeNotes();
     QRect design(double left, double top, double width, double height) const;
 
     Twips m_twips;
@@ -52,6 +56,8 @@ private:
     CounterBox* m_bestScore;
     QPushButton* m_helpButton;
     QLabel* m_practiceNote;
+    QLabel* m_dealNote;
+    int m_dealNumber = 0;
 };
 
 }  // namespace shell

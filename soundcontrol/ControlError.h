@@ -24,4 +24,12 @@ inline ControlError missingTitle() {
     return {MissingTitleNumber, "SoundControl", "AppTitle not defined"};
 }
 
+// A file the member needs that cannot be found or started: the library's run-time error
+// "File not found", with the file's path.
+inline constexpr platform::component::HResult FileNotFoundNumber =
+    platform::component::hresult(0x800A0035);
+inline ControlError fileNotFound(const std::string& file) {
+    return {FileNotFoundNumber, "Chimebox", "File not found: " + file};
+}
+
 }  // namespace chimebox

@@ -1,5 +1,7 @@
 // The members that open windows: the system's sound settings and the about box.
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/folders/GameFiles.h"
 #include "platform/process/ProcessStart.h"
@@ -9,32 +11,23 @@
 
 namespace chimebox {
 
-// A program that cannot be started: "File not found" as the library's own run-time error.
-inline constexpr platform::component::HResult FileNotFoundNumber =
-    platform::component::hresult(0x800A0035);
-
 Raised SoundControl::ShowSoundControlPanel() {
     // Our sound settings program lies beside the library in a build folder, among the programs
-    // of an installed prefix; it is started on its own and not waited for. Only that absolute
-    // path is run, never a name looked up on the search path.
+    // of an installed prefix; it is started on its own and not waited for, centred on the
+    // host's window when there is one. Only that absolute path is run, never a name looked up
+    // on the search path.
     const std::filesystem::path program =
         platform::folders::libraryProgramFile(LibraryFolder(), SoundSettingsProgram);
-    if (LibraryFolder().empty() || !platform::process::startDetached(program)) {
-        return ControlError{FileNotFoundNumber, "Chimebox", "File not found"};
+    std::vector<std::string> arguments;
+    if (const auto centre = hostWindowCentre(LibraryFolder())) {
+        arguments = {"--centre", std::to_string(centre->x), std::to_string(centre->y)};
+    }
+    if (LibraryFolder().empty() || !platform::process::startDetached(program, arguments)) {
+        return fileNotFound(program.string());
     }
     return std::nullopt;
 }
 
-// A host whose application object cannot hold widgets: the box would abort it.
-inline constexpr platform::component::HResult NoWidgetsApplicationNumber =
-    platform::component::interfaceError(1001);
-
-Raised SoundControl::ShowAbout() {
-    if (!showAboutBox(LibraryFolder())) {
-        return ControlError{NoWidgetsApplicationNumber, "SoundControl",
-                            "The about box needs a widgets application (QApplication) in its host"};
-    }
-    return std::nullopt;
-}
+Raised SoundControl::ShowAbout() { return showAboutBox(LibraryFolder()); }
 
 }  // namespace chimebox

@@ -142,8 +142,10 @@ int Splash::fitTitleSize(QFont font, const QString& title, double labelWidthTwip
     return std::max(size - 1, MinimumTitleSize);
 }
 
-Splash::Splash(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint) {
-    setWindowTitle(QString());
+// A framed window with the control's title, so that it can be told, moved and closed as any
+// dialog can.
+Splash::Splash(QWidget* owner) : QDialog(owner, Qt::Dialog) {
+    setWindowTitle(text(ProductTitle));
     setWindowIcon(libraryIcon());
     setModal(true);
     // Only the size: a position given here would keep the box from opening centred on its owner.
@@ -337,7 +339,6 @@ Splash::DisplayResult Splash::Display(const QString& libraryFolder) {
     return DisplayResult::Shown;
 }
 
-// The host's window that the box belongs to: the active one, else the first visible window.
 QWidget* Splash::hostWindow() {
     if (QWidget* active = QApplication::activeWindow()) {
         return active;

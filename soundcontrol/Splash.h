@@ -51,6 +51,10 @@ public:
 
     static constexpr int ClientHeight = 3240;
 
+    // The host's window that the box belongs to: the active one, else the first visible
+    // window. Null when the host shows none.
+    static QWidget* hostWindow();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -66,7 +70,6 @@ private:
     double twipsPerPixelX() const;
     double twipsPerPixelY() const;
     void openWithBoxDisabled(const QStringList& targets, int showCommand);
-    static QWidget* hostWindow();
     void centreOnOwner();
 
     LabelArray m_company{};

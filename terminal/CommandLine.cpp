@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "game/Board.h"
+#include "game/DealNumbers.h"
 
 namespace terminal {
 
@@ -19,8 +20,9 @@ std::variant<Options, CommandLineError> parseCommandLine(const std::vector<std::
             options.version = true;
             continue;
         }
-        const bool takesValue = option == "--seed" || option == "--level" || option == "--board" ||
-                                option == "--settings" || option == "--script";
+        const bool takesValue = option == "--seed" || option == "--deal" || option == "--level" ||
+                                option == "--board" || option == "--settings" ||
+                                option == "--script";
         if (!takesValue) return CommandLineError{"unknown option '" + option + "'"};
         if (i + 1 >= args.size()) return CommandLineError{option + " needs a value"};
         const std::string& value = args[++i];
@@ -32,6 +34,16 @@ std::variant<Options, CommandLineError> parseCommandLine(const std::vector<std::
                 return CommandLineError{"--seed wants a whole number, not '" + value + "'"};
             }
             options.seed = seed;
+        } else if (option == "--deal") {
+            int deal = 0;
+            const auto [end, error] =
+                std::from_chars(value.data(), value.data() + value.size(), deal);
+            if (error != std::errc() || end != value.data() + value.size() ||
+                deal < game::FirstDealNumber) {
+                return CommandLineError{"--deal wants a number from 1 to 2147483647, not '" +
+                                        value + "'"};
+            }
+            options.deal = deal;
         } else if (option == "--level") {
             int level = 0;
             const auto [end, error] =
@@ -50,6 +62,9 @@ std::variant<Options, CommandLineError> parseCommandLine(const std::vector<std::
         } else {
             options.scriptFile = value;
         }
+    }
+    if (options.deal && options.boardFile) {
+        return CommandLineError{"--deal and --board each give the first board: choose one"};
     }
     return options;
 }

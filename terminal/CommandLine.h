@@ -11,6 +11,7 @@ namespace terminal {
 
 struct Options {
     std::optional<std::uint64_t> seed;
+    std::optional<int> deal;
     std::optional<int> level;
     std::optional<std::string> boardFile;
     std::optional<std::string> settingsFile;
@@ -26,7 +27,8 @@ struct CommandLineError {
 std::variant<Options, CommandLineError> parseCommandLine(const std::vector<std::string>& args);
 
 inline constexpr const char* Usage =
-    "usage: zelvo-text [--seed N] [--level N] [--board FILE] [--settings FILE] [--script FILE|-]\n"
+    "usage: zelvo-text [--seed N] [--deal N] [--level N] [--board FILE] [--settings FILE]\n"
+    "                  [--script FILE|-]\n"
     "       zelvo-text --help | --version\n";
 
 }  // namespace terminal

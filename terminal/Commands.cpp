@@ -27,6 +27,13 @@ CommandOutcome CommandRunner::run(std::string_view line) {
 
     if (name == "deal" && wantArguments(0)) {
         m_game.resetClicked();
+    } else if (name == "deal") {
+        int number = 0;
+        if (!wantArguments(1) ||
+            !game::parseWholeNumber(args[1], game::FirstDealNumber, game::LastDealNumber, number)) {
+            return {false, "deal wants no number or one from 1 to 2147483647"};
+        }
+        m_game.dealNumbered(number);
     } else if (name == "level") {
         int level = 0;
         if (!wantArguments(1) ||

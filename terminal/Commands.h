@@ -15,7 +15,7 @@ struct CommandOutcome {
     std::string error;  // empty when the command ran
 };
 
-// deal | level N | hover C R | background | click C R | tick | answer yes|no | undo | redo |
+// deal [N] | level N | hover C R | background | click C R | tick | answer yes|no | undo | redo |
 // state | quit.
 // Blank lines and lines starting with '#' are skipped.
 class CommandRunner {

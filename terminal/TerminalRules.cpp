@@ -21,9 +21,11 @@ std::string terminalRulesText(std::string_view wildSymbol, std::string_view bomb
     rules += "): ";
     rules += game::BombRule;
     rules +=
-        "\r\rKeys: the arrow keys move the pointer, and the group under it is highlighted. "
-        "Space or Enter removes the group. n deals a new game; 3 to 9 and 0 (ten) choose the "
-        "number of shapes and deal again. r shows these rules, : takes one command, q quits.";
+        "\r\rKeys: the arrow keys move the pointer, and the group under it is highlighted; b "
+        "takes the pointer off the board. Space or Enter removes the group. u undoes the last "
+        "move and U redoes it. n deals a new game; 3 to 9 and 0 (ten) choose the number of "
+        "shapes and deal again. r shows these rules, : takes one command (such as undo, redo or "
+        "state), q quits.";
     return rules;
 }
 

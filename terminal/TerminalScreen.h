@@ -1,5 +1,5 @@
 // The interactive terminal game: a board in colour or plain characters, a pointer that hovers as
-// it moves, and keys.
+// it moves, and keys. Drawing is in ScreenDrawing.cpp, key input in ScreenInput.cpp.
 #pragma once
 
 #include <string>
@@ -20,7 +20,8 @@ public:
     TerminalScreen(const TerminalScreen&) = delete;
     TerminalScreen& operator=(const TerminalScreen&) = delete;
 
-    // Plays until the player quits or the input ends; returns the exit status.
+    // Plays until the player quits or the input ends; returns the exit status, 1 when a command
+    // typed after ':' failed.
     int play();
 
     void redraw() override;
@@ -44,10 +45,18 @@ private:
     void showPanel(const std::string& text, const std::string& footer);
     void showRules();
 
+    // A page of the rules as drawn: how many lines of the text it holds (0 when the text ended
+    // before it) and whether it is the last.
+    struct RulesPage {
+        std::size_t rows = 0;
+        bool last = true;
+    };
+
     std::string tileText(int column, int row) const;
     std::vector<std::string> boardLines(int width) const;
     std::string styled(const char* attributes, const std::string& text) const;
     void drawPage(const std::vector<std::string>& lines);
+    RulesPage drawRulesPage(std::size_t first);
 
     game::Game& m_game;
     TextWindow& m_window;
@@ -59,7 +68,7 @@ private:
     std::string m_notice;
     std::string m_panel;
     std::string m_panelFooter;
-    bool m_errors = false;
+    bool m_errors = false;  // a ':' command failed
 };
 
 }  // namespace terminal

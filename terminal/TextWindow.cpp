@@ -32,12 +32,9 @@ TextWindow::TextWindow(platform::settings::SettingsStore& settings, std::ostream
       m_out(out),
       m_random(seed) {}
 
+// A script sees each sound as a line; a player's screen has no sound to play and shows nothing.
 void TextWindow::playSoundEvent(std::string_view event, bool waits) {
-    if (!m_soundsEnabled) return;
-    if (m_presenter) {
-        m_presenter->notice("sound: " + std::string(event));
-        return;
-    }
+    if (!m_soundsEnabled || m_presenter) return;
     m_out << "sound: " << event << (waits ? " (wait)" : "") << '\n';
 }
 
@@ -126,6 +123,11 @@ void TextWindow::showPractice(bool practice) {
         return;
     }
     m_out << "practice: " << (practice ? "yes" : "no") << '\n';
+}
+
+// Only a numbered deal prints its line: the deals of a seeded stream print as they always did.
+void TextWindow::showDealNumber(int number) {
+    if (!m_presenter && number > 0) m_out << "deal: " << number << '\n';
 }
 
 void TextWindow::openAddress(const std::string& address) {

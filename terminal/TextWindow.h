@@ -50,6 +50,7 @@ public:
     void paintBackground() override {}
     void setCounter(game::Counter, const std::string&) override {}
     void showPractice(bool practice) override;
+    void showDealNumber(int number) override;
     bool isVisible() override { return m_visible; }
     void holdRepaint(bool) override {}
     void startBlinkTimer() override { m_blinkTimer = true; }

@@ -104,6 +104,9 @@ int main(int argc, char** argv) {
         static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     terminal::TextWindow window(settings, std::cout, seed);
     game::Game game(window);
+    // A given seed plays the random deals as the stream it always gave, which scripted checks
+    // replay exactly; without one every deal has a number.
+    game.setNumberedDeals(!options.seed);
     terminal::CommandRunner commands(game, window, std::cout);
 
     // Start-up as the game window does it.
@@ -111,17 +114,14 @@ int main(int argc, char** argv) {
     if (interactive) screen = std::make_unique<terminal::TerminalScreen>(game, window, commands);
     window.setSoundsEnabled(game.beginStartUp());
     game.playStartUpSound();
-    game.finishStartUp(level, start);
+    game.finishStartUp(level, start, options.deal);
     window.setVisible(true);
 
-    int status = 0;
-    if (screen) {
-        status = screen->play();
-        screen.reset();
-    } else {
-        status = runScript(scriptFile ? *scriptFile : std::cin, commands);
-    }
+    const int status =
+        screen ? screen->play() : runScript(scriptFile ? *scriptFile : std::cin, commands);
     window.playSoundEvent(game::sounds::Exit, true);
+    // Restores the terminal; nothing is printed after it.
+    screen.reset();
     std::cout.flush();
     return status;
 }

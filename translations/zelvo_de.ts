@@ -111,10 +111,25 @@
     </message>
 </context>
 <context>
+    <name>DealDialog</name>
+    <message>
+        <source>Select Deal</source>
+        <translation>Spiel wählen</translation>
+    </message>
+    <message>
+        <source>Deal number (1 to 2,147,483,647):</source>
+        <translation>Spielnummer (1 bis 2.147.483.647):</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no deal number: a deal number is a whole number from 1 to 2,147,483,647.</source>
+        <translation>„%1“ ist keine Spielnummer: Eine Spielnummer ist eine ganze Zahl von 1 bis 2.147.483.647.</translation>
+    </message>
+</context>
+<context>
     <name>EditorTexts</name>
     <message>
-        <source>The shapes can be any icon or picture of the type .ico, .bmp, .gif or .jpg. To change the image double click on it and select the new picture. Pictures are kept in their original format unless they are larger than 64x64. In those cases they are converted to smaller images in .BMP format. Any of the 12 images can be changed. It is best to choose images that are between 32x32 and 64x64 in order to retain any transparancy they may have. Using square images prevents distortion. All images are sized to fit the user&apos;s screen.</source>
-        <translation>Die Formen können beliebige Symbole oder Bilder der Typen .ico, .bmp, .gif oder .jpg sein. Um ein Bild zu ändern, doppelklicke darauf und wähle das neue Bild. Bilder behalten ihr ursprüngliches Format, außer sie sind größer als 64x64. Dann werden sie in kleinere Bilder im Format .BMP umgewandelt. Jedes der 12 Bilder kann geändert werden. Am besten wählst du Bilder zwischen 32x32 und 64x64, damit ihre Transparenz erhalten bleibt. Quadratische Bilder werden nicht verzerrt. Alle Bilder werden an den Bildschirm angepasst.</translation>
+        <source>The shapes can be any icon or picture of the type .ico, .bmp, .gif or .jpg, and also of the type %1. To change the image double click on it and select the new picture. Pictures are kept in their original format unless they are larger than 64x64. In those cases they are converted to smaller images in .BMP format. Pictures of the other types are always converted, small ones with transparent parts to .ICO. Any of the 12 images can be changed. It is best to choose images that are between 32x32 and 64x64 in order to retain any transparancy they may have. Using square images prevents distortion. All images are sized to fit the user&apos;s screen.</source>
+        <translation>Die Formen können beliebige Symbole oder Bilder der Typen .ico, .bmp, .gif oder .jpg sein, außerdem der Typen %1. Um ein Bild zu ändern, doppelklicke darauf und wähle das neue Bild. Bilder behalten ihr ursprüngliches Format, außer sie sind größer als 64x64. Dann werden sie in kleinere Bilder im Format .BMP umgewandelt. Bilder der anderen Typen werden immer umgewandelt, kleine mit transparenten Teilen in .ICO. Jedes der 12 Bilder kann geändert werden. Am besten wählst du Bilder zwischen 32x32 und 64x64, damit ihre Transparenz erhalten bleibt. Quadratische Bilder werden nicht verzerrt. Alle Bilder werden an den Bildschirm angepasst.</translation>
     </message>
     <message>
         <source>Enter the name for the new set of shapes</source>
@@ -242,6 +257,10 @@
         <source>Written By Lars Vantreo</source>
         <translation>Geschrieben von Lars Vantreo</translation>
     </message>
+    <message>
+        <source>Select Deal...</source>
+        <translation>Spiel wählen...</translation>
+    </message>
 </context>
 <context>
     <name>PicDialog</name>
@@ -334,6 +353,10 @@
         <source>Rules</source>
         <translation>Regeln</translation>
     </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
 </context>
 <context>
     <name>SetSaver</name>
@@ -379,6 +402,77 @@
     <message>
         <source>A move was taken back: this game stores no best score.</source>
         <translation>Ein Zug wurde zurückgenommen: Dieses Spiel speichert keine Bestpunktzahl.</translation>
+    </message>
+    <message>
+        <source>Deal %1</source>
+        <translation>Spiel %1</translation>
+    </message>
+</context>
+<context>
+    <name>WindowKeys</name>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Pfeiltasten</translation>
+    </message>
+    <message>
+        <source>move the cursor over the board</source>
+        <translation>den Cursor über das Spielfeld bewegen</translation>
+    </message>
+    <message>
+        <source>Space, Enter</source>
+        <translation>Leertaste, Eingabe</translation>
+    </message>
+    <message>
+        <source>remove the group at the cursor</source>
+        <translation>die Gruppe am Cursor entfernen</translation>
+    </message>
+    <message>
+        <source>F2, Ctrl+N</source>
+        <translation>F2, Strg+N</translation>
+    </message>
+    <message>
+        <source>a new deal</source>
+        <translation>neues Spiel</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>show these rules</source>
+        <translation>diese Regeln zeigen</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Strg+Z</translation>
+    </message>
+    <message>
+        <source>undo the last move</source>
+        <translation>den letzten Zug zurücknehmen</translation>
+    </message>
+    <message>
+        <source>Ctrl+Y, Ctrl+Shift+Z</source>
+        <translation>Strg+Y, Strg+Umschalt+Z</translation>
+    </message>
+    <message>
+        <source>redo the move taken back</source>
+        <translation>den zurückgenommenen Zug wiederholen</translation>
+    </message>
+    <message>
+        <source>Alt+G</source>
+        <translation>Alt+G</translation>
+    </message>
+    <message>
+        <source>open the Game menu</source>
+        <translation>das Menü „Spiel“ öffnen</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Strg+Q</translation>
+    </message>
+    <message>
+        <source>exit</source>
+        <translation>beenden</translation>
     </message>
 </context>
 </TS>

@@ -111,10 +111,25 @@
     </message>
 </context>
 <context>
+    <name>DealDialog</name>
+    <message>
+        <source>Select Deal</source>
+        <translation>Choisir une donne</translation>
+    </message>
+    <message>
+        <source>Deal number (1 to 2,147,483,647):</source>
+        <translation>Numéro de donne (1 à 2 147 483 647) :</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no deal number: a deal number is a whole number from 1 to 2,147,483,647.</source>
+        <translation>« %1 » n'est pas un numéro de donne : un numéro de donne est un nombre entier de 1 à 2 147 483 647.</translation>
+    </message>
+</context>
+<context>
     <name>EditorTexts</name>
     <message>
-        <source>The shapes can be any icon or picture of the type .ico, .bmp, .gif or .jpg. To change the image double click on it and select the new picture. Pictures are kept in their original format unless they are larger than 64x64. In those cases they are converted to smaller images in .BMP format. Any of the 12 images can be changed. It is best to choose images that are between 32x32 and 64x64 in order to retain any transparancy they may have. Using square images prevents distortion. All images are sized to fit the user&apos;s screen.</source>
-        <translation>Les formes peuvent être n'importe quelle icône ou image de type .ico, .bmp, .gif ou .jpg. Pour changer une image, double-cliquez dessus et choisissez la nouvelle image. Les images gardent leur format d'origine sauf si elles dépassent 64x64. Elles sont alors converties en images plus petites au format .BMP. Chacune des 12 images peut être changée. Il vaut mieux choisir des images entre 32x32 et 64x64 pour conserver leur transparence. Des images carrées évitent la déformation. Toutes les images sont mises à l'échelle de l'écran.</translation>
+        <source>The shapes can be any icon or picture of the type .ico, .bmp, .gif or .jpg, and also of the type %1. To change the image double click on it and select the new picture. Pictures are kept in their original format unless they are larger than 64x64. In those cases they are converted to smaller images in .BMP format. Pictures of the other types are always converted, small ones with transparent parts to .ICO. Any of the 12 images can be changed. It is best to choose images that are between 32x32 and 64x64 in order to retain any transparancy they may have. Using square images prevents distortion. All images are sized to fit the user&apos;s screen.</source>
+        <translation>Les formes peuvent être n'importe quelle icône ou image de type .ico, .bmp, .gif ou .jpg, ainsi que de type %1. Pour changer une image, double-cliquez dessus et choisissez la nouvelle image. Les images gardent leur format d'origine sauf si elles dépassent 64x64. Elles sont alors converties en images plus petites au format .BMP. Les images des autres types sont toujours converties, les petites qui ont des parties transparentes en .ICO. Chacune des 12 images peut être changée. Il vaut mieux choisir des images entre 32x32 et 64x64 pour conserver leur transparence. Des images carrées évitent la déformation. Toutes les images sont mises à l'échelle de l'écran.</translation>
     </message>
     <message>
         <source>Enter the name for the new set of shapes</source>
@@ -242,6 +257,10 @@
         <source>Written By Lars Vantreo</source>
         <translation>Écrit par Lars Vantreo</translation>
     </message>
+    <message>
+        <source>Select Deal...</source>
+        <translation>Choisir une donne...</translation>
+    </message>
 </context>
 <context>
     <name>PicDialog</name>
@@ -334,6 +353,10 @@
         <source>Rules</source>
         <translation>Règles</translation>
     </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
 </context>
 <context>
     <name>SetSaver</name>
@@ -379,6 +402,77 @@
     <message>
         <source>A move was taken back: this game stores no best score.</source>
         <translation>Un coup a été annulé : cette partie n'enregistre aucun meilleur score.</translation>
+    </message>
+    <message>
+        <source>Deal %1</source>
+        <translation>Donne %1</translation>
+    </message>
+</context>
+<context>
+    <name>WindowKeys</name>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Flèches</translation>
+    </message>
+    <message>
+        <source>move the cursor over the board</source>
+        <translation>déplacer le curseur sur le plateau</translation>
+    </message>
+    <message>
+        <source>Space, Enter</source>
+        <translation>Espace, Entrée</translation>
+    </message>
+    <message>
+        <source>remove the group at the cursor</source>
+        <translation>retirer le groupe sous le curseur</translation>
+    </message>
+    <message>
+        <source>F2, Ctrl+N</source>
+        <translation>F2, Ctrl+N</translation>
+    </message>
+    <message>
+        <source>a new deal</source>
+        <translation>nouvelle donne</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>show these rules</source>
+        <translation>afficher ces règles</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>undo the last move</source>
+        <translation>annuler le dernier coup</translation>
+    </message>
+    <message>
+        <source>Ctrl+Y, Ctrl+Shift+Z</source>
+        <translation>Ctrl+Y, Ctrl+Maj+Z</translation>
+    </message>
+    <message>
+        <source>redo the move taken back</source>
+        <translation>rétablir le coup annulé</translation>
+    </message>
+    <message>
+        <source>Alt+G</source>
+        <translation>Alt+G</translation>
+    </message>
+    <message>
+        <source>open the Game menu</source>
+        <translation>ouvrir le menu « Jeu »</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>exit</source>
+        <translation>quitter</translation>
     </message>
 </context>
 </TS>

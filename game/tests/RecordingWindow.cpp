@@ -45,6 +45,7 @@ void RecordingWindow::writeScoreSetting(std::string_view key, std::string_view v
 }
 
 double RecordingWindow::random() {
+    ++randomDraws;
     if (!randomValues.empty()) {
         const double value = randomValues.front();
         randomValues.pop_front();

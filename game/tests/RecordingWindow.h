@@ -62,6 +62,7 @@ public:
     std::map<std::string, std::string> scoreSettings;  // the score table's group
     std::deque<bool> answers;         // answers to the next questions; No when empty
     std::deque<double> randomValues;  // used before the seeded source
+    int randomDraws = 0;              // every draw of random(), from either
     std::map<Counter, std::string> counters;
     LocalDateTime clock{2002, 6, 1, 12, 0, 0};
 

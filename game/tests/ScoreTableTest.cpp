@@ -23,28 +23,38 @@ TEST_P(StoredEntry, ReadsOnlyWhatTheTableWrites) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, StoredEntry,
-    ::testing::Values(EntryCase{"1234 2026-12-30 09:05 57",
-                                ScoreEntry{1234, "2026-12-30 09:05", 57}},
-                      EntryCase{"0 2002-06-01 23:59 0", ScoreEntry{0, "2002-06-01 23:59", 0}},
-                      EntryCase{"", std::nullopt}, EntryCase{"-5 2026-12-30 09:05 3", std::nullopt},
-                      EntryCase{"12 2026-13-30 09:05 3", std::nullopt},
-                      EntryCase{"12 2026-02-30 09:05 3", std::nullopt},
-                      EntryCase{"12 2026-04-31 09:05 3", std::nullopt},
-                      EntryCase{"12 2026-02-29 09:05 3", std::nullopt},
-                      EntryCase{"12 1900-02-29 09:05 3", std::nullopt},
-                      EntryCase{"12 2028-02-29 09:05 3", ScoreEntry{12, "2028-02-29 09:05", 3}},
-                      EntryCase{"12 2000-02-29 09:05 3", ScoreEntry{12, "2000-02-29 09:05", 3}},
-                      EntryCase{"12 2026-12-31 09:05 3", ScoreEntry{12, "2026-12-31 09:05", 3}},
-                      EntryCase{"12 2026-12-30 24:00 3", std::nullopt},
-                      EntryCase{"12 2026-12-30 09:05", std::nullopt},
-                      EntryCase{"12 2026-12-30 09:05 3 extra", std::nullopt},
-                      EntryCase{"99999999999 2026-12-30 09:05 3", std::nullopt},
-                      EntryCase{"@Invalid()", std::nullopt}));
+    ::testing::Values(
+        EntryCase{"1234 2026-12-30 09:05 57", ScoreEntry{1234, "2026-12-30 09:05", 57, 0, ""}},
+        EntryCase{"0 2002-06-01 23:59 0", ScoreEntry{0, "2002-06-01 23:59", 0, 0, ""}},
+        EntryCase{"1234 2026-12-30 09:05 2 2147483647 AkB*c",
+                  ScoreEntry{1234, "2026-12-30 09:05", 2, 2147483647, "AkB*c"}},
+        EntryCase{"0 2026-12-30 09:05 0 17 -", ScoreEntry{0, "2026-12-30 09:05", 0, 17, ""}},
+        EntryCase{"12 2026-12-30 09:05 3 0 Ak", std::nullopt},
+        EntryCase{"12 2026-12-30 09:05 3 2147483648 Ak", std::nullopt}, EntryCase{"", std::nullopt},
+        EntryCase{"-5 2026-12-30 09:05 3", std::nullopt},
+        EntryCase{"12 2026-13-30 09:05 3", std::nullopt},
+        EntryCase{"12 2026-02-30 09:05 3", std::nullopt},
+        EntryCase{"12 2026-04-31 09:05 3", std::nullopt},
+        EntryCase{"12 2026-02-29 09:05 3", std::nullopt},
+        EntryCase{"12 1900-02-29 09:05 3", std::nullopt},
+        EntryCase{"12 2028-02-29 09:05 3", ScoreEntry{12, "2028-02-29 09:05", 3, 0, ""}},
+        EntryCase{"12 2000-02-29 09:05 3", ScoreEntry{12, "2000-02-29 09:05", 3, 0, ""}},
+        EntryCase{"12 2026-12-31 09:05 3", ScoreEntry{12, "2026-12-31 09:05", 3, 0, ""}},
+        EntryCase{"12 2026-12-30 24:00 3", std::nullopt},
+        EntryCase{"12 2026-12-30 09:05", std::nullopt},
+        EntryCase{"12 2026-12-30 09:05 3 extra", std::nullopt},
+        EntryCase{"99999999999 2026-12-30 09:05 3", std::nullopt},
+        EntryCase{"@Invalid()", std::nullopt}));
 
 TEST(ScoreTable, EntriesWriteAsTheyRead) {
-    const ScoreEntry entry{77618, scoreTime({2026, 1, 2, 3, 4, 5.5}), 12};
+    const ScoreEntry entry{77618, scoreTime({2026, 1, 2, 3, 4, 5.5}), 12, 0, ""};
     EXPECT_EQ(entry.when, "2026-01-02 03:04");
+    EXPECT_EQ(formatScoreEntry(entry), "77618 2026-01-02 03:04 12");
     EXPECT_EQ(parseScoreEntry(formatScoreEntry(entry)), entry);
+    for (const ScoreEntry& numbered : {ScoreEntry{5, "2026-01-02 03:04", 0, 9, ""},
+                                       ScoreEntry{5, "2026-01-02 03:04", 3, 9, "Ak*BcRk"}}) {
+        EXPECT_EQ(parseScoreEntry(formatScoreEntry(numbered)), numbered);
+    }
 }
 
 RecordingWindow tableOf(std::initializer_list<int> scores) {
@@ -52,14 +62,14 @@ RecordingWindow tableOf(std::initializer_list<int> scores) {
     int rank = 1;
     for (const int score : scores) {
         window.scoreSettings[scoreEntryKey(5, rank++)] =
-            formatScoreEntry({score, "2026-01-01 10:00", rank});
+            formatScoreEntry({score, "2026-01-01 10:00", rank, 0, ""});
     }
     return window;
 }
 
 TEST(ScoreTable, ANewGameGoesBehindEqualScores) {
     RecordingWindow window = tableOf({50, 30, 30, 10});
-    const ScoreEntry entry{30, "2026-12-30 09:05", 4};
+    const ScoreEntry entry{30, "2026-12-30 09:05", 4, 0, ""};
     EXPECT_EQ(enterScoreTable(window, 5, entry), 4);
     const auto table = readScoreTable(window, 5);
     ASSERT_EQ(table.size(), 5u);
@@ -69,9 +79,9 @@ TEST(ScoreTable, ANewGameGoesBehindEqualScores) {
 
 TEST(ScoreTable, AFullTableKeepsTheTenBest) {
     RecordingWindow window = tableOf({100, 90, 80, 70, 60, 50, 40, 30, 20, 10});
-    EXPECT_EQ(enterScoreTable(window, 5, {10, "2026-12-30 09:05", 1}), std::nullopt);
+    EXPECT_EQ(enterScoreTable(window, 5, {10, "2026-12-30 09:05", 1, 0, ""}), std::nullopt);
     EXPECT_TRUE(window.operations("score").empty());
-    EXPECT_EQ(enterScoreTable(window, 5, {55, "2026-12-30 09:05", 1}), 6);
+    EXPECT_EQ(enterScoreTable(window, 5, {55, "2026-12-30 09:05", 1, 0, ""}), 6);
     const auto table = readScoreTable(window, 5);
     ASSERT_EQ(table.size(), 10u);
     EXPECT_EQ(table[5].score, 55);
@@ -87,7 +97,7 @@ TEST(ScoreTable, AHandEditedTableIsReadSafely) {
     const auto table = readScoreTable(window, 5);
     ASSERT_EQ(table.size(), 2u);
     EXPECT_EQ(table[0].score, 40);
-    EXPECT_EQ(enterScoreTable(window, 5, {20, "2026-12-30 09:05", 1}), 2);
+    EXPECT_EQ(enterScoreTable(window, 5, {20, "2026-12-30 09:05", 1, 0, ""}), 2);
     const auto after = readScoreTable(window, 5);
     ASSERT_EQ(after.size(), 3u);
     EXPECT_EQ(after[0].score, 40);

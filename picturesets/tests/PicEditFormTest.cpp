@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
@@ -98,6 +99,17 @@ private slots:
         QCOMPARE(m_editor->windowTitle(), QStringLiteral("Select Your Pictures"));
         // 6735 x 4230 twips at 15 twips per pixel.
         QCOMPARE(m_editor->size(), QSize(449, 282));
+    }
+
+    // The help names every kind the dialog offers, the four of a set in their old words.
+    void theHelpTextNamesWhatTheEditorTakes() {
+        const QString help = m_editor->findChild<QLabel*>("Label4")->text();
+        QVERIFY2(help.startsWith("The shapes can be any icon or picture of the type .ico, .bmp, "
+                                 ".gif or .jpg, and also of the type ."),
+                 qPrintable(help));
+        for (const QString& pattern : picturesets::usablePicturePatterns()) {
+            QVERIFY2(help.contains(pattern.mid(1)), qPrintable(pattern));
+        }
     }
 
     void openedForASetShowsIt() {
@@ -289,6 +301,8 @@ private slots:
             << "large.png" << QSize(300, 200) << "C.bmp" << QSize(96, 96);
         QTest::newRow("PNG content under a bitmap name")
             << "png-inside.bmp" << QSize(32, 32) << "C.bmp" << QSize(32, 32);
+        QTest::newRow("small PNG with transparency an icon")
+            << "clear.png" << QSize(40, 30) << "C.ico" << QSize(40, 30);
     }
     void replacedPicturesAreKeptOrConvertedBySize() {
         QFETCH(QString, file);
@@ -297,8 +311,10 @@ private slots:
         QFETCH(QSize, stored);
         m_folder->addSet("Birds.zvs", {{'A', Red}, {'C', Red}});
         open("Birds");
+        const bool transparent = file.startsWith("clear");
+        const QColor colour = transparent ? QColor(0, 160, 0, 128) : Green;
         QString chosen =
-            m_folder->pictureFile(file.toStdString(), Green, size.boundedTo({300, 300}));
+            m_folder->pictureFile(file.toStdString(), colour, size.boundedTo({300, 300}));
         if (size.width() > 300) {
             archive_fixture::writeFile(chosen.toStdString(),
                                        picture_fixture::statedSizeJpegBytes(size, Green));
@@ -332,6 +348,9 @@ private slots:
             QByteArray::fromStdString(archive_fixture::zipEntry(set, entry.toStdString())),
             entry.endsWith(".bmp") ? "BMP" : nullptr);
         QCOMPARE(readBack.size(), stored);
+        // Transparent parts stay so on the board; the light green shows through no other one.
+        QCOMPARE(readBack.pixelColor(1, 1).alpha(), transparent ? 128 : 255);
+        QCOMPARE(m_editor->Pic(2).toImage().pixelColor(1, 1).alpha(), transparent ? 128 : 255);
     }
 
     void aPngIsStoredAsTheBitmapEntryThatAnUnzipToolSees() {
@@ -553,6 +572,15 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QVERIFY(shows(m_editor->Pic(2).toImage(), Green));
         QVERIFY(button("OkButton")->isEnabled());
+        // The focus is back on the cell, also after a file that cannot be read.
+        QCOMPARE(editorFocus(), QStringLiteral("Pic2"));
+        QTest::keyClick(m_editor->findChild<QWidget*>(QStringLiteral("Pic2")), Qt::Key_Tab);
+        m_game.chosenFiles.push_back(m_folder->pictureFile("broken.png", Green, QSize()));
+        ModalAnswers answers;
+        answers.press(QMessageBox::Ok);
+        QTest::keyClick(m_editor->findChild<QWidget*>(QStringLiteral("Pic3")), Qt::Key_Space);
+        QCOMPARE(answers.seen.size(), qsizetype{1});
+        QCOMPARE(editorFocus(), QStringLiteral("Pic3"));
     }
 
 private:
@@ -562,6 +590,10 @@ private:
         m_editor->show();
         QApplication::setActiveWindow(m_editor.get());
         QVERIFY(QTest::qWaitForWindowActive(m_editor.get()));
+    }
+    // The window's own focus, which it gives back when a message has gone.
+    QString editorFocus() const {
+        return m_editor->focusWidget() ? m_editor->focusWidget()->objectName() : QString();
     }
     SetListBox& list() { return *m_editor->findChild<SetListBox*>("PicList"); }
     QPushButton* button(const char* name) {

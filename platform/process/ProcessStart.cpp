@@ -6,15 +6,24 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string>
+#include <vector>
 
 #include "platform/process/Descriptor.h"
 
 namespace platform::process {
 
-bool startDetached(const std::filesystem::path& program) {
+bool startDetached(const std::filesystem::path& program,
+                   const std::vector<std::string>& arguments) {
     if (!program.is_absolute()) {
         return false;
     }
+    // Built before the fork: the child may not allocate.
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& argument : arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
     int ends[2];
     if (pipe2(ends, O_CLOEXEC) != 0) {
         return false;
@@ -31,8 +40,7 @@ bool startDetached(const std::filesystem::path& program) {
         const pid_t grandchild = fork();
         if (grandchild == 0) {
             setsid();
-            char* const arguments[] = {const_cast<char*>(program.c_str()), nullptr};
-            execv(program.c_str(), arguments);
+            execv(program.c_str(), argv.data());
             const int failure = errno;
             [[maybe_unused]] const ssize_t written = write(ends[1], &failure, sizeof failure);
             _exit(127);

@@ -2,12 +2,15 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace platform::process {
 
-// Runs the program at the absolute path with no arguments in a process of its own that is
+// Runs the program at the absolute path with the arguments in a process of its own that is
 // not the caller's child (so nothing is left for the caller to reap). False when it could not
 // be executed.
-bool startDetached(const std::filesystem::path& program);
+bool startDetached(const std::filesystem::path& program,
+                   const std::vector<std::string>& arguments = {});
 
 }  // namespace platform::process

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -15,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 #include <atomic>
+#include <cstdlib>
 #include <memory>
 #include <set>
 #include <string>
@@ -23,6 +25,7 @@
 #include "game/Game.h"
 #include "game/RulesText.h"
 #include "game/ScoreTable.h"
+#include "game/tests/NumberedDeals.h"
 #include "picturesets/PicForm.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/shellopen/ShellOpen.h"
@@ -62,7 +65,9 @@ private slots:
         QVERIFY(form.board().hasBackground());
         QVERIFY(form.menus().DefaultIcons->isChecked());
         QVERIFY(!form.menus().PreviousIcons->isVisible());
-        QVERIFY(!form.menus().AnimMenu->menuAction()->isVisible());
+        QVERIFY(form.menus().AnimMenu->menuAction()->isVisible());
+        QVERIFY(form.menus().Anim[1]->isChecked());
+        QCOMPARE(form.movePlayer().speed(), 1);
         QCOMPARE(form.statusStrip().level()->currentText(), QStringLiteral("5"));
         QCOMPARE(form.game().numShapes(), 5);
         QCOMPARE(window.counter(game::Counter::ShapesLeft), QStringLiteral("234"));
@@ -80,8 +85,8 @@ private slots:
             "play Start Up"};
         QCOMPARE(window.sound.calls, calls);
         // Restoring the settings writes none of them back.
-        for (const char* key :
-             {"PlaySound", "ColorBack", "PicFile", "Shapes", "Width", "Height", "State", "Best5"}) {
+        for (const char* key : {"PlaySound", "ColorBack", "PicFile", "Shapes", "AnimSpeed", "Width",
+                                "Height", "State", "Best5"}) {
             QCOMPARE(window.stored(key), std::string("<absent>"));
         }
         window.show();
@@ -201,7 +206,8 @@ private slots:
         shell::BoardWidget& board = window.form->board();
         window.pointAt(game::cellIndex(0, 10));
         QTest::mouseClick(&board, Qt::LeftButton, {}, window.centre(game::cellIndex(0, 10)));
-        QTRY_VERIFY(window.form->game().gameOver());
+        QVERIFY(window.form->game().gameOver());
+        QTRY_VERIFY(!window.form->movePlayer().running());
         QVERIFY(opened.empty());
         QCOMPARE(window.stored("Best3"), std::string("1"));
     }
@@ -267,7 +273,7 @@ private slots:
         QCOMPARE(window.counter(game::Counter::TotalScore), QStringLiteral("8"));
     }
 
-    void theHiddenAnimationMenuLetsTilesFall() {
+    void theAnimationMenuLetsTilesFall() {
         GameWindow window;
         window.show();
         shell::GameForm& form = *window.form;
@@ -303,7 +309,7 @@ private slots:
         QVERIFY(form.movePlayer().running());
         QTest::mouseClick(&form.board(), Qt::LeftButton, {}, window.centre(game::cellIndex(0, 10)));
         QCOMPARE(form.game().moves(), 2);
-        QVERIFY(!form.movePlayer().running());
+        QTRY_VERIFY(!form.movePlayer().running());
         QVERIFY(shell_test::showsThePosition(form));
         QVERIFY(form.menus().Undo->isEnabled());
     }
@@ -424,19 +430,32 @@ private slots:
         form.showNormal();
         QTRY_COMPARE(form.size(), normal);
         QTRY_COMPARE(form.board().tileSize(), QSize(40, 40));
+        // Back at its corner: column 0 at 0.22 tiles, row 0 at 0.2 tiles.
+        QCOMPARE(form.board().tileRect(0).topLeft(), QPoint(9, 8));
         QCOMPARE(window.stored("State"), std::string("0"));
         QCOMPARE(window.stored("Width"), width);
     }
 
+    void maximisedTheWholeBoardFitsItsArea_data() {
+        QTest::addColumn<bool>("fullScreen");
+        QTest::newRow("maximised") << false;
+        QTest::newRow("full screen") << true;
+    }
+
     // The test screen is 1920 x 1080, wider than the board's ratio: maximised, the height is the
-    // tighter side and the tiles follow it.
+    // tighter side and the tiles follow it; the board sits in the middle of its area.
     void maximisedTheWholeBoardFitsItsArea() {
+        QFETCH(bool, fullScreen);
         GameWindow window;
         window.show();
         shell::GameForm& form = *window.form;
         QVERIFY(form.screen()->availableGeometry().width() >=
                 form.screen()->availableGeometry().height() * 1.5);
-        form.showMaximized();
+        if (fullScreen) {
+            form.showFullScreen();
+        } else {
+            form.showMaximized();
+        }
         QTRY_VERIFY(form.width() > 2 * form.basePixels().width());
         const shell::BoardWidget& board = form.board();
         QTRY_VERIFY(board.tileSize().width() > 64);
@@ -448,6 +467,24 @@ private slots:
                                 .arg(board.height())));
         QVERIFY(board.tileRect(game::cellIndex(0, 10)).bottom() < form.statusStrip().y());
         QCOMPARE(board.tileSize().width(), board.tileSize().height());
+
+        // As much room left of column 0 as right of column 17, above row 0 as below row 10, give
+        // or take the rounding of the tiles' places (a pixel) and of the board's (another).
+        const QRect firstRow = board.tileRect(game::cellIndex(0, 0));
+        const int left = firstRow.left();
+        const int right = board.width() - 1 - lastRow.right();
+        const int top = firstRow.top();
+        const int bottom = board.height() - 1 - lastRow.bottom();
+        QVERIFY2(std::abs(left - right) <= 2 && std::abs(top - bottom) <= 2,
+                 qPrintable(QStringLiteral("left %1, right %2, top %3, bottom %4")
+                                .arg(left)
+                                .arg(right)
+                                .arg(top)
+                                .arg(bottom)));
+        QVERIFY(left > board.tileSize().width());
+        // The pointer finds the tiles at their new places.
+        QCOMPARE(board.tileAt(lastRow.center()), game::cellIndex(17, 10));
+        QCOMPARE(board.tileAt(firstRow.topLeft() - QPoint(1, 1)), -1);
     }
 
     void aRestoredSizeNeverExceedsTheScreen_data() {
@@ -588,6 +625,42 @@ private slots:
         QTRY_COMPARE(form.rulesForm(), nullptr);
     }
 
+    // Every shortcut of the window and the board's own keys, below the written rules and inside
+    // the window; the manual page names the same keys.
+    void theRulesWindowAndTheManualListTheKeys() {
+        GameWindow window;
+        window.show();
+        shell::GameForm& form = *window.form;
+        QTest::mouseClick(form.statusStrip().helpButton(), Qt::LeftButton);
+        shell::RulesForm* rules = form.rulesForm();
+        QVERIFY(rules != nullptr);
+        QCOMPARE(rules->keysHeading()->text(), QStringLiteral("Keys"));
+        QVERIFY(rules->keysHeading()->geometry().top() > rules->closeButton()->geometry().bottom());
+        QVERIFY(rules->keys()->geometry().top() >= rules->keysHeading()->geometry().bottom());
+        QVERIFY(rules->keys()->geometry().bottom() < rules->height());
+        QVERIFY(rules->keys()->sizeHint().height() <= rules->keys()->height());
+        QVERIFY(rules->keys()->sizeHint().width() <= rules->keys()->width());
+
+        QStringList keys{QStringLiteral("Arrow keys"), QStringLiteral("Space"),
+                         QStringLiteral("Enter")};
+        int shortcuts = 0;
+        for (const QAction* action : form.findChildren<QAction*>()) {
+            for (const QKeySequence& shortcut : action->shortcuts()) {
+                keys << shortcut.toString(QKeySequence::PortableText);
+                ++shortcuts;
+            }
+        }
+        QVERIFY(shortcuts >= 8);
+        QFile manual(QStringLiteral(ZELVO_MANUAL_PAGE));
+        QVERIFY(manual.open(QIODevice::ReadOnly));
+        const QString page = QString::fromUtf8(manual.readAll());
+        const QString table = rules->keys()->text();
+        for (const QString& key : keys) {
+            QVERIFY2(table.contains(key), qPrintable(key));
+            QVERIFY2(page.contains(key), qPrintable(key));
+        }
+    }
+
     void theAuthorItemOpensTheHomePageAndClearsTheHighlight() {
         GameWindow window({{"SiteAddress", "https://games.example.org"}, {"Shapes", "5"}});
         window.show();
@@ -710,6 +783,47 @@ private slots:
         QVERIFY(!form.statusStrip().practiceNote()->isVisible());
         QCOMPARE(window.sound.calls.front(), std::string("play Reset"));
         QVERIFY(!form.menus().Undo->isEnabled());
+    }
+
+    // "Select Deal..." deals the number typed at the selected level: the boards and refills of
+    // every front end; F2 deals a number of its own. The strip shows the number.
+    void aSelectedDealIsTheSameBoardAsEverywhere() {
+        GameWindow window;
+        window.show();
+        shell::GameForm& form = *window.form;
+        for (const game::testing::NumberedDealCase& known : game::testing::knownDeals()) {
+            QComboBox* level = form.statusStrip().level();
+            level->setCurrentIndex(known.level - game::MinLevel);
+            emit level->activated(level->currentIndex());
+            QCOMPARE(form.game().level(), known.level);
+            QTimer::singleShot(0, [] {
+                auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+                QVERIFY(dialog != nullptr);
+                dialog->setTextValue(QString::number(game::testing::KnownDeal));
+                dialog->accept();
+            });
+            form.menus().SelectDeal->trigger();
+            QCOMPARE(form.game().dealNumber(), game::testing::KnownDeal);
+            QCOMPARE(game::testing::boardCodes(form.game()), std::string(known.dealt));
+            for (int move = 0; move < game::testing::KnownDealMoves; ++move) {
+                const int tile = game::testing::firstGroupTile(form.game());
+                if (tile < 0) break;
+                window.pointAt(tile);
+                QTRY_VERIFY(form.game().marked(tile));
+                QTest::mouseClick(&form.board(), Qt::LeftButton, {}, window.centre(tile));
+                QTRY_VERIFY(!form.movePlayer().running());
+            }
+            QCOMPARE(game::testing::boardCodes(form.game()), std::string(known.afterMoves));
+            QCOMPARE(form.game().totalScore(), known.score);
+            QVERIFY(shell_test::showsThePosition(form));
+            QCOMPARE(form.statusStrip().dealNote()->toolTip(), QStringLiteral("Deal 1234567"));
+        }
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTest::keyClick(&form, Qt::Key_F2);
+        QVERIFY(form.game().dealNumber() != game::testing::KnownDeal);
+        QCOMPARE(form.statusStrip().dealNote()->toolTip(),
+                 QStringLiteral("Deal %1").arg(form.game().dealNumber()));
     }
 
     void theMouseMovesTheCursor() {

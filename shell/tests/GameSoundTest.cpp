@@ -27,6 +27,7 @@
 #include "shell/BoardWidget.h"
 #include "shell/ControlSound.h"
 #include "shell/GameForm.h"
+#include "shell/GameMenus.h"
 #include "shell/InstanceHandOff.h"
 #include "shell/MovePlayer.h"
 #include "shell/StatusStrip.h"
@@ -386,6 +387,38 @@ private slots:
         expectNext(DefaultFiles[3]);
         QVERIFY(!game.form->isVisible());
         QCOMPARE(heard.size(), std::size_t(6));
+    }
+
+    // A library with neither its sound settings program nor its about library beside it: the
+    // player is told which program is missing; the about box that cannot be shown is said once
+    // on standard error, however often it is asked for, and play goes on. Last and silent: the
+    // copy of the library stays loaded with a sound channel of its own.
+    void missingWindowsOfTheControlAreToldOnce() {
+        const fs::path folder = scratch() / "bare library";
+        fs::create_directories(folder);
+        fs::copy_file(CHIMEBOX_LIBRARY, folder / "libchimebox.so");
+        StandardErrorCapture capture(scratch() / "windows-stderr.txt");
+        const auto sound = shell::createGameSound(folder);
+        QVERIFY(dynamic_cast<shell::ControlSound*>(sound.get()) != nullptr);
+        SettingsStore store = SettingsStore::inFile((folder / "windows.conf").string(), "Zelvo");
+        store.WriteSetting("PlaySound", "0");
+        shell::NoHandOff handOff;
+        shell::GameForm form(store, *sound, handOff);
+        form.load();
+        testing_support::ModalAnswers answers;
+        answers.press(QMessageBox::Ok);
+        form.menus().ChangeSounds->trigger();
+        QVERIFY(answers.allUsed());
+        const QString told = answers.lastMessageText();
+        QVERIFY2(told.contains(QStringLiteral("File not found: /")), qPrintable(told));
+        QVERIFY2(told.contains(QStringLiteral("/chimebox-soundsettings")), qPrintable(told));
+        form.menus().AboutSound->trigger();
+        form.menus().AboutSound->trigger();
+        const QString said = QString::fromStdString(capture.text());
+        QCOMPARE(said.count(QStringLiteral("zelvo: ")), 1);
+        QVERIFY2(said.contains(QString::fromStdString((folder / "libchimebox-about.so").string())),
+                 qPrintable(said));
+        QVERIFY(form.game().shapesRemaining() > 0);
     }
 };
 

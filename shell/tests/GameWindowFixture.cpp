@@ -34,7 +34,10 @@ void RecordingSound::playSound(std::string_view event, bool wait) {
     calls.push_back("play " + std::string(event) + (wait ? " wait" : ""));
 }
 
-void RecordingSound::showSoundControlPanel() { calls.push_back("panel"); }
+std::string RecordingSound::showSoundControlPanel() {
+    calls.push_back("panel");
+    return {};
+}
 
 void RecordingSound::showAbout() { calls.push_back("about"); }
 

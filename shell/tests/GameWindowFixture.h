@@ -24,7 +24,7 @@ public:
     void setAppTitle(const std::string& title) override;
     void registerDefaultSound(std::string_view event, const std::string& file) override;
     void playSound(std::string_view event, bool wait) override;
-    void showSoundControlPanel() override;
+    std::string showSoundControlPanel() override;
     void showAbout() override;
 
     std::vector<std::string> calls;

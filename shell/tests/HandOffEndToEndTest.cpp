@@ -167,7 +167,7 @@ public:
                 platform::handoff::InstanceLock::State::Held;
         }
     }
-    void showSoundControlPanel() override {}
+    std::string showSoundControlPanel() override { return {}; }
     void showAbout() override {}
 
     bool exitPlayed = false;

@@ -125,9 +125,11 @@ private slots:
         installed().install();
         writeWave(installed().data / "jetcar.wav", StartUpSeed);
         writeWave(installed().data / "chimebox-default.wav", LibraryDefaultSeed);
-        // The sound settings program of the prefix: a stand-in that leaves a mark.
+        // The sound settings program of the prefix: a stand-in that leaves its arguments.
         const fs::path settings = installed().programs / "chimebox-soundsettings";
-        std::ofstream(settings) << "#!/bin/sh\ntouch '" << (scratch() / "panel").string() << "'\n";
+        const std::string mark = (scratch() / "panel").string();
+        std::ofstream(settings) << "#!/bin/sh\nprintf '%s ' \"$@\" > '" << mark << ".part' && mv '"
+                                << mark << ".part' '" << mark << "'\n";
         fs::permissions(settings, fs::perms::owner_all);
     }
 
@@ -172,9 +174,13 @@ private slots:
         form.statusStrip().resetButton()->click();
         QVERIFY(heard(LibraryDefaultSeed));
 
-        // "Change Sounds" starts the sound settings program among the prefix's programs.
+        // "Change Sounds" starts the sound settings program among the prefix's programs, to
+        // open centred on the game's window.
         form.menus().ChangeSounds->trigger();
         QTRY_VERIFY(fs::exists(scratch() / "panel"));
+        const QPoint centre = form.frameGeometry().center();
+        QCOMPARE(QString::fromStdString(testing_support::fileText(scratch() / "panel")),
+                 QStringLiteral("--centre %1 %2 ").arg(centre.x()).arg(centre.y()));
     }
 };
 

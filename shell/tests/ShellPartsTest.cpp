@@ -159,9 +159,14 @@ private slots:
 
     void statusStripFitsItsTexts_data() {
         QTest::addColumn<double>("twipsPerPixel");
-        QTest::newRow("96 dpi") << 15.0;
-        QTest::newRow("120 dpi") << 12.0;
-        QTest::newRow("144 dpi") << 10.0;
+        QTest::addColumn<int>("dealNumber");  // 0 for none
+        QTest::addColumn<bool>("practice");
+        for (const double twips : {15.0, 12.0, 10.0}) {
+            const QByteArray dpi = QByteArray::number(qRound(1440 / twips)) + " dpi";
+            QTest::newRow(dpi) << twips << 0 << false;
+            QTest::newRow(dpi + ", the largest deal number") << twips << 2147483647 << false;
+            QTest::newRow(dpi + ", a deal number and practice") << twips << 2147483647 << true;
+        }
     }
     void statusStripFitsItsTexts() {
         QFETCH(double, twipsPerPixel);
@@ -169,6 +174,10 @@ private slots:
         // The strip as wide as the client area of the base window: 8851 twips.
         strip.resize(shell::toPixels(8851, twipsPerPixel), strip.designHeight());
         strip.placeHelpButton();
+        QFETCH(int, dealNumber);
+        QFETCH(bool, practice);
+        strip.showDealNumber(dealNumber);
+        strip.showPractice(practice);
         const QList<QWidget*> controls =
             strip.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
         for (const QWidget* a : controls) {
@@ -178,11 +187,23 @@ private slots:
                                     a->objectName() + " touches " + b->objectName()));
             }
         }
-        // The note of a practice game fits its gap in a font of its own.
-        const QLabel* note = strip.practiceNote();
-        QVERIFY(note->width() >= note->fontMetrics().horizontalAdvance(note->text()));
+        // The note of a practice game and the deal's number fit their gap in fonts of their own.
+        for (QLabel* note : {strip.practiceNote(), strip.dealNote()}) {
+            if (note == strip.dealNote() && dealNumber == 0) continue;
+            QVERIFY2(note->width() >= note->fontMetrics().horizontalAdvance(note->text()),
+                     qPrintable(note->text() +
+                                QStringLiteral(" %1 %2")
+                                    .arg(note->width())
+                                    .arg(note->fontMetrics().horizontalAdvance(note->text()))));
+        }
+        QVERIFY(strip.dealNote()->text().endsWith(dealNumber > 0 ? QString::number(dealNumber)
+                                                                 : QString()));
+        QCOMPARE(strip.dealNote()->toolTip(),
+                 dealNumber > 0 ? QStringLiteral("Deal %1").arg(dealNumber) : QString());
+        QCOMPARE(strip.dealNote()->isHidden(), dealNumber == 0);
         QList<QLabel*> labels = strip.findChildren<QLabel*>();
-        labels.removeOne(note);
+        labels.removeOne(strip.practiceNote());
+        labels.removeOne(strip.dealNote());
         QCOMPARE(labels.size(), 4);
         for (const QLabel* label : labels) {
             QCOMPARE(label->y(), labels.first()->y());

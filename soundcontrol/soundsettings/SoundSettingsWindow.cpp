@@ -6,15 +6,21 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/audio/Audio.h"
+#include "soundcontrol/soundsettings/FocusButton.h"
 
 namespace soundsettings {
 
@@ -61,14 +67,14 @@ SoundSettingsWindow::SoundSettingsWindow(QWidget* parent) : QWidget(parent) {
     files->addRow(QCoreApplication::translate("SoundSettingsWindow", "Default file:"), m_default);
 
     m_browse =
-        new QPushButton(QCoreApplication::translate("SoundSettingsWindow", "Browse..."), this);
+        new FocusButton(QCoreApplication::translate("SoundSettingsWindow", "Browse..."), this);
     m_preview =
-        new QPushButton(QCoreApplication::translate("SoundSettingsWindow", "Preview"), this);
-    m_clear = new QPushButton(QCoreApplication::translate("SoundSettingsWindow", "Clear"), this);
-    m_restore = new QPushButton(
+        new FocusButton(QCoreApplication::translate("SoundSettingsWindow", "Preview"), this);
+    m_clear = new FocusButton(QCoreApplication::translate("SoundSettingsWindow", "Clear"), this);
+    m_restore = new FocusButton(
         QCoreApplication::translate("SoundSettingsWindow", "Restore Default"), this);
     auto* closeButton =
-        new QPushButton(QCoreApplication::translate("SoundSettingsWindow", "Close"), this);
+        new FocusButton(QCoreApplication::translate("SoundSettingsWindow", "Close"), this);
     auto* buttons = new QHBoxLayout;
     for (QPushButton* button : {m_browse, m_preview, m_clear, m_restore}) {
         buttons->addWidget(button);
@@ -91,9 +97,26 @@ SoundSettingsWindow::SoundSettingsWindow(QWidget* parent) : QWidget(parent) {
     connect(m_clear, &QPushButton::clicked, this, [this] { clearCurrent(); });
     connect(m_restore, &QPushButton::clicked, this, [this] { restoreDefault(); });
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+    // Escape closes the window as it closes a dialog; an open file dialog takes its own.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 
     resize(560, 420);
     reload();
+}
+
+void SoundSettingsWindow::centreOn(QPoint centre) {
+    QRect placed(QPoint(), size());
+    placed.moveCenter(centre);
+    // Kept on the screen that holds the centre, so that no part opens out of reach.
+    if (const QScreen* screen = QGuiApplication::screenAt(centre)) {
+        const QRect area = screen->availableGeometry();
+        placed.moveLeft(std::clamp(placed.left(), area.left(),
+                                   std::max(area.left(), area.right() - placed.width() + 1)));
+        placed.moveTop(std::clamp(placed.top(), area.top(),
+                                  std::max(area.top(), area.bottom() - placed.height() + 1)));
+    }
+    move(placed.topLeft());
 }
 
 void SoundSettingsWindow::reload() {

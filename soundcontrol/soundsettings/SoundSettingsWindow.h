@@ -1,6 +1,7 @@
 // The sound settings window: the scheme's applications and events, and the file of each event.
 #pragma once
 
+#include <QPoint>
 #include <QString>
 #include <QWidget>
 
@@ -16,6 +17,10 @@ namespace soundsettings {
 class SoundSettingsWindow : public QWidget {
 public:
     explicit SoundSettingsWindow(QWidget* parent = nullptr);
+
+    // Places the window, at its present size, with its centre at the point of the screen (the
+    // centre of the game's window), kept within the screen.
+    void centreOn(QPoint centre);
 
     // Reads the scheme afresh, keeping the selected event when it still exists.
     void reload();

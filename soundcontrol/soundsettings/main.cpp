@@ -1,10 +1,14 @@
 // chimebox-soundsettings: the sound settings window, or one change from the command line.
 #include <QApplication>
+#include <QPoint>
+#include <charconv>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "icon/WindowIcon.h"
 #include "platform/audio/Audio.h"
 #include "platform/folders/Folders.h"
 #include "platform/folders/GameFiles.h"
@@ -14,13 +18,13 @@
 #include "soundcontrol/ChimeboxIds.h"
 #include "soundcontrol/soundsettings/SchemeEditor.h"
 #include "soundcontrol/soundsettings/SoundSettingsWindow.h"
-#include "tools/icon/WindowIcon.h"
 
 namespace {
 
 constexpr platform::programoptions::Program Program{
     "chimebox-soundsettings",
     "usage: chimebox-soundsettings              show the sound settings\n"
+    "       chimebox-soundsettings --centre X Y show them centred on the screen point X, Y\n"
     "       chimebox-soundsettings --list       print application, event, current and default"
     " file, tab-separated\n"
     "       chimebox-soundsettings --set APPLICATION EVENT FILE\n"
@@ -86,6 +90,35 @@ int set(const char* application, const char* event, const char* file) {
     return 1;
 }
 
+// A whole number of screen pixels, nothing else.
+std::optional<int> coordinate(const std::string& text) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+int showWindow(int argc, char** argv, std::optional<QPoint> centre) {
+    QApplication application(argc, argv);
+    platform::translations::installTranslations({QStringLiteral("chimebox")});
+    QApplication::setWindowIcon(icon::gameWindowIcon());
+    // A preview of a missing file plays the library's default sound, which an installed prefix
+    // keeps in its data folder rather than beside this program.
+    platform::audio::setDefaultSound(platform::folders::gameDataFile(
+        platform::folders::programFile().parent_path(), chimebox::DefaultSoundFile));
+    soundsettings::SoundSettingsWindow window;
+    if (centre) {
+        window.centreOn(*centre);
+    }
+    window.show();
+    window.raise();
+    window.activateWindow();
+    return QApplication::exec();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -102,7 +135,16 @@ int main(int argc, char** argv) {
         if (mode == "--set" && arguments.size() == 4) {
             return set(argv[2], argv[3], argv[4]);
         }
-        if (mode == "--list" || mode == "--set") {
+        if (mode == "--centre" && arguments.size() == 3) {
+            const auto x = coordinate(arguments[1]);
+            const auto y = coordinate(arguments[2]);
+            if (!x || !y) {
+                return options::refuseCommandLine(Program, "--centre takes two whole numbers",
+                                                  std::cerr);
+            }
+            return showWindow(argc, argv, QPoint(*x, *y));
+        }
+        if (mode == "--list" || mode == "--set" || mode == "--centre") {
             return options::refuseCommandLine(Program, "wrong number of arguments to " + mode,
                                               std::cerr);
         }
@@ -111,16 +153,5 @@ int main(int argc, char** argv) {
         }
         return options::refuseCommandLine(Program, "unexpected argument '" + mode + "'", std::cerr);
     }
-    QApplication application(argc, argv);
-    platform::translations::installTranslations({QStringLiteral("chimebox")});
-    QApplication::setWindowIcon(icon::gameWindowIcon());
-    // A preview of a missing file plays the library's default sound, which an installed prefix
-    // keeps in its data folder rather than beside this program.
-    platform::audio::setDefaultSound(platform::folders::gameDataFile(
-        platform::folders::programFile().parent_path(), chimebox::DefaultSoundFile));
-    soundsettings::SoundSettingsWindow window;
-    window.show();
-    window.raise();
-    window.activateWindow();
-    return QApplication::exec();
+    return showWindow(argc, argv, std::nullopt);
 }

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <thread>
+#include <utility>
 
 #include "platform/audio/WaveWriter.h"
 #include "platform/component/Automation.h"
@@ -128,6 +129,13 @@ TEST_F(HostTest, SoundSettingsProgramChangesWhatTheNextPlaySoundPlays) {
     EXPECT_EQ(run({SETTINGS_PROGRAM, "--set", "Zelvo", "No Such Event", chosen}), 1);
     EXPECT_EQ(run({SETTINGS_PROGRAM, "--set", "Zelvo", "Reset", std::string(300, 'x')}), 1);
     EXPECT_EQ(run({SETTINGS_PROGRAM, "--bogus"}), 2);
+    for (const auto& [x, y] :
+         {std::pair{"1", ""}, {"x", "2"}, {"1", "2.5"}, {"99999999999", "1"}}) {
+        const std::vector<std::string> line =
+            *y == '\0' ? std::vector<std::string>{SETTINGS_PROGRAM, "--centre", x}
+                       : std::vector<std::string>{SETTINGS_PROGRAM, "--centre", x, y};
+        EXPECT_EQ(run(line), 2) << x << " " << y;
+    }
 
     const CallResult current = m_control.call("CurrentSound", {Variant::fromUtf8("Reset")});
     EXPECT_EQ(current.value.toUtf8(), chosen);
@@ -184,6 +192,28 @@ TEST_F(HostTest, WithoutTitleTheSchemeMembersRaiseTheAutomationError) {
     m_control.put("Enabled", Variant::fromBool(false));
     expectOk(m_control.call("PlaySound", {name, Variant::fromBool(true)}));
     expectOk(m_control.call("PlayTone", {Variant::fromI4(440), Variant::fromI4(20)}));
+}
+
+// Hosts built against the interface call by these ids; names compare without regard to case.
+TEST_F(HostTest, MembersKeepTheirIds) {
+    const std::pair<const char*, DispId> members[] = {{"RegisterDefaultSound", 0x60030009},
+                                                      {"RegisterCurrentSound", 0x6003000A},
+                                                      {"UnregisterSound", 0x6003000B},
+                                                      {"CurrentSound", 0x6003000C},
+                                                      {"DefaultSound", 0x6003000D},
+                                                      {"PlaySound", 0},
+                                                      {"StopSound", 0x6003000E},
+                                                      {"LoopSound", 0x6003000F},
+                                                      {"PlayTone", 0x60030010},
+                                                      {"SoundEnabled", 0x68030006},
+                                                      {"AppTitle", 0x68030005},
+                                                      {"ShowAbout", -552},
+                                                      {"ShowSoundControlPanel", 0x6003001A},
+                                                      {"enabled", 0x68030011}};
+    for (const auto& [name, id] : members) {
+        ErrorRecord error;
+        EXPECT_EQ(m_control.memberId(name, &error), std::optional<DispId>(id)) << name;
+    }
 }
 
 TEST_F(HostTest, WrongCallsAnswerWithDispatchErrors) {
@@ -284,8 +314,9 @@ TEST_F(HostTest, ShowAboutInAHostWithoutWidgetsIsAnError) {
 }
 
 // The panel program is found beside the library: a copy of the library in a folder of its
-// own, beside a stand-in program that leaves a mark, shows the start and its failure.
-TEST_F(HostTest, SoundControlPanelStartsTheProgramBesideTheLibrary) {
+// own, beside a stand-in program that leaves a mark, shows the start and its failure. The copy
+// has no about library beside it: the about box is "File not found" naming that library.
+TEST_F(HostTest, SoundControlWindowsNameTheFileTheyMiss) {
     const auto folder = m_folder / "copy";
     std::filesystem::create_directories(folder);
     const auto library = folder / "libchimebox.so";
@@ -305,11 +336,18 @@ TEST_F(HostTest, SoundControlPanelStartsTheProgramBesideTheLibrary) {
     }
     EXPECT_TRUE(std::filesystem::exists(mark));
 
+    // Missing beside the library, the program is named where an installed prefix keeps it.
     std::filesystem::remove(program);
-    const CallResult failed = copy.call("ShowSoundControlPanel");
-    EXPECT_EQ(failed.error.number, hresult(0x800A0035));
-    EXPECT_EQ(failed.error.source, "Chimebox");
-    EXPECT_EQ(failed.error.description, "File not found");
+    const std::pair<const char*, std::string> misses[] = {
+        {"ShowSoundControlPanel", "/chimebox-soundsettings"},
+        {"ShowAbout", (folder / "libchimebox-about.so").string()}};
+    for (const auto& [member, missing] : misses) {
+        const CallResult failed = copy.call(member);
+        EXPECT_EQ(failed.error.number, hresult(0x800A0035)) << member;
+        EXPECT_EQ(failed.error.source, "Chimebox") << member;
+        EXPECT_TRUE(failed.error.description.starts_with("File not found: /")) << member;
+        EXPECT_TRUE(failed.error.description.ends_with(missing)) << failed.error.description;
+    }
 }
 
 TEST_F(HostTest, LibraryReportsWhetherItCanBeUnloaded) {

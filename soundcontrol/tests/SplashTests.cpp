@@ -200,8 +200,11 @@ private slots:
         QCOMPARE(m_opened[0].showCommand, 5);
     }
 
-    void clientAreaIsTrimmedToTheBottomLine() {
+    // A framed window that carries the control's title, so that it can be told and moved.
+    void clientAreaIsTrimmedToTheBottomLineOfAFramedTitledBox() {
         Splash box;
+        QCOMPARE(box.windowTitle(), QStringLiteral("Chimebox Sound Control"));
+        QVERIFY(!box.windowFlags().testFlag(Qt::FramelessWindowHint));
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         QTRY_COMPARE(qRound(box.height() * twipsPerPixel(box)), Splash::ClientHeight);

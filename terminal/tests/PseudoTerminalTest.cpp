@@ -164,8 +164,11 @@ struct ExitCase {
     std::string label;
     std::string keys;   // sent once the board is drawn
     int signal;         // sent after the keys, 0 for none
-    int endedBySignal;  // 0 when the program exits by itself with status 0
+    int endedBySignal;  // 0 when the program exits by itself
+    int exitStatus;     // when it exits by itself
 };
+
+void PrintTo(const ExitCase& c, std::ostream* out) { *out << c.label; }
 
 class TerminalRestored : public ::testing::TestWithParam<ExitCase> {};
 
@@ -184,9 +187,12 @@ TEST_P(TerminalRestored, OnEveryWayOut) {
         EXPECT_EQ(WTERMSIG(status), c.endedBySignal);
     } else {
         ASSERT_TRUE(WIFEXITED(status)) << status;
-        EXPECT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_EQ(WEXITSTATUS(status), c.exitStatus);
     }
-    EXPECT_NE(player.since().find(Leave), std::string::npos) << "the screen was not left";
+    const std::size_t left = player.since().rfind(Leave);
+    ASSERT_NE(left, std::string::npos) << "the screen was not left";
+    EXPECT_EQ(player.since().substr(left + std::string(Leave).size()), "")
+        << "printed after the terminal was restored";
     const termios after = player.mode();
     EXPECT_NE(after.c_lflag & ECHO, 0u);
     EXPECT_NE(after.c_lflag & ICANON, 0u);
@@ -194,15 +200,18 @@ TEST_P(TerminalRestored, OnEveryWayOut) {
 }
 
 const ExitCase ExitCases[] = {
-    {"Quit", "q", 0, 0},
-    {"CtrlC", "\x03", 0, 0},
-    {"EndOfInput", "\x04", 0, 0},
-    {"QuitAfterTheRules", "r q", 0, 0},
-    {"Sigint", "", SIGINT, SIGINT},
-    {"Sigterm", "", SIGTERM, SIGTERM},
-    {"Sighup", "", SIGHUP, SIGHUP},
-    {"Sigsegv", "", SIGSEGV, SIGSEGV},
-    {"Sigabrt", "", SIGABRT, SIGABRT},
+    {"Quit", "q", 0, 0, 0},
+    {"CtrlC", "\x03", 0, 0, 0},
+    {"EndOfInput", "\x04", 0, 0, 0},
+    {"QuitAfterTheRules", "r q", 0, 0, 0},
+    {"QuitAfterACommand", ":deal\rq", 0, 0, 0},
+    {"QuitAfterAFailedCommand", ":deal now\rq", 0, 0, 1},
+    {"QuitCommandAfterAFailedOne", ":bogus\r:quit\r", 0, 0, 1},
+    {"Sigint", "", SIGINT, SIGINT, 0},
+    {"Sigterm", "", SIGTERM, SIGTERM, 0},
+    {"Sighup", "", SIGHUP, SIGHUP, 0},
+    {"Sigsegv", "", SIGSEGV, SIGSEGV, 0},
+    {"Sigabrt", "", SIGABRT, SIGABRT, 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(, TerminalRestored, ::testing::ValuesIn(ExitCases),
@@ -237,16 +246,40 @@ TEST(TerminalScreen, TheRulesFitTheWidthExplainTheKeysAndGiveTheBoardBack) {
     ASSERT_TRUE(player.waitFor("q quits.")) << player.since();
     const std::string rules = player.since();
     EXPECT_EQ(rules.find("RESET"), std::string::npos);
-    EXPECT_NE(rules.find("arrow keys"), std::string::npos);
+    std::string said;  // the page's lines joined, so that a phrase may wrap
     for (const auto& line : visibleLines(lastScreen(rules))) {
         EXPECT_LE(terminal::displayWidth(line), 60) << line;
         EXPECT_TRUE(line.empty() || line.back() != '-') << line;
+        said += " " + line.substr(std::min(line.find_first_not_of(' '), line.size()));
+    }
+    for (const char* key :
+         {"arrow keys", "b takes the pointer off the board", "Space or Enter",
+          "u undoes the last move and U redoes it", "n deals", "such as undo, redo"}) {
+        EXPECT_NE(said.find(key), std::string::npos) << key << " in" << said;
     }
     player.mark();
     player.send(" ");
     EXPECT_TRUE(player.waitFor("Shapes ")) << player.since();
     player.send("q");
     player.finish();
+}
+
+// The start-up sound and a move's sound have nothing to show on a player's screen.
+TEST(TerminalScreen, SoundsShowNoLines) {
+    const auto board = std::filesystem::path(std::getenv("HOME")) / "two-pairs.board";
+    {
+        std::ofstream out(board);
+        for (int row = 0; row < 10; ++row) out << "..................\n";
+        out << "11.22.............\n";
+    }
+    PlayerTerminal player({}, 80, 30, {"--board", board.string()});
+    ASSERT_TRUE(player.waitFor("Shapes ")) << player.output();
+    player.mark();
+    player.send(" ");
+    ASSERT_TRUE(player.waitFor("Play 1")) << player.since();
+    player.send("q");
+    player.finish();
+    EXPECT_EQ(player.output().find("sound"), std::string::npos) << player.output();
 }
 
 struct StyleCase {

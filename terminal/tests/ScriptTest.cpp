@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "game/PositionText.h"
+#include "game/tests/NumberedDeals.h"
 #include "terminal/Commands.h"
 
 namespace terminal {
@@ -113,9 +114,31 @@ TEST(Script, BombBlinkAndBlastPrintTheirPauses) {
     EXPECT_EQ(printed.rfind("pause: 0.1\nsound: Explosion\npause: 0.1\npause: 0.01\n", 0), 0u);
 }
 
+// "deal N" gives the numbered deal's board and refills at every level, as in the window.
+TEST(Script, ANumberedDealIsTheSameBoardAsEverywhere) {
+    for (const game::testing::NumberedDealCase& known : game::testing::knownDeals()) {
+        SCOPED_TRACE("level " + std::to_string(known.level));
+        ScriptedGame play(emptyRows(11));
+        const std::string printed = play.run("level " + std::to_string(known.level) + "\ndeal " +
+                                             std::to_string(game::testing::KnownDeal) + "\n");
+        EXPECT_NE(printed.find("deal: 1234567\n"), std::string::npos);
+        EXPECT_EQ(game::testing::boardCodes(play.game), known.dealt);
+        for (int move = 0; move < game::testing::KnownDealMoves; ++move) {
+            const int tile = game::testing::firstGroupTile(play.game);
+            if (tile < 0) break;
+            const std::string cell =
+                std::to_string(game::columnOf(tile)) + " " + std::to_string(game::rowOf(tile));
+            play.run("hover " + cell + "\nclick " + cell + "\n");
+        }
+        EXPECT_EQ(game::testing::boardCodes(play.game), known.afterMoves);
+        EXPECT_EQ(play.game.totalScore(), known.score);
+    }
+}
+
 TEST(Script, BadCommandsAreReportedAndSkipped) {
     ScriptedGame play(emptyRows(10) + "11................\n");
     EXPECT_EQ(play.run("jump\nhover 18 0\nclick 0\nlevel 11\nlevel x\nanswer maybe\ndeal now\n"
+                       "deal 0\ndeal 2147483648\ndeal 5 6\n"
                        "hover -1 3\n# a comment\n\n"),
               "ERROR unknown command 'jump'\n"
               "ERROR hover wants a column 0 to 17 and a row 0 to 10\n"
@@ -123,7 +146,10 @@ TEST(Script, BadCommandsAreReportedAndSkipped) {
               "ERROR level wants one number from 3 to 10\n"
               "ERROR level wants one number from 3 to 10\n"
               "ERROR answer wants yes or no\n"
-              "ERROR unknown command 'deal now'\n"
+              "ERROR deal wants no number or one from 1 to 2147483647\n"
+              "ERROR deal wants no number or one from 1 to 2147483647\n"
+              "ERROR deal wants no number or one from 1 to 2147483647\n"
+              "ERROR deal wants no number or one from 1 to 2147483647\n"
               "ERROR hover wants a column 0 to 17 and a row 0 to 10\n");
 }
 

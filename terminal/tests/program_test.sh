@@ -72,6 +72,18 @@ for level in 3 4 5 6 7 8 9 10; do
     expect_in "$settings" "Best$level=" "the settings file holds Best$level"
 done
 
+# A deal number gives its board whatever the seed; bad numbers and a board beside it are refused.
+echo state | "$program" --seed 2 --deal 1234567 --level 5 --settings "$scratch/d1.conf" --script - \
+    >"$scratch/first" 2>&1
+echo state | "$program" --deal 1234567 --level 5 --settings "$scratch/d2.conf" --script - \
+    >"$scratch/second" 2>&1
+expect_in "$scratch/first" "deal: 1234567" "the numbered deal is printed"
+cmp -s "$scratch/first" "$scratch/second" || { echo "FAIL: a deal number does not give its board"; failures=$((failures + 1)); }
+for bad in 0 -3 2147483648 12x; do
+    expect_status 2 "bad deal option $bad" "$program" --deal "$bad" --settings "$settings" --script -
+done
+expect_status 2 "deal and board" "$program" --deal 5 --board "$scratch/none" --settings "$settings" --script -
+
 # The same seed plays the same game.
 "$program" --seed 11 --settings "$scratch/a.conf" --script "$all_tiles" >"$scratch/first" 2>&1
 "$program" --seed 11 --settings "$scratch/b.conf" --script "$all_tiles" >"$scratch/second" 2>&1

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 #include <thread>
 
 #include "platform/process/ProcessStart.h"
@@ -25,14 +27,20 @@ fs::path script(const std::string& name, const std::string& body, fs::perms perm
     return file;
 }
 
+// The program gets its arguments one by one, spaces and all, never through a shell.
 TEST(ProcessStart, RunsTheProgramAndLeavesNoChildToReap) {
     const fs::path mark = scratch() / "started";
-    const fs::path program = script("marks", "touch '" + mark.string() + "'", fs::perms::owner_all);
-    EXPECT_TRUE(startDetached(program));
+    const fs::path program = script("marks",
+                                    "printf '%s|' \"$@\" > '" + mark.string() + ".part' && mv '" +
+                                        mark.string() + ".part' '" + mark.string() + "'",
+                                    fs::perms::owner_all);
+    EXPECT_TRUE(startDetached(program, {"one", "two words", "$HOME;"}));
     for (int attempt = 0; attempt < 100 && !fs::exists(mark); ++attempt) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    EXPECT_TRUE(fs::exists(mark));
+    std::ifstream file(mark);
+    const std::string written((std::istreambuf_iterator<char>(file)), {});
+    EXPECT_EQ(written, "one|two words|$HOME;|");
     EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
     EXPECT_EQ(errno, ECHILD);
 }

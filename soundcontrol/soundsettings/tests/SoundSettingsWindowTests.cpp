@@ -1,10 +1,13 @@
 // Tests of the sound settings window offscreen: what it shows and what its buttons change.
 #include <QApplication>
+#include <QPushButton>
+#include <QScreen>
 #include <QTreeWidget>
 #include <QtTest>
 
 #include "platform/registry/KeyHandle.h"
 #include "soundcontrol/SoundScheme.h"
+#include "soundcontrol/soundsettings/FocusButton.h"
 #include "soundcontrol/soundsettings/SoundSettingsWindow.h"
 #include "testing/QtTestMain.h"
 
@@ -100,6 +103,79 @@ private slots:
                      .isOpen(),
                  false);
         QCOMPARE(window.findChild<QTreeWidget*>()->topLevelItem(0)->childCount(), 1);
+    }
+
+    void escapeClosesTheWindow() {
+        SoundSettingsWindow window;
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!window.isVisible());
+    }
+
+    // Centred on the point where the whole window fits; moved onto the screen where it would
+    // reach past an edge.
+    void opensCentredOnThePointWithinTheScreen_data() {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("screen centre") << "centre";
+        QTest::newRow("top left corner") << "top left";
+        QTest::newRow("bottom right corner") << "bottom right";
+    }
+    void opensCentredOnThePointWithinTheScreen() {
+        QFETCH(QString, where);
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        const QPoint point = where == QStringLiteral("centre")     ? area.center()
+                             : where == QStringLiteral("top left") ? area.topLeft()
+                                                                   : area.bottomRight();
+        SoundSettingsWindow window;
+        window.centreOn(point);
+        QRect expected(QPoint(), window.size());
+        expected.moveCenter(point);
+        if (where == QStringLiteral("top left")) {
+            expected.moveTopLeft(area.topLeft());
+        } else if (where == QStringLiteral("bottom right")) {
+            expected.moveBottomRight(area.bottomRight());
+        }
+        QCOMPARE(window.pos(), expected.topLeft());
+    }
+
+    // The button that the keyboard moved the focus to carries the frame; one focused by the
+    // program alone does not.
+    void theKeyboardFocusIsFramed_data() {
+        QTest::addColumn<bool>("byKeyboard");
+        QTest::newRow("keyboard") << true;
+        QTest::newRow("program") << false;
+    }
+    void theKeyboardFocusIsFramed() {
+        QFETCH(bool, byKeyboard);
+        SoundSettingsWindow window;
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        if (byKeyboard) {
+            for (int press = 0; press < 20 && button == nullptr; ++press) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                button = qobject_cast<QPushButton*>(QApplication::focusWidget());
+            }
+        } else {
+            for (QPushButton* each : window.findChildren<QPushButton*>()) {
+                if (button == nullptr && each->isEnabled()) {
+                    button = each;
+                }
+            }
+            button->setFocus(Qt::OtherFocusReason);
+        }
+        QVERIFY(button != nullptr);
+        QVERIFY(button->hasFocus());
+        const QImage drawn = button->grab().toImage();
+        const QColor highlight = button->palette().color(QPalette::Highlight);
+        const int edge = soundsettings::FocusButton::FrameWidth - 1;
+        for (const QPoint corner : {QPoint(edge, edge), QPoint(drawn.width() - 1 - edge, edge),
+                                    QPoint(edge, drawn.height() - 1 - edge)}) {
+            QCOMPARE(drawn.pixelColor(corner) == highlight, byKeyboard);
+        }
     }
 };
 

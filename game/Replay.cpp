@@ -1,0 +1,54 @@
+// Checking a stored game by playing it again where no one watches.
+#include "game/Replay.h"
+
+#include "game/SilentWindow.h"
+
+namespace game {
+
+namespace {
+
+int bombTile(const Game& game) {
+    for (int tile = 0; tile < CellCount; ++tile) {
+        if (game.code(tile) == Bomb) return tile;
+    }
+    return -1;
+}
+
+}  // namespace
+
+// A blast is clicked without a hover first: a hover would start the blink, whose timer could
+// draw the bomb's shape at a moment the player's game did not.
+bool playStep(Game& game, const PlayStep& step) {
+    if (game.gameOver()) return false;
+    if (step.tile < 0) {
+        const int bomb = bombTile(game);
+        if (bomb < 0 || game.bombShape() != 0) return false;
+        game.hoverTile(bomb);
+        game.blinkTick();
+        game.blinkTick();
+        return game.bombShape() != 0;
+    }
+    const int movesBefore = game.moves();
+    if (game.code(step.tile) != Bomb) {
+        game.hoverTile(step.tile);
+        if (!game.marked(step.tile)) return false;
+    }
+    game.clickTile(step.tile);
+    return game.moves() == movesBefore + 1;
+}
+
+bool replayMatches(int level, const ScoreEntry& entry) {
+    if (entry.deal <= 0) return false;
+    const auto steps = parsePlayRecord(entry.play.empty() ? NoPlay : entry.play);
+    if (!steps) return false;
+    SilentWindow window;
+    Game game(window);
+    game.setLevel(level);
+    game.dealNumbered(entry.deal);
+    for (const PlayStep& step : *steps) {
+        if (!playStep(game, step)) return false;
+    }
+    return game.gameOver() && game.totalScore() == entry.score && game.moves() == entry.moves;
+}
+
+}  // namespace game

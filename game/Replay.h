@@ -1,0 +1,22 @@
+// Replaying a scored game: its numbered deal, then its stored moves in order.
+#pragma once
+
+#include "game/Game.h"
+#include "game/PlayRecord.h"
+#include "game/ScoreTable.h"
+
+namespace game {
+
+inline constexpr std::string_view ReplayMismatchText = "This replay does not match its score";
+
+// Makes one stored step on `game` as the player made it: a hover that marks the group and the
+// click, or the blink's draw of the bomb's shape. False when the step does not fit the board
+// (no group there, no bomb to blink, the game already over): the entry was edited.
+bool playStep(Game& game, const PlayStep& step);
+
+// Plays the entry of a level's table on a game no one sees and tells whether it ends as stored:
+// the same moves, the same final score, the game over. An entry without a deal number or with a
+// damaged play record does not match.
+bool replayMatches(int level, const ScoreEntry& entry);
+
+}  // namespace game
