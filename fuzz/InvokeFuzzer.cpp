@@ -15,25 +15,30 @@ namespace {
 
 using namespace platform::component;
 
-constexpr DispId KnownMembers[] = {
-    chimebox::RegisterDefaultSoundId,
-    chimebox::RegisterCurrentSoundId,
-    chimebox::UnregisterSoundId,
-    chimebox::CurrentSoundId,
-    chimebox::DefaultSoundId,
-    chimebox::PlaySoundId,
-    chimebox::StopSoundId,
-    chimebox::LoopSoundId,
-    chimebox::PlayToneId,
-    chimebox::SoundEnabledId,
-    chimebox::AppTitleId,
-    chimebox::EnabledId,
-};
-
 // The about box and the sound settings program open windows and start a process: not outside
 // input for this target, and their argument checks are the table's, fuzzed through the others.
 bool opensAWindow(DispId member) {
-    return member == chimebox::ShowAboutId || member == chimebox::ShowSoundControlPanelId;
+    for (const chimebox::SoundControlMember& row : chimebox::soundControlMembers()) {
+        if (row.description.id == member) {
+            return row.description.name == u"ShowAbout" ||
+                   row.description.name == u"ShowSoundControlPanel";
+        }
+    }
+    return false;
+}
+
+// The members a call names most of the time, in the table's order.
+const std::vector<DispId>& knownMembers() {
+    static const std::vector<DispId> ids = [] {
+        std::vector<DispId> known;
+        for (const chimebox::SoundControlMember& row : chimebox::soundControlMembers()) {
+            if (!opensAWindow(row.description.id)) {
+                known.push_back(row.description.id);
+            }
+        }
+        return known;
+    }();
+    return ids;
 }
 
 Variant argument(fuzzing::FuzzInput& input) {
@@ -81,9 +86,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     }
     for (int call = 0; call < 16 && !input.empty(); ++call) {
-        const DispId member = input.choice(8) == 0
-                                  ? input.number<DispId>()
-                                  : KnownMembers[input.choice(std::size(KnownMembers))];
+        const DispId member =
+            input.choice(8) == 0
+                ? input.number<DispId>()
+                : knownMembers()[input.choice(static_cast<unsigned>(knownMembers().size()))];
         if (opensAWindow(member)) {
             continue;
         }

@@ -11,9 +11,10 @@ namespace shell {
 
 namespace {
 
-// A repaint of more rectangles than this paints their bounds instead: clipping to many small
-// rectangles costs more than painting the tiles between them.
-constexpr int MostRectanglesPerRepaint = 8;
+// A frame repaints one strip per column that has tiles in flight: strips side by side clip
+// cheaply, and at 2x a strip is a fraction of the whole board's cost. Slides that cross columns
+// can break the strips into more rectangles; then their bounds are painted.
+constexpr int MostRectanglesPerRepaint = game::Columns;
 
 }  // namespace
 

@@ -79,7 +79,6 @@ public:
     BoardWidget& board() { return *m_board; }
     StatusStrip& statusStrip() { return *m_strip; }
     const GameMenus& menus() const { return m_menus; }
-    QSizeF baseSize() const { return m_base; }  // MinWidth x MinHeight, twips
     QSize basePixels() const;
     RulesForm* rulesForm() const;
     BestScoresForm* bestScoresForm() const;

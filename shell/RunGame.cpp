@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/Identity.h"
+#include "icon/WindowIcon.h"
 #include "platform/folders/Folders.h"
 #include "platform/folders/InstallLayout.h"
 #include "platform/settings/SettingsStore.h"
@@ -20,7 +21,6 @@
 #include "shell/GameSound.h"
 #include "shell/SecondInstance.h"
 #include "shell/SocketHandOff.h"
-#include "tools/icon/WindowIcon.h"
 
 namespace shell {
 

@@ -1,132 +1,194 @@
-// The members of _SoundControl with their ids, parameters and help strings.
+// The members of _SoundControl: ids, parameters, help strings and what each one does.
 #include "soundcontrol/MemberTable.h"
 
+#include <algorithm>
 #include <array>
+
+#include "soundcontrol/SoundControl.h"
 
 namespace chimebox {
 
 namespace {
 
-using platform::component::MemberDescription;
+using platform::component::DispIdAboutBox;
+using platform::component::DispIdValue;
 using platform::component::MemberKind;
 using platform::component::ParameterType;
+using platform::component::Variant;
+using platform::component::VariantFalse;
+using platform::component::VariantTrue;
 
 constexpr ParameterType Text = ParameterType::String;
 constexpr ParameterType Flag = ParameterType::Bool;
 constexpr ParameterType Number = ParameterType::Int32;
+constexpr MemberKind Method = MemberKind::Method;
+constexpr MemberKind Property = MemberKind::Property;
 
-constexpr std::array<MemberDescription, 14> Members{{
-    {u"RegisterDefaultSound",
-     RegisterDefaultSoundId,
-     MemberKind::Method,
-     2,
-     {Text, Text},
-     {u"SoundName", u"SoundFile"},
-     false,
-     "Register the specified sound into the registry as the default sound. "},
-    {u"RegisterCurrentSound",
-     RegisterCurrentSoundId,
-     MemberKind::Method,
-     2,
-     {Text, Text},
-     {u"SoundName", u"SoundFile"},
-     false,
-     "Register the specified sound into the registry as the current sound "},
-    {u"UnregisterSound",
-     UnregisterSoundId,
-     MemberKind::Method,
-     1,
-     {Text, Text},
-     {u"SoundName", u""},
-     false,
-     ""},
-    {u"CurrentSound",
-     CurrentSoundId,
-     MemberKind::Method,
-     1,
-     {Text, Text},
-     {u"SoundName", u""},
-     true,
-     "Return the current sound file for the specified sound name "},
-    {u"DefaultSound",
-     DefaultSoundId,
-     MemberKind::Method,
-     1,
-     {Text, Text},
-     {u"SoundName", u""},
-     true,
-     ""},
-    {u"PlaySound",
-     PlaySoundId,
-     MemberKind::Method,
-     2,
-     {Text, Flag},
-     {u"SoundName", u"Wait"},
-     false,
-     "Play the sound only if the sound is enabled "},
-    {u"StopSound",
-     StopSoundId,
-     MemberKind::Method,
-     1,
-     {Flag, Flag},
-     {u"Wait", u""},
-     false,
-     "Stop the current sound "},
-    {u"LoopSound",
-     LoopSoundId,
-     MemberKind::Method,
-     1,
-     {Text, Text},
-     {u"SoundName", u""},
-     false,
-     "Play the sound only if the sound is enabled, but play it without waiting and make it loop "},
-    {u"PlayTone",
-     PlayToneId,
-     MemberKind::Method,
-     2,
-     {Number, Number},
-     {u"Frequency", u"Duration"},
-     false,
-     "Play a tone for the specified duration "},
-    {u"SoundEnabled",
-     SoundEnabledId,
-     MemberKind::Property,
-     1,
-     {Flag, Flag},
-     {u"New_SoundEnabled", u""},
-     true,
-     "Enable/Disable the sound control "},
-    {u"AppTitle",
-     AppTitleId,
-     MemberKind::Property,
-     1,
-     {Text, Text},
-     {u"New_AppTitle", u""},
-     true,
-     "IMPORTANT: Sets/Returns the name of the application the sounds are to be related to. This "
-     "name will appear in the Windows sound configuration list and all sounds in this application "
-     "will be listed by name under this title. "},
-    {u"ShowAbout",
-     ShowAboutId,
-     MemberKind::Method,
-     0,
-     {Text, Text},
-     {u"", u""},
-     false,
-     "Display the about screen for this control "},
-    {u"ShowSoundControlPanel",
-     ShowSoundControlPanelId,
-     MemberKind::Method,
-     0,
-     {Text, Text},
-     {u"", u""},
-     false,
-     ""},
-    {u"Enabled", EnabledId, MemberKind::Property, 1, {Flag, Flag}, {u"mode", u""}, true, ""},
+std::int16_t switchValue(bool on) { return on ? VariantTrue : VariantFalse; }
+
+constexpr std::array<SoundControlMember, 14> Members{{
+    {{u"RegisterDefaultSound",
+      0x60030009,
+      Method,
+      2,
+      {Text, Text},
+      {u"SoundName", u"SoundFile"},
+      false,
+      "Register the specified sound into the registry as the default sound. "},
+     [](SoundControl& control, const MemberCall& call) {
+         return control.RegisterDefaultSound(call.text(0), call.text(1));
+     }},
+    {{u"RegisterCurrentSound",
+      0x6003000A,
+      Method,
+      2,
+      {Text, Text},
+      {u"SoundName", u"SoundFile"},
+      false,
+      "Register the specified sound into the registry as the current sound "},
+     [](SoundControl& control, const MemberCall& call) {
+         return control.RegisterCurrentSound(call.text(0), call.text(1));
+     }},
+    {{u"UnregisterSound", 0x6003000B, Method, 1, {Text, Text}, {u"SoundName", u""}, false, ""},
+     [](SoundControl& control, const MemberCall& call) {
+         return control.UnregisterSound(call.text(0));
+     }},
+    {{u"CurrentSound",
+      0x6003000C,
+      Method,
+      1,
+      {Text, Text},
+      {u"SoundName", u""},
+      true,
+      "Return the current sound file for the specified sound name "},
+     [](SoundControl& control, const MemberCall& call) {
+         std::u16string file;
+         const Raised raised = control.CurrentSound(call.text(0), &file);
+         *call.result = Variant::fromString(file);
+         return raised;
+     }},
+    {{u"DefaultSound", 0x6003000D, Method, 1, {Text, Text}, {u"SoundName", u""}, true, ""},
+     [](SoundControl& control, const MemberCall& call) {
+         std::u16string file;
+         const Raised raised = control.DefaultSound(call.text(0), &file);
+         *call.result = Variant::fromString(file);
+         return raised;
+     }},
+    {{u"PlaySound",
+      DispIdValue,
+      Method,
+      2,
+      {Text, Flag},
+      {u"SoundName", u"Wait"},
+      false,
+      "Play the sound only if the sound is enabled "},
+     [](SoundControl& control, const MemberCall& call) {
+         return control.PlaySound(call.text(0), call.flag(1));
+     }},
+    {{u"StopSound",
+      0x6003000E,
+      Method,
+      1,
+      {Flag, Flag},
+      {u"Wait", u""},
+      false,
+      "Stop the current sound "},
+     [](SoundControl& control, const MemberCall& call) -> Raised {
+         control.StopSound(call.flag(0));
+         return std::nullopt;
+     }},
+    {{u"LoopSound",
+      0x6003000F,
+      Method,
+      1,
+      {Text, Text},
+      {u"SoundName", u""},
+      false,
+      "Play the sound only if the sound is enabled, but play it without waiting and make it "
+      "loop "},
+     [](SoundControl& control, const MemberCall& call) { return control.LoopSound(call.text(0)); }},
+    {{u"PlayTone",
+      0x60030010,
+      Method,
+      2,
+      {Number, Number},
+      {u"Frequency", u"Duration"},
+      false,
+      "Play a tone for the specified duration "},
+     [](SoundControl& control, const MemberCall& call) -> Raised {
+         control.PlayTone(call.number(0), call.number(1));
+         return std::nullopt;
+     }},
+    {{u"SoundEnabled",
+      0x68030006,
+      Property,
+      1,
+      {Flag, Flag},
+      {u"New_SoundEnabled", u""},
+      true,
+      "Enable/Disable the sound control "},
+     [](SoundControl& control, const MemberCall& call) -> Raised {
+         if (call.put) {
+             control.setSoundEnabled(switchValue(call.flag(0)));
+         } else {
+             *call.result = Variant::fromBool(control.SoundEnabled() != 0);
+         }
+         return std::nullopt;
+     }},
+    {{u"AppTitle",
+      0x68030005,
+      Property,
+      1,
+      {Text, Text},
+      {u"New_AppTitle", u""},
+      true,
+      "IMPORTANT: Sets/Returns the name of the application the sounds are to be related to. This "
+      "name will appear in the Windows sound configuration list and all sounds in this "
+      "application will be listed by name under this title. "},
+     [](SoundControl& control, const MemberCall& call) -> Raised {
+         if (call.put) {
+             control.setAppTitle(call.text(0));
+         } else {
+             *call.result = Variant::fromString(control.AppTitle());
+         }
+         return std::nullopt;
+     }},
+    // The standard about-box id, so that development environments offer it as the About entry.
+    {{u"ShowAbout",
+      DispIdAboutBox,
+      Method,
+      0,
+      {Text, Text},
+      {u"", u""},
+      false,
+      "Display the about screen for this control "},
+     [](SoundControl& control, const MemberCall&) { return control.ShowAbout(); }},
+    {{u"ShowSoundControlPanel", 0x6003001A, Method, 0, {Text, Text}, {u"", u""}, false, ""},
+     [](SoundControl& control, const MemberCall&) { return control.ShowSoundControlPanel(); }},
+    {{u"Enabled", 0x68030011, Property, 1, {Flag, Flag}, {u"mode", u""}, true, ""},
+     [](SoundControl& control, const MemberCall& call) -> Raised {
+         if (call.put) {
+             control.setEnabled(switchValue(call.flag(0)));
+         } else {
+             *call.result = Variant::fromBool(control.Enabled() != 0);
+         }
+         return std::nullopt;
+     }},
 }};
+
+constexpr auto Descriptions = [] {
+    std::array<platform::component::MemberDescription, Members.size()> descriptions{};
+    std::transform(Members.begin(), Members.end(), descriptions.begin(),
+                   [](const SoundControlMember& member) { return member.description; });
+    return descriptions;
+}();
 
 }  // namespace
 
-std::span<const platform::component::MemberDescription> soundControlMembers() { return Members; }
+std::span<const SoundControlMember> soundControlMembers() { return Members; }
+
+std::span<const platform::component::MemberDescription> soundControlDescriptions() {
+    return Descriptions;
+}
 
 }  // namespace chimebox

@@ -1,32 +1,45 @@
-// The members of the dispatch interface _SoundControl, in interface order.
+// The members of the dispatch interface _SoundControl, in interface order: one row each.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "platform/component/DispatchTable.h"
+#include "soundcontrol/ControlError.h"
 
 namespace chimebox {
 
-// Member ids as the interface assigns them; PlaySound is the default member.
-enum MemberId : platform::component::DispId {
-    RegisterDefaultSoundId = 0x60030009,
-    RegisterCurrentSoundId = 0x6003000A,
-    UnregisterSoundId = 0x6003000B,
-    CurrentSoundId = 0x6003000C,
-    DefaultSoundId = 0x6003000D,
-    PlaySoundId = platform::component::DispIdValue,
-    StopSoundId = 0x6003000E,
-    LoopSoundId = 0x6003000F,
-    PlayToneId = 0x60030010,
-    SoundEnabledId = 0x68030006,
-    AppTitleId = 0x68030005,
-    ShowAboutId = platform::component::DispIdAboutBox,
-    ShowSoundControlPanelId = 0x6003001A,
-    EnabledId = 0x68030011,
+class SoundControl;
+
+// A checked call as a member's handler sees it: the arguments already converted to the
+// member's parameter types, and the place for its result.
+struct MemberCall {
+    bool put = false;
+    const std::vector<platform::component::Variant>& arguments;
+    platform::component::Variant* result;
+
+    const std::u16string& text(std::size_t i) const { return arguments[i].string(); }
+    bool flag(std::size_t i) const { return arguments[i].integer() != 0; }
+    std::int32_t number(std::size_t i) const { return arguments[i].integer(); }
 };
 
-// Names, ids, parameters, results and help strings: the one list that the dispatch lookup,
-// the argument checks and the tests use.
-std::span<const platform::component::MemberDescription> soundControlMembers();
+// What a member does with the control; the control's own error when it raises one.
+using MemberHandler = Raised (*)(SoundControl& control, const MemberCall& call);
+
+// One member: its id, name, kind, parameters, result and help string, and its handler.
+struct SoundControlMember {
+    platform::component::MemberDescription description;
+    MemberHandler handle;
+};
+
+// Every member, the one list that the dispatch lookup, the argument checks, the calls and the
+// tests use; PlaySound is the default member.
+std::span<const SoundControlMember> soundControlMembers();
+
+// The descriptions alone, in the same order, for the lookup and the checks of the dispatch layer.
+std::span<const platform::component::MemberDescription> soundControlDescriptions();
 
 }  // namespace chimebox

@@ -64,7 +64,7 @@ std::uint32_t SoundControlObject::release() {
 
 HResult SoundControlObject::getIDsOfNames(const char16_t* const* names, std::uint32_t count,
                                           DispId* ids) {
-    return findIds(soundControlMembers(), names, count, ids);
+    return findIds(soundControlDescriptions(), names, count, ids);
 }
 
 HResult SoundControlObject::invoke(DispId member, std::uint16_t flags, const DispParams* parameters,
@@ -73,14 +73,16 @@ HResult SoundControlObject::invoke(DispId member, std::uint16_t flags, const Dis
     // Nothing may escape into the host: a failure inside a member is a result code.
     try {
         PreparedCall prepared;
-        const HResult checked =
-            prepareCall(soundControlMembers(), member, flags, parameters, &prepared, argumentError);
+        const HResult checked = prepareCall(soundControlDescriptions(), member, flags, parameters,
+                                            &prepared, argumentError);
         if (failed(checked)) {
             return checked;
         }
+        // The checked member's row: the descriptions stand in the members' order.
+        const SoundControlMember& row =
+            soundControlMembers()[prepared.member - soundControlDescriptions().data()];
         Variant value;
-        Raised raised;
-        const HResult called = call(member, prepared.put, prepared.arguments, &value, &raised);
+        const Raised raised = row.handle(m_control, {prepared.put, prepared.arguments, &value});
         if (raised) {
             if (exception != nullptr) {
                 exception->code = raised->number;
@@ -92,78 +94,11 @@ HResult SoundControlObject::invoke(DispId member, std::uint16_t flags, const Dis
         if (result != nullptr) {
             *result = std::move(value);
         }
-        return called;
+        return S_Ok;
     } catch (const std::bad_alloc&) {
         return E_OutOfMemory;
     } catch (...) {
         return E_Unexpected;
-    }
-}
-
-HResult SoundControlObject::call(DispId member, bool put, const std::vector<Variant>& arguments,
-                                 Variant* result, Raised* raised) {
-    const auto text = [&](std::size_t i) -> const std::u16string& { return arguments[i].string(); };
-    const auto flag = [&](std::size_t i) { return arguments[i].integer() != 0; };
-    std::u16string file;
-    switch (member) {
-        case RegisterDefaultSoundId:
-            *raised = m_control.RegisterDefaultSound(text(0), text(1));
-            return S_Ok;
-        case RegisterCurrentSoundId:
-            *raised = m_control.RegisterCurrentSound(text(0), text(1));
-            return S_Ok;
-        case UnregisterSoundId:
-            *raised = m_control.UnregisterSound(text(0));
-            return S_Ok;
-        case CurrentSoundId:
-            *raised = m_control.CurrentSound(text(0), &file);
-            *result = Variant::fromString(file);
-            return S_Ok;
-        case DefaultSoundId:
-            *raised = m_control.DefaultSound(text(0), &file);
-            *result = Variant::fromString(file);
-            return S_Ok;
-        case PlaySoundId:
-            *raised = m_control.PlaySound(text(0), flag(1));
-            return S_Ok;
-        case StopSoundId:
-            m_control.StopSound(flag(0));
-            return S_Ok;
-        case LoopSoundId:
-            *raised = m_control.LoopSound(text(0));
-            return S_Ok;
-        case PlayToneId:
-            m_control.PlayTone(arguments[0].integer(), arguments[1].integer());
-            return S_Ok;
-        case SoundEnabledId:
-            if (put) {
-                m_control.setSoundEnabled(flag(0) ? VariantTrue : VariantFalse);
-            } else {
-                *result = Variant::fromBool(m_control.SoundEnabled() != 0);
-            }
-            return S_Ok;
-        case AppTitleId:
-            if (put) {
-                m_control.setAppTitle(text(0));
-            } else {
-                *result = Variant::fromString(m_control.AppTitle());
-            }
-            return S_Ok;
-        case ShowAboutId:
-            *raised = m_control.ShowAbout();
-            return S_Ok;
-        case ShowSoundControlPanelId:
-            *raised = m_control.ShowSoundControlPanel();
-            return S_Ok;
-        case EnabledId:
-            if (put) {
-                m_control.setEnabled(flag(0) ? VariantTrue : VariantFalse);
-            } else {
-                *result = Variant::fromBool(m_control.Enabled() != 0);
-            }
-            return S_Ok;
-        default:
-            return Disp_E_MemberNotFound;
     }
 }
 

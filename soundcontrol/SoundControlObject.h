@@ -39,10 +39,6 @@ private:
     SoundControlObject();
     ~SoundControlObject();
 
-    platform::component::HResult call(platform::component::DispId member, bool put,
-                                      const std::vector<platform::component::Variant>& arguments,
-                                      platform::component::Variant* result, Raised* raised);
-
     std::atomic<std::uint32_t> m_references{1};
     SoundControl m_control;
     platform::component::IControlSite* m_site = nullptr;

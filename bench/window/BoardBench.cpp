@@ -17,6 +17,7 @@
 #include "shell/GameForm.h"
 #include "shell/GameSound.h"
 #include "shell/InstanceHandOff.h"
+#include "shell/MovePlayer.h"
 #include "testing/TemporaryHome.h"
 
 namespace {
@@ -89,6 +90,7 @@ void clickOnTwentyTiles(benchmark::State& state) {
     w.resize(1.5);
     const game::StartPosition position = twentyTileGroup();
     for (auto _ : state) {
+        w.form->movePlayer().finish();  // the last iteration's move is still falling
         w.form->game().loadPosition(position);
         w.send(QEvent::MouseMove, 0);
         w.settle();
@@ -109,6 +111,7 @@ void keyClickOnTwentyTiles(benchmark::State& state) {
     w.form->board().setFocus();
     const game::StartPosition position = twentyTileGroup();
     for (auto _ : state) {
+        w.form->movePlayer().finish();
         w.form->game().loadPosition(position);
         w.form->board().setCursorTile(game::cellIndex(1, 0));
         w.key(Qt::Key_Left);  // onto tile 0, which hovers the group

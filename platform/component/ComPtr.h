@@ -21,13 +21,6 @@ public:
         return *this;
     }
 
-    // Takes over a reference that the caller already owns (as queryInterface hands it out).
-    static ComPtr adopt(Interface* object) {
-        ComPtr held;
-        held.m_object = object;
-        return held;
-    }
-
     void reset() {
         if (m_object != nullptr) {
             std::exchange(m_object, nullptr)->release();

@@ -26,10 +26,9 @@ public:
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
-    // False when the file could not be opened or is not a registry database; openStatus() then
-    // says why: CannotOpen, Busy or BadDatabase.
+    // False when the file could not be opened or is not a registry database; every call then
+    // answers why: CannotOpen, Busy or BadDatabase.
     bool usable() const { return m_connection != nullptr; }
-    Status openStatus() const { return m_openStatus; }
     // True when the file is only read (a read-only file or folder): every write fails.
     bool readOnly() const { return m_readOnly; }
     const std::filesystem::path& file() const { return m_file; }

@@ -2,16 +2,20 @@
 // fall, refill and slide, the speeds, Blink, and what arrives during an animation.
 #include <QAction>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <string>
 #include <vector>
 
 #include "game/Game.h"
+#include "game/Rules.h"
 #include "picturesets/PicForm.h"
 #include "shell/BoardWidget.h"
 #include "shell/GameForm.h"
+#include "shell/GameWindowOperations.h"
 #include "shell/MovePlayer.h"
+#include "shell/StatusStrip.h"
 #include "shell/tests/GameWindowFixture.h"
 #include "shell/tests/SmallGames.h"
 #include "testing/ModalAnswers.h"
@@ -65,6 +69,24 @@ game::StartPosition fallingTwo() {
         position.codes[game::cellIndex(column, 9)] = column + 1;
     }
     return position;
+}
+
+// The first tile of a group, or the bomb, on the board as the game's position has it.
+int firstMove(const game::Game& game) {
+    for (int tile = 0; tile < game::CellCount; ++tile) {
+        game::Position copy = game.position();
+        if (copy.codes[tile] == game::Bomb || game::markGroup(copy, tile) >= 2) return tile;
+    }
+    return -1;
+}
+
+// A counter's number, whatever the thousands separator.
+int counted(const QString& text) {
+    QString digits;
+    for (const QChar c : text) {
+        if (c.isDigit()) digits += c;
+    }
+    return digits.toInt();
 }
 
 // Where a tile is drawn in rows (or columns) from its cell, whatever the tile size.
@@ -201,9 +223,15 @@ private slots:
         QCOMPARE(landed.count(), 0);
     }
 
-    // The hover during a fall marks the group of the board as it will be; a click then lands the
-    // tiles at once and is the next move.
+    // The hover during a fall marks the group of the board as it will be; a click or a key then
+    // lands the tiles at once and is the next move.
+    void aClickDuringAFallFinishesItAndIsTheNextMove_data() {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("mouse") << false;
+        QTest::newRow("Space") << true;
+    }
     void aClickDuringAFallFinishesItAndIsTheNextMove() {
+        QFETCH(bool, byKey);
         AnimatedWindow window;
         window.load(fallingTwo());
         window.click(game::cellIndex(0, 10));
@@ -212,8 +240,12 @@ private slots:
         QCOMPARE(window.form().game().markCount(), 3);
         QVERIFY(window.board().isMarked(game::cellIndex(0, 10)));  // the falling 2
         QVERIFY(window.board().flying());
-        QTest::mouseClick(&window.board(), Qt::LeftButton, {},
-                          window.window.centre(game::cellIndex(1, 10)));
+        if (byKey) {
+            QTest::keyClick(&window.board(), Qt::Key_Space);
+        } else {
+            QTest::mouseClick(&window.board(), Qt::LeftButton, {},
+                              window.window.centre(game::cellIndex(1, 10)));
+        }
         QCOMPARE(window.form().game().moves(), 2);
         QCOMPARE(window.form().game().totalScore(), 1 + 4);
         window.form().movePlayer().finish();
@@ -262,6 +294,57 @@ private slots:
         QVERIFY(!window.board().flying());
         QVERIFY(!window.form().movePlayer().running());
         QCOMPARE(window.window.sound.calls.back(), std::string("play Exit wait"));
+    }
+
+    // Whole dealt games, every other move clicked three frames into the one before: after every
+    // move the board shows the position and the counters its scores.
+    void wholeGamesEndShowingThePosition_data() {
+        QTest::addColumn<int>("speed");
+        QTest::addColumn<int>("seed");
+        QTest::addColumn<int>("level");
+        QTest::newRow("Blink") << 0 << 7 << 5;
+        QTest::newRow("Fast") << 1 << 7 << 5;
+        QTest::newRow("Slow, ten shapes") << 3 << 11 << 10;
+        QTest::newRow("Fast, three shapes") << 1 << 5 << 3;
+    }
+    void wholeGamesEndShowingThePosition() {
+        QFETCH(int, speed);
+        QFETCH(int, seed);
+        QFETCH(int, level);
+        AnimatedWindow window(
+            {{"AnimSpeed", std::to_string(speed)}, {"Shapes", std::to_string(level)}});
+        ModalAnswers answers;
+        answers.answerEveryMessage(QMessageBox::No);
+        window.form().operations().seed(static_cast<std::uint64_t>(seed));
+        window.form().statusStrip().resetButton()->click();
+        const game::Game& game = window.form().game();
+        int moves = 0;
+        for (int tile = firstMove(game); tile >= 0 && moves < 300; tile = firstMove(game)) {
+            window.click(tile);
+            ++moves;
+            int frames = 0;
+            for (int turn = 0; window.form().movePlayer().running() && turn < 2000; ++turn) {
+                if (!window.board().flying()) {
+                    QTest::qWait(5);  // a blast's pause
+                    continue;
+                }
+                window.frameAt(window.now + 17);
+                const int next = firstMove(game);
+                if (++frames == 3 && moves % 2 == 0 && next >= 0) {
+                    window.click(next);  // lands this move's tiles and makes the next move
+                    ++moves;
+                    frames = 0;
+                }
+            }
+            QVERIFY(!window.form().movePlayer().running());
+            QVERIFY2(shell_test::showsThePosition(window.form()),
+                     qPrintable(QStringLiteral("after move %1").arg(moves)));
+            QCOMPARE(counted(window.window.counter(game::Counter::TotalScore)), game.totalScore());
+            QCOMPARE(counted(window.window.counter(game::Counter::ShapesLeft)),
+                     game.shapesRemaining());
+        }
+        QVERIFY(game.gameOver());
+        QVERIFY(moves > 10);
     }
 
     // The stored choice by the leading-number rule; no choice, or one outside the menu, is Fast.

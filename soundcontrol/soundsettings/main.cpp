@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "icon/WindowIcon.h"
 #include "platform/audio/Audio.h"
 #include "platform/folders/Folders.h"
 #include "platform/folders/GameFiles.h"
@@ -17,7 +18,6 @@
 #include "soundcontrol/ChimeboxIds.h"
 #include "soundcontrol/soundsettings/SchemeEditor.h"
 #include "soundcontrol/soundsettings/SoundSettingsWindow.h"
-#include "tools/icon/WindowIcon.h"
 
 namespace {
 

@@ -194,6 +194,28 @@ TEST_F(HostTest, WithoutTitleTheSchemeMembersRaiseTheAutomationError) {
     expectOk(m_control.call("PlayTone", {Variant::fromI4(440), Variant::fromI4(20)}));
 }
 
+// Hosts built against the interface call by these ids; names compare without regard to case.
+TEST_F(HostTest, MembersKeepTheirIds) {
+    const std::pair<const char*, DispId> members[] = {{"RegisterDefaultSound", 0x60030009},
+                                                      {"RegisterCurrentSound", 0x6003000A},
+                                                      {"UnregisterSound", 0x6003000B},
+                                                      {"CurrentSound", 0x6003000C},
+                                                      {"DefaultSound", 0x6003000D},
+                                                      {"PlaySound", 0},
+                                                      {"StopSound", 0x6003000E},
+                                                      {"LoopSound", 0x6003000F},
+                                                      {"PlayTone", 0x60030010},
+                                                      {"SoundEnabled", 0x68030006},
+                                                      {"AppTitle", 0x68030005},
+                                                      {"ShowAbout", -552},
+                                                      {"ShowSoundControlPanel", 0x6003001A},
+                                                      {"enabled", 0x68030011}};
+    for (const auto& [name, id] : members) {
+        ErrorRecord error;
+        EXPECT_EQ(m_control.memberId(name, &error), std::optional<DispId>(id)) << name;
+    }
+}
+
 TEST_F(HostTest, WrongCallsAnswerWithDispatchErrors) {
     const Variant name = Variant::fromUtf8("Explosion");
     const std::pair<CallResult, HResult> cases[] = {

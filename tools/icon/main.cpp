@@ -5,11 +5,11 @@
 #include <cstdio>
 #include <iostream>
 
+#include "icon/IconPainter.h"
+#include "icon/IconSizes.h"
+#include "icon/IconSvg.h"
 #include "platform/folders/InstallLayout.h"
 #include "platform/programoptions/ProgramOptions.h"
-#include "tools/icon/IconPainter.h"
-#include "tools/icon/IconSizes.h"
-#include "tools/icon/IconSvg.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // Writing the icon's shapes as SVG elements: one gradient per shape, then the shape itself.
-#include "tools/icon/IconSvg.h"
+#include "icon/IconSvg.h"
 
 #include <locale>
 #include <sstream>
 
-#include "tools/icon/IconDrawing.h"
+#include "icon/IconDrawing.h"
 
 namespace icon {
 

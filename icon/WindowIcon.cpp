@@ -1,10 +1,10 @@
 // Gathering the icon's bitmaps from the resources (:/icon/SIZExSIZE/apps/ID.png) into one icon.
-#include "tools/icon/WindowIcon.h"
+#include "icon/WindowIcon.h"
 
 #include <QString>
 
+#include "icon/IconSizes.h"
 #include "platform/folders/InstallLayout.h"
-#include "tools/icon/IconSizes.h"
 
 namespace icon {
 

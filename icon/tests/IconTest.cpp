@@ -5,11 +5,11 @@
 #include <QImage>
 #include <QXmlStreamReader>
 
+#include "icon/IconPainter.h"
+#include "icon/IconSizes.h"
+#include "icon/IconSvg.h"
+#include "icon/WindowIcon.h"
 #include "platform/folders/InstallLayout.h"
-#include "tools/icon/IconPainter.h"
-#include "tools/icon/IconSizes.h"
-#include "tools/icon/IconSvg.h"
-#include "tools/icon/WindowIcon.h"
 
 namespace {
 

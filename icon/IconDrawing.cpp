@@ -1,5 +1,5 @@
 // The shapes of the game's icon.
-#include "tools/icon/IconDrawing.h"
+#include "icon/IconDrawing.h"
 
 #include <array>
 

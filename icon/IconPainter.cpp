@@ -1,11 +1,11 @@
 // Drawing the icon's shapes with QPainter, scaled from the drawing's units to the bitmap.
-#include "tools/icon/IconPainter.h"
+#include "icon/IconPainter.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPolygonF>
 
-#include "tools/icon/IconDrawing.h"
+#include "icon/IconDrawing.h"
 
 namespace icon {
 
