@@ -662,12 +662,13 @@ void GameForm::webLinkClicked() {
     platform::shellopen::openAddress(siteAddress().toStdString());
 }
 
-// Closing is never refused and is taken at once: a move still shown is shown to its end (its
-// sounds, the stored best and the game-over question), then "Exit" plays.
+// Closing is never refused and is taken at once: a move still shown is shown to its end without
+// its boxes (the best is stored, the score table gets its entry, nothing is sent to the web),
+// then "Exit" plays.
 void GameForm::closeEvent(QCloseEvent* event) {
     if (!m_shutDown) {
-        m_player->finish();
         m_shutDown = true;
+        m_player->finish();
         m_operations->stopBlinkTimer();
         // A start during the last sound finds no game here and becomes the running game.
         m_handOff.leave();

@@ -66,6 +66,8 @@ public:
     void ArrangeSlots();
     void PaintBackground();
     bool Loading() const { return m_loading; }
+    // From the close on: the game's boxes are no longer shown, its question is answered No.
+    bool shuttingDown() const { return m_shutDown; }
     picturesets::PicForm& picForm() { return *m_picForm; }
     const Twips& twips() const { return m_twips; }
 

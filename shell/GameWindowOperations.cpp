@@ -83,6 +83,7 @@ void GameWindowOperations::stopBlinkTimer() { m_blinkTimer.stop(); }
 void GameWindowOperations::playSound(std::string_view event) { m_sound.playSound(event, false); }
 
 void GameWindowOperations::message(const std::string& text) {
+    if (m_form.shuttingDown()) return;
     QMessageBox box(QMessageBox::NoIcon, title(),
                     platform::qttext::withLineBreaks(translatedCoreText(text)), QMessageBox::Ok,
                     &m_form);
@@ -90,6 +91,7 @@ void GameWindowOperations::message(const std::string& text) {
 }
 
 bool GameWindowOperations::askYesNo(const std::string& text) {
+    if (m_form.shuttingDown()) return false;
     QMessageBox box(QMessageBox::NoIcon, title(),
                     platform::qttext::withLineBreaks(translatedCoreText(text)),
                     QMessageBox::Yes | QMessageBox::No, &m_form);

@@ -10,6 +10,7 @@
 
 #include "game/Game.h"
 #include "game/Rules.h"
+#include "game/ScoreTable.h"
 #include "picturesets/PicForm.h"
 #include "shell/BoardWidget.h"
 #include "shell/GameForm.h"
@@ -345,6 +346,25 @@ private slots:
         }
         QVERIFY(game.gameOver());
         QVERIFY(moves > 10);
+    }
+
+    // A close during the last move ends at once: the end is stored without a box.
+    void aCloseDuringTheLastFallStoresTheEndWithoutAsking() {
+        AnimatedWindow window;
+        game::StartPosition position = shell_test::twoTileGame();
+        position.codes[game::cellIndex(0, 8)] = 3;
+        window.load(position);
+        ModalAnswers answers;
+        window.click(game::cellIndex(0, 10));
+        QVERIFY(window.board().flying());
+        window.form().close();
+        QVERIFY(!window.form().movePlayer().running());
+        QCOMPARE(answers.seen, QStringList());
+        QCOMPARE(window.window.stored("Best3"), std::string("1"));
+        QCOMPARE(game::readScoreTable(window.form().operations(), 3).size(), std::size_t(1));
+        const std::vector<std::string> last(window.window.sound.calls.end() - 2,
+                                            window.window.sound.calls.end());
+        QCOMPARE(last, (std::vector<std::string>{"play Game Over", "play Exit wait"}));
     }
 
     // The stored choice by the leading-number rule; no choice, or one outside the menu, is Fast.
