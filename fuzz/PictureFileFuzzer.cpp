@@ -1,4 +1,5 @@
-// Fuzzes the decoding of a replacement picture as the editor takes it: load, then convert.
+// Fuzzes a replacement picture as the editor takes it, of any kind the file dialog offers:
+// read, costed, decoded within its limits, kept or converted.
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -6,24 +7,23 @@
 #include <cstdlib>
 
 #include "fuzz/ScratchFolder.h"
-#include "picturesets/PictureFile.h"
+#include "picturesets/PictureReplacement.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto file = fuzzing::writeScratchFile("picture", data, size);
-    const std::optional<QImage> picture =
-        picturesets::loadPicture(QString::fromStdString(file.string()));
-    if (!picture) {
+    const auto prepared =
+        picturesets::preparePicture(QString::fromStdString(file.string()), 96.0, 96.0, {96, 96});
+    if (!prepared) {
         return 0;
     }
-    if (picture->isNull()) {
-        std::abort();  // a decoded picture is never an empty one
+    const QImage& shown = prepared->shown;
+    if (shown.isNull()) {
+        std::abort();  // a picture the editor takes is never an empty one
     }
-    // The editor converts a large picture to three cells' size; a small one is kept as it is.
-    if (picturesets::needsConversion(picture->size(), 96.0, 96.0)) {
-        const QImage bitmap = picturesets::convertToBitmap(*picture, QSize(96, 96));
-        if (bitmap.size() != QSize(96, 96)) {
-            std::abort();
-        }
+    // A large picture, or one of no kind of a set, is stored converted; a kept file is small.
+    if (prepared->replacement.kind == picturesets::Replacement::Kind::File &&
+        (shown.width() > 54 || shown.height() > 54)) {
+        std::abort();
     }
     return 0;
 }

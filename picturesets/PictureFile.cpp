@@ -1,28 +1,104 @@
 // Picture decoding within limits, the conversion size rule and the conversion.
 #include "picturesets/PictureFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 #include <QPainter>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+
+#include "picturesets/VectorPicture.h"
 
 namespace picturesets {
 
 namespace {
 
-// Prepares the reader of one file and says its kind, decided by content: the ending of a name
-// says little, and a bitmap saved as "A.gif" still loads. "" when the content is of no kind the
-// reader knows or of none of `kinds` (an empty list accepts every kind).
-QByteArray preparedKind(QImageReader& reader, const QList<QByteArray>& kinds) {
-    QImageReader::setAllocationLimit(PictureAllocationLimitMiB);
-    reader.setDecideFormatFromContent(true);
-    const QByteArray kind = reader.format().toLower();
-    return !kinds.isEmpty() && !kinds.contains(kind) ? QByteArray() : kind;
+// The whole content of a regular file of at most MaxPictureFileBytes. Opened without waiting,
+// so that a pipe or a device never blocks; such a file is refused before a byte is read.
+std::optional<QByteArray> readRegularFile(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    const int descriptor = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (descriptor < 0) {
+        return std::nullopt;
+    }
+    QByteArray content;
+    struct stat status {};
+    bool whole = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
+                 status.st_size <= MaxPictureFileBytes;
+    while (whole) {
+        const qsizetype done = content.size();
+        constexpr qsizetype Chunk = 64 * 1024;
+        content.resize(done + Chunk);
+        const ssize_t got = ::read(descriptor, content.data() + done, Chunk);
+        if (got < 0 && errno == EINTR) {
+            content.resize(done);
+            continue;
+        }
+        content.resize(done + std::max<ssize_t>(got, 0));
+        whole = got >= 0 && content.size() <= MaxPictureFileBytes;
+        if (got <= 0) {
+            break;
+        }
+    }
+    ::close(descriptor);
+    return whole ? std::optional(content) : std::nullopt;
 }
 
-std::uint64_t area(QSize size) {
-    return static_cast<std::uint64_t>(std::max(size.width(), 0)) *
-           static_cast<std::uint64_t>(std::max(size.height(), 0));
+// The kind of `content` by what it holds: the ending of a name says little, and a bitmap saved
+// as "A.gif" still loads. Only the readers' own checks of a few first bytes run.
+QByteArray kindOf(const QByteArray& content) {
+    QImageReader::setAllocationLimit(PictureAllocationLimitMiB);
+    QBuffer buffer;
+    buffer.setData(content);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    return reader.format().toLower();
+}
+
+bool isVector(const QByteArray& kind) { return kind == "svg" || kind == "svgz"; }
+
+// The header of a picture held in memory; `inside` marks one inside a vector picture, which may
+// hold no vector picture of its own.
+std::optional<PictureHeader> headerOf(QByteArray content, const QList<QByteArray>& kinds,
+                                      bool inside) {
+    if (isCompressedVector(content)) {
+        // Never handed to a reader compressed: its inflation is bounded here.
+        std::optional<QByteArray> document = inflateVector(content);
+        if (inside || !document) {
+            return std::nullopt;
+        }
+        content = std::move(*document);
+        if (!isVector(kindOf(content))) {
+            return std::nullopt;
+        }
+    }
+    const QByteArray kind = kindOf(content);
+    if (kind.isEmpty() || (!kinds.isEmpty() && !kinds.contains(kind))) {
+        return std::nullopt;
+    }
+    if (isVector(kind)) {
+        const auto fits = [](const QByteArray& inner) {
+            const auto header = headerOf(inner, {}, true);
+            const auto cost = header ? decodingCost(*header, {}) : std::nullopt;
+            return cost && cost->bytes <= DecodingLimits{}.bytes &&
+                   cost->work <= DecodingLimits{}.work;
+        };
+        if (inside || !isSelfContainedVector(content, fits)) {
+            return std::nullopt;
+        }
+    }
+    QBuffer buffer;
+    buffer.setData(content);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, kind);
+    return PictureHeader{isVector(kind) ? QByteArray("svg") : kind, reader.size(),
+                         std::move(content)};
 }
 
 }  // namespace
@@ -34,41 +110,25 @@ const QList<QByteArray>& setPictureKinds() {
 
 std::optional<PictureHeader> readPictureHeader(const QString& path,
                                                const QList<QByteArray>& kinds) {
-    QImageReader reader(path);
-    const QByteArray kind = preparedKind(reader, kinds);
-    if (kind.isEmpty()) {
+    std::optional<QByteArray> content = readRegularFile(path);
+    if (!content) {
         return std::nullopt;
     }
-    return PictureHeader{kind, reader.size()};
+    return headerOf(std::move(*content), kinds, false);
 }
 
-QSize decodedSize(QSize natural, QSize bound) {
-    if (!bound.isValid() || !natural.isValid()) {
-        return natural;
-    }
-    return QSize(std::min(natural.width(), bound.width()),
-                 std::min(natural.height(), bound.height()));
+std::optional<DecodingCost> decodingCost(const PictureHeader& header, QSize bound) {
+    return decodingCost(header.content, header.kind, header.size, bound);
 }
 
-std::uint64_t decodingBytes(const PictureHeader& header, QSize bound) {
-    constexpr std::uint64_t BytesPerPixel = 4;
-    if (header.kind == "jpeg" || header.kind == "jpg") {
-        const QSize eighth((header.size.width() + 7) / 8, (header.size.height() + 7) / 8);
-        return BytesPerPixel * area(decodedSize(header.size, bound).expandedTo(eighth));
-    }
-    return BytesPerPixel * area(header.size);
-}
-
-std::optional<QImage> loadPicture(const QString& path, QSize bound,
-                                  const QList<QByteArray>& kinds) {
-    QImageReader reader(path);
-    const QByteArray kind = preparedKind(reader, kinds);
-    if (kind.isEmpty()) {
-        return std::nullopt;
-    }
-    const QSize natural = reader.size();
-    const QSize decoded = decodedSize(natural, bound);
-    if (natural.isValid() && decoded != natural) {
+std::optional<QImage> decodePicture(const PictureHeader& header, QSize bound) {
+    QImageReader::setAllocationLimit(PictureAllocationLimitMiB);
+    QBuffer buffer;
+    buffer.setData(header.content);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, header.kind);
+    const QSize decoded = decodedSize(header.size, bound);
+    if (header.size.isValid() && decoded != header.size) {
         reader.setScaledSize(decoded);
     }
     QImage image = reader.read();
@@ -76,6 +136,19 @@ std::optional<QImage> loadPicture(const QString& path, QSize bound,
         return std::nullopt;
     }
     return image;
+}
+
+std::optional<QImage> loadPicture(const QString& path, QSize bound, const QList<QByteArray>& kinds,
+                                  const DecodingLimits& limits) {
+    const std::optional<PictureHeader> header = readPictureHeader(path, kinds);
+    if (!header) {
+        return std::nullopt;
+    }
+    const std::optional<DecodingCost> cost = decodingCost(*header, bound);
+    if (!cost || cost->bytes > limits.bytes || cost->work > limits.work) {
+        return std::nullopt;
+    }
+    return decodePicture(*header, bound);
 }
 
 QStringList usablePicturePatterns() {

@@ -10,13 +10,15 @@
 #include <cstdint>
 #include <optional>
 
+#include "picturesets/PictureCost.h"
+
 namespace picturesets {
 
 // The background of the off-screen picture that converts large pictures and draws the preview.
 inline constexpr QRgb ConversionBackground = 0xFFC0FFC0;  // red 192, green 255, blue 192
 
-// Decoding refuses a picture that would need more memory than this, so that a crafted file
-// cannot exhaust memory. It holds for what a decoder really allocates.
+// The image reader's own refusal of a picture whose final image would need more memory than
+// this; what a decoder allocates on the way is bounded by decodingCost beforehand.
 inline constexpr int PictureAllocationLimitMiB = 128;
 
 // A picture cell is 480 twips square: 32 pixels at 96 pixels per inch.
@@ -26,30 +28,36 @@ inline constexpr int CellTwips = 480;
 // image reader names them.
 const QList<QByteArray>& setPictureKinds();
 
-// What a picture file says of itself before it is decoded.
+// A picture file larger than this is no picture for a tile; it is not read at all.
+inline constexpr qint64 MaxPictureFileBytes = 16 * 1024 * 1024;
+
+// A picture file read into memory, with what it says of itself before it is decoded.
 struct PictureHeader {
-    QByteArray kind;  // by content, lower case: "bmp", "jpeg", "png", ...
-    QSize size;       // the natural size in pixels; invalid when the file does not tell
+    QByteArray kind;     // by content, lower case: "bmp", "jpeg", "png", "svg", ...
+    QSize size;          // the natural size in pixels; invalid when the file does not tell
+    QByteArray content;  // the file's bytes; a compressed SVG's document inflated
 };
 
-// The header of a picture whose content is one of `kinds` (every kind this system reads when
-// `kinds` is empty); nothing for a file that is no such picture.
+// The picture in the regular file `path` (never a pipe or a device, which could keep the window
+// waiting for ever), if its content is one of `kinds` (every kind this system reads when `kinds`
+// is empty). An SVG qualifies only when drawing it reads no other file and stays within its
+// bounds (VectorPicture.h). Nothing for a file that is no such picture.
 std::optional<PictureHeader> readPictureHeader(const QString& path,
                                                const QList<QByteArray>& kinds = {});
 
-// The size a picture is decoded at: its natural size, reduced in each direction to `bound` (an
-// invalid bound keeps the natural size). Every window stretches a picture over its cell, so a
-// reduction that changes the proportions loses nothing that is shown.
-QSize decodedSize(QSize natural, QSize bound);
+// What decoding the picture at decodedSize(natural, bound) costs; nothing when it cannot be
+// told, which no caller decodes.
+std::optional<DecodingCost> decodingCost(const PictureHeader& header, QSize bound);
 
-// The bytes a decoder allocates for the picture at `bound`. A JPEG decoder scales while it
-// decodes (down to an eighth); the others decode the natural size first and scale afterwards.
-std::uint64_t decodingBytes(const PictureHeader& header, QSize bound);
+// Decodes the picture at decodedSize(natural, bound), reading nothing but its content.
+std::optional<QImage> decodePicture(const PictureHeader& header, QSize bound);
 
-// Decodes the picture at decodedSize(natural, bound); nothing when the file cannot be read,
-// its content is not one of `kinds` (empty: every kind), or decoding fails.
+// Reads and decodes the picture at decodedSize(natural, bound) when its cost is within
+// `limits`; nothing when the file cannot be read, its content is not one of `kinds` (empty:
+// every kind), it would cost more, or decoding fails.
 std::optional<QImage> loadPicture(const QString& path, QSize bound = {},
-                                  const QList<QByteArray>& kinds = setPictureKinds());
+                                  const QList<QByteArray>& kinds = setPictureKinds(),
+                                  const DecodingLimits& limits = {});
 
 // File dialog patterns of every kind the editor can take: the four of a set first.
 QStringList usablePicturePatterns();

@@ -37,7 +37,13 @@ std::optional<PreparedPicture> preparePicture(const QString& chosen, double dots
     const bool large =
         !header->size.isValid() || needsConversion(header->size, dotsPerInchX, dotsPerInchY);
     const QSize bound = large ? bitmapSize * 2 : QSize();
-    const std::optional<QImage> picture = loadPicture(chosen, bound, {});
+    // A picture that would take more than a picture may is refused as an unreadable one is.
+    const std::optional<DecodingCost> cost = decodingCost(*header, bound);
+    const DecodingLimits limits;
+    if (!cost || cost->bytes > limits.bytes || cost->work > limits.work) {
+        return std::nullopt;
+    }
+    const std::optional<QImage> picture = decodePicture(*header, bound);
     if (!picture) {
         return std::nullopt;
     }

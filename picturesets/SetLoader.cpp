@@ -30,6 +30,7 @@ public:
         : m_budget(budget),
           m_unpacked(budget.unpackedBytes),
           m_decoding(budget.decodingBytes),
+          m_work(budget.decodingWork),
           m_start(threadProcessorTime()) {}
 
     bool exhausted() const {
@@ -39,12 +40,14 @@ public:
         return std::min({entry.size, MaxEntryBytes, m_unpacked});
     }
     void unpacked(std::uint64_t bytes) { m_unpacked -= std::min(bytes, m_unpacked); }
-    // Takes the decoding bytes when they fit; false leaves the picture undecoded.
-    bool takeDecoding(std::uint64_t bytes) {
-        if (bytes > m_decoding) {
+    // Takes what decoding one picture costs when it fits what is left; false leaves the picture
+    // undecoded, so that no single entry overruns the load's budget.
+    bool takeDecoding(const DecodingCost& cost) {
+        if (cost.bytes > m_decoding || cost.work > m_work) {
             return false;
         }
-        m_decoding -= bytes;
+        m_decoding -= cost.bytes;
+        m_work -= cost.work;
         return true;
     }
     QSize pictureSize() const { return m_budget.pictureSize; }
@@ -53,17 +56,21 @@ private:
     const LoadBudget& m_budget;
     std::uint64_t m_unpacked;
     std::uint64_t m_decoding;
+    std::uint64_t m_work;
     std::chrono::nanoseconds m_start;
 };
 
 // The picture of one extracted entry, if it is a picture of a set's kinds and fits the budget.
 std::optional<QImage> decodeEntry(const QString& file, BudgetLeft& budget) {
     const auto header = readPictureHeader(file, setPictureKinds());
-    if (!header || !header->size.isValid() ||
-        !budget.takeDecoding(decodingBytes(*header, budget.pictureSize()))) {
+    if (!header || !header->size.isValid()) {
         return std::nullopt;
     }
-    return loadPicture(file, budget.pictureSize());
+    const auto cost = decodingCost(*header, budget.pictureSize());
+    if (!cost || !budget.takeDecoding(*cost)) {
+        return std::nullopt;
+    }
+    return decodePicture(*header, budget.pictureSize());
 }
 
 // The first picture that loads, trying the entries from the last to the first.

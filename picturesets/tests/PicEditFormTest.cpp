@@ -382,6 +382,15 @@ private slots:
         QTest::newRow("damaged GIF") << "broken.gif" << QByteArray("GIF89a\x10\0\x10\0\xF7garbage");
         QTest::newRow("no picture at all") << "notes.txt" << QByteArray("no picture");
         QTest::newRow("empty file") << "empty.png" << QByteArray();
+        QTest::newRow("a JPEG beyond its budget")
+            << "scans.jpg"
+            << QByteArray::fromStdString(
+                   picture_fixture::scannedJpegBytes({16000, 16000}, true, 3000));
+        QTest::newRow("an SVG naming another file")
+            << "other.svg"
+            << QByteArray(
+                   "<svg xmlns='http://www.w3.org/2000/svg' width='9' height='9'>"
+                   "<image width='9' height='9' href='any.bmp'/></svg>");
     }
     void cancelledOrUnreadableFilesChangeNoEntry() {
         QFETCH(QString, choice);

@@ -1,5 +1,9 @@
 // Picture decoding limits, the size rule for conversion, the conversion and the preview.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QByteArray>
+#include <filesystem>
 
 #include "picturesets/PictureFile.h"
 #include "picturesets/Preview.h"
@@ -8,6 +12,7 @@
 
 namespace {
 
+namespace fs = std::filesystem;
 using archive_fixture::ScratchFolder;
 using archive_fixture::writeFile;
 using picture_fixture::pictureBytes;
@@ -94,23 +99,106 @@ TEST(PictureFileTest, LargePicturesDecodeWithinTheirBound) {
     }
 }
 
-TEST(PictureFileTest, DecodingBytesCountWhatTheDecoderAllocates) {
+std::optional<picturesets::DecodingCost> costOf(const std::string& bytes, QSize bound) {
+    ScratchFolder folder;
+    writeFile(folder.path() / "picture", bytes);
+    const auto header = picturesets::readPictureHeader(
+        QString::fromStdString((folder.path() / "picture").string()));
+    return header ? picturesets::decodingCost(*header, bound) : std::nullopt;
+}
+
+TEST(PictureFileTest, DecodingCostsCountWhatTheDecoderAllocatesAndPassesOver) {
+    constexpr std::uint64_t Mega = 1000 * 1000;
     const struct {
-        const char* kind;
-        QSize natural;
-        QSize bound;
-        std::uint64_t bytes;
+        const char* name;
+        std::string bytes;
+        std::uint64_t leastBytes;  // what the decoder allocates at the least
+        std::uint64_t mostBytes;
+        std::uint64_t leastWork;
     } cases[] = {
-        {"bmp", {5700, 5700}, {256, 256}, 4ull * 5700 * 5700},  // decoded whole, then scaled
-        {"gif", {100, 50}, {256, 256}, 4ull * 100 * 50},
-        {"jpeg", {8200, 6200}, {256, 256}, 4ull * 1025 * 775},  // an eighth at the least
-        {"jpeg", {1000, 800}, {256, 256}, 4ull * 256 * 256},
-        {"jpeg", {40, 30}, {256, 256}, 4ull * 40 * 30},
+        // Decoded whole, then scaled.
+        {"bitmap", picture_fixture::runLengthBitmapBytes({5700, 5700}, Qt::red), 4 * 5700 * 5700,
+         4 * 5700 * 5700 + 4 * 256 * 256, 5700 * 5700},
+        // A JPEG of one scan is decoded at an eighth at the least.
+        {"photo", picture_fixture::statedSizeJpegBytes({8200, 6200}, Qt::red), 4 * 1025 * 775,
+         4 * 1025 * 775 + 4 * 256 * 256, 8200 * 6200 / 64},
+        {"progressive", picture_fixture::scannedJpegBytes({16000, 16000}, true, 3000),
+         2 * 16000 * 16000, 3 * 16000 * 16000, 3000 * 16000ull * 16000 / 64},
+        {"scans of a baseline frame", picture_fixture::scannedJpegBytes({4000, 4000}, false, 3),
+         2 * 4000 * 4000, 3 * 4000 * 4000, 4 * 4000 * 4000 / 64},
+        {"icon holding a large PNG", picture_fixture::iconHoldingPng({600, 500}, Qt::red),
+         4 * 600 * 500, 8 * 600 * 500 + 4 * 256 * 256, 600 * 500},
+        {"PNG", pictureBytes("png", Qt::red, {300, 200}), 4 * 300 * 200,
+         4 * 300 * 200 + 4 * 256 * 200, 300 * 200},
     };
     for (const auto& item : cases) {
-        EXPECT_EQ(picturesets::decodingBytes({item.kind, item.natural}, item.bound), item.bytes)
-            << item.kind << " " << item.natural.width();
+        const auto cost = costOf(item.bytes, {256, 256});
+        ASSERT_TRUE(cost) << item.name;
+        EXPECT_GE(cost->bytes, item.leastBytes) << item.name;
+        EXPECT_LE(cost->bytes, item.mostBytes) << item.name;
+        EXPECT_GE(cost->work, item.leastWork) << item.name;
+        EXPECT_LE(cost->work, 4 * item.leastWork + Mega) << item.name;
     }
+}
+
+// What a file from outside may hold to freeze the editor or exhaust its memory is refused
+// before a decoder runs, as an unreadable picture is; ordinary pictures of every kind load.
+TEST(PictureFileTest, PicturesOfAnyKindDecodeWithinTheirLimits) {
+    ScratchFolder folder;
+    writeFile(folder.path() / "beside.png", pictureBytes("png", Qt::red, {8, 8}));
+    const std::string besideBase64 =
+        QByteArray::fromStdString(pictureBytes("png", Qt::red, {8, 8})).toBase64().toStdString();
+    const std::string svg =
+        "<svg xmlns='http://www.w3.org/2000/svg' "
+        "xmlns:xlink='http://www.w3.org/1999/xlink' width='40' height='40'>";
+    std::string uses = svg + "<defs><rect id='u0' width='1' height='1'/>";
+    for (int level = 1; level <= 8; ++level) {
+        uses += "<g id='u" + std::to_string(level) + "'>";
+        for (int copy = 0; copy < 10; ++copy) {
+            uses += "<use xlink:href='#u" + std::to_string(level - 1) + "'/>";
+        }
+        uses += "</g>";
+    }
+    uses += "</defs><use xlink:href='#u8'/></svg>";
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool loads;
+    } cases[] = {
+        {"a.png", pictureBytes("png", Qt::red, {40, 40}), true},
+        {"b.svg",
+         svg + "<a xlink:href='https://example.org/'><rect width='40' height='40'/></a></svg>",
+         true},
+        {"c.svgz", picture_fixture::gzipped(svg + "<rect width='40' height='40'/></svg>"), true},
+        {"d.svg",
+         svg + "<image width='40' height='40' xlink:href='data:image/png;base64," + besideBase64 +
+             "'/></svg>",
+         true},
+        {"e.jpg", picture_fixture::scannedJpegBytes({64, 64}, true, 12), true},
+        {"f.jpg", picture_fixture::scannedJpegBytes({16000, 16000}, true, 3000), false},
+        {"g.jpg", picture_fixture::scannedJpegBytes({4000, 4000}, true, 2000), false},
+        {"h.svg",
+         svg + "<image width='40' height='40' xlink:href='" +
+             (folder.path() / "beside.png").string() + "'/></svg>",
+         false},
+        {"i.svg", svg + "<image width='40' height='40' href='beside.png'/></svg>", false},
+        {"j.svgz", picture_fixture::gzipped(svg + std::string(20 << 20, ' ') + "</svg>"), false},
+        {"k.svg", uses, false},
+        {"l.svg",
+         svg + "<image width='40' height='40' xlink:href='data:image/svg+xml;base64," +
+             QByteArray::fromStdString(svg + "</svg>").toBase64().toStdString() + "'/></svg>",
+         false},
+    };
+    for (const auto& item : cases) {
+        writeFile(folder.path() / item.name, item.bytes);
+        const auto picture = picturesets::loadPicture(
+            QString::fromStdString((folder.path() / item.name).string()), {192, 192}, {});
+        EXPECT_EQ(picture.has_value(), item.loads) << item.name;
+    }
+    // A pipe is never opened for reading: nothing waits for a writer.
+    const fs::path pipe = folder.path() / "pipe.png";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_FALSE(picturesets::loadPicture(QString::fromStdString(pipe.string()), {}, {}));
 }
 
 TEST(PictureFileTest, TheDialogOffersTheFourKindsFirstAndPng) {

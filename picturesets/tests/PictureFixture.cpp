@@ -1,7 +1,10 @@
 // Builds the single-colour test pictures.
 #include "picturesets/tests/PictureFixture.h"
 
+#include <zlib.h>
+
 #include <QBuffer>
+#include <QImageWriter>
 #include <algorithm>
 #include <cstdlib>
 
@@ -72,6 +75,67 @@ std::string statedSizeJpegBytes(QSize stated, QColor colour) {
     bytes[frame + 7] = static_cast<char>(stated.width() >> 8);
     bytes[frame + 8] = static_cast<char>(stated.width() & 0xFF);
     return bytes;
+}
+
+std::string scannedJpegBytes(QSize stated, bool progressive, int scans) {
+    QImage image(16, 16, QImage::Format_Grayscale8);
+    image.fill(128);
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "JPEG");
+    writer.setProgressiveScanWrite(progressive);
+    writer.write(image);
+    std::string bytes = data.toStdString();
+    const std::size_t frame = bytes.find(progressive ? "\xFF\xC2" : "\xFF\xC0");
+    const std::size_t lastScan = bytes.rfind("\xFF\xDA");
+    if (frame == std::string::npos || lastScan == std::string::npos) {
+        return bytes;
+    }
+    bytes[frame + 5] = static_cast<char>(stated.height() >> 8);
+    bytes[frame + 6] = static_cast<char>(stated.height() & 0xFF);
+    bytes[frame + 7] = static_cast<char>(stated.width() >> 8);
+    bytes[frame + 8] = static_cast<char>(stated.width() & 0xFF);
+    const std::string end = bytes.substr(bytes.size() - 2);
+    const std::string scan = bytes.substr(lastScan, bytes.size() - 2 - lastScan);
+    bytes.resize(bytes.size() - 2);
+    int written = 0;
+    for (std::size_t at = bytes.find("\xFF\xDA"); at != std::string::npos;
+         at = bytes.find("\xFF\xDA", at + 2)) {
+        ++written;
+    }
+    for (int more = written; more < scans; ++more) {
+        bytes += scan;
+    }
+    return bytes + end;
+}
+
+std::string iconHoldingPng(QSize png, QColor colour) {
+    const std::string picture = pictureBytes("png", colour, png);
+    std::string bytes;
+    appendLittleEndian(bytes, 0, 2);
+    appendLittleEndian(bytes, 1, 2);          // an icon
+    appendLittleEndian(bytes, 1, 2);          // one picture
+    bytes += std::string("\x20\x20\0\0", 4);  // listed as 32 x 32
+    appendLittleEndian(bytes, 1, 2);          // planes
+    appendLittleEndian(bytes, 32, 2);         // bits per pixel
+    appendLittleEndian(bytes, static_cast<unsigned>(picture.size()), 4);
+    appendLittleEndian(bytes, 22, 4);  // where the picture starts
+    return bytes + picture;
+}
+
+std::string gzipped(const std::string& bytes) {
+    z_stream stream{};
+    deflateInit2(&stream, 9, Z_DEFLATED, 16 + MAX_WBITS, 9, Z_DEFAULT_STRATEGY);
+    std::string compressed(deflateBound(&stream, bytes.size()) + 32, '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+    stream.avail_in = static_cast<uInt>(bytes.size());
+    stream.next_out = reinterpret_cast<Bytef*>(compressed.data());
+    stream.avail_out = static_cast<uInt>(compressed.size());
+    deflate(&stream, Z_FINISH);
+    compressed.resize(stream.total_out);
+    deflateEnd(&stream);
+    return compressed;
 }
 
 std::string runLengthBitmapBytes(QSize size, QColor colour) {

@@ -19,6 +19,17 @@ std::string hugeBitmapHeader();
 // the colour: a decoder fills the rest in grey. A large photo without the megabytes.
 std::string statedSizeJpegBytes(QSize stated, QColor colour);
 
+// A grey JPEG whose frame states `stated` pixels, progressive or not, with `scans` scans: the
+// scans after the first repeat the last one, so that a decoder passes over every block once
+// for each of them although the data is a few hundred bytes.
+std::string scannedJpegBytes(QSize stated, bool progressive, int scans);
+
+// An icon whose directory lists one 32 x 32 picture that is really a PNG of `png` pixels.
+std::string iconHoldingPng(QSize png, QColor colour);
+
+// The bytes compressed as gzip does (.svgz).
+std::string gzipped(const std::string& bytes);
+
 // A run-length-encoded 8-bit bitmap of one colour: a few hundred bytes a line, however large
 // the picture it decodes to.
 std::string runLengthBitmapBytes(QSize size, QColor colour);

@@ -202,6 +202,30 @@ TEST_F(BudgetTest, LargePicturesAreDecodedAtMostAtTheShownSize) {
     EXPECT_EQ(pictures[2]->size(), QSize(40, 30));
 }
 
+// Each entry's cost is known before it is decoded: one that would overrun what is left of the
+// load's memory or work is not decoded, and the entries after it still are.
+TEST_F(BudgetTest, NoEntryDecodesBeyondWhatIsLeftOfTheBudget) {
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        // Every coefficient of 6000 x 6000 is kept: 72 MB.
+        {"A.jpg", picture_fixture::scannedJpegBytes({6000, 6000}, true, 10)},
+        // 8 MB of coefficients, passed over 400 times.
+        {"A.jpg", picture_fixture::scannedJpegBytes({2000, 2000}, true, 400)},
+        // Listed as 32 x 32, decoded at 3000 x 3000.
+        {"A.ico", picture_fixture::iconHoldingPng({3000, 3000}, Red)},
+    };
+    for (const auto& item : cases) {
+        writeZip(set(), {{item.name, item.bytes}, {"B.bmp", pictureBytes("bmp", Blue)}});
+        const auto pictures = load();
+        EXPECT_FALSE(pictures[0]) << item.name;
+        EXPECT_TRUE(pictures[1] && showsColour(*pictures[1], Blue)) << item.name;
+    }
+    writeZip(set(), {{"A.jpg", picture_fixture::scannedJpegBytes({64, 64}, true, 10)}});
+    EXPECT_TRUE(load()[0]);
+}
+
 // Neither a bitmap followed by megabytes that claims its header only, nor a JPEG that claims
 // all but its end marker (cut there, it would still show): an entry's size is what it holds.
 TEST_F(BudgetTest, AnEntryThatInflatesBeyondItsStatedSizeIsNotUsed) {
