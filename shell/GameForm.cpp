@@ -29,6 +29,7 @@
 #include "platform/settings/SettingsStore.h"
 #include "platform/shellopen/ShellOpen.h"
 #include "shell/BestScoresForm.h"
+#include "shell/BoardSpeech.h"
 #include "shell/BoardWidget.h"
 #include "shell/DealDialog.h"
 #include "shell/GameSound.h"
@@ -79,6 +80,7 @@ GameForm::GameForm(platform::settings::SettingsStore& store, GameSound& sound,
     m_player = new MovePlayer(*m_game, *m_board, this);
     connect(m_player, &MovePlayer::finished, this, &GameForm::updateUndoMenu);
     connectControls();
+    m_speech = new BoardSpeech(*m_board, *m_game);
     connectMenus();
     // The board first, then the strip's controls from left to right.
     QWidget::setTabOrder(m_board, m_strip->resetButton());
@@ -105,7 +107,13 @@ void GameForm::gameEvent(Event&& event) {
 
 // A click during a move's showing finishes it and is a move on the board the player now sees.
 void GameForm::click(int tile) {
-    gameEvent([&] { m_player->play(m_game->clickTile(tile)); });
+    gameEvent([&] {
+        const int movesBefore = m_game->moves();
+        game::MoveSteps steps = m_game->clickTile(tile);
+        // Heard before the move is shown: its showing may end in a message box.
+        if (m_game->moves() != movesBefore) m_speech->moveMade();
+        m_player->play(std::move(steps));
+    });
 }
 
 void GameForm::connectControls() {

@@ -30,6 +30,7 @@ class SettingsStore;
 namespace shell {
 
 class BestScoresForm;
+class BoardSpeech;
 class BoardWidget;
 class GameSound;
 class GameWindowOperations;
@@ -139,6 +140,7 @@ private:
     std::unique_ptr<GameWindowOperations> m_operations;
     std::unique_ptr<game::Game> m_game;
     MovePlayer* m_player = nullptr;
+    BoardSpeech* m_speech = nullptr;  // a child of the board
     QPointer<RulesForm> m_rules;
     QPointer<BestScoresForm> m_bestScores;
 

@@ -40,6 +40,7 @@ public:
 
 private:
     void arrange();
+    void describeForScreenReaders();
     void placeNotes();
     QRect design(double left, double top, double width, double height) const;
 
