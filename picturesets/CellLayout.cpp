@@ -1,6 +1,7 @@
 // Builds and places the picture cells and their frame.
 #include "picturesets/CellLayout.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QPushButton>
 
@@ -22,6 +23,7 @@ std::array<PictureCell*, PictureCount> makeCells(QWidget* form, const platform::
     }
     auto* frame = new QGroupBox(form);
     frame->setObjectName(QStringLiteral("Frame1"));
+    frame->setAccessibleName(QCoreApplication::translate("CellLayout", "Wild tile and bomb"));
     frame->setGeometry(scale.rect(3060, top + 1080, 1275, 795));
     for (int position = 10; position < PictureCount; ++position) {
         auto* cell = new PictureCell(position, frame);

@@ -101,9 +101,13 @@ void PicEditForm::buildWindow() {
     enlargements->setGeometry(m_scale.rect(4440, 1800, 2235, 1875));
     m_pic40 = new PictureCell(-1, enlargements);
     m_pic40->setObjectName(QStringLiteral("Pic40"));
+    m_pic40->setAccessibleName(
+        QCoreApplication::translate("PicEditForm", "Enlargement at 40 x 40"));
     m_pic40->setGeometry(m_scale.rect(300, 360, 600, 600));
     m_pic48 = new PictureCell(-1, enlargements);
     m_pic48->setObjectName(QStringLiteral("Pic48"));
+    m_pic48->setAccessibleName(
+        QCoreApplication::translate("PicEditForm", "Enlargement at 48 x 48"));
     m_pic48->setGeometry(m_scale.rect(1260, 240, 720, 720));
     // The enlargements show what the cells show; moving over them changes nothing.
     m_pic40->setMouseTracking(false);

@@ -1,10 +1,12 @@
 // Painting and mouse events of a picture cell.
 #include "picturesets/PictureCell.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "picturesets/BuiltInNames.h"
 #include "picturesets/ShownPicture.h"
 
 namespace picturesets {
@@ -12,6 +14,11 @@ namespace picturesets {
 PictureCell::PictureCell(int position, QWidget* parent) : QWidget(parent), m_position(position) {
     setMouseTracking(true);
     setObjectName(QStringLiteral("Pic%1").arg(position));
+    if (position >= 0) {
+        setAccessibleName(QCoreApplication::translate("PictureCell", "Picture %1, %2")
+                              .arg(QChar(u'A' + position))
+                              .arg(builtInName(position)));
+    }
 }
 
 void PictureCell::setPicture(const QPixmap& picture) {

@@ -1,6 +1,7 @@
 // Sorting and selecting in the list of sets.
 #include "picturesets/SetListBox.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QSignalBlocker>
 
@@ -8,6 +9,7 @@ namespace picturesets {
 
 SetListBox::SetListBox(QWidget* parent) : QListWidget(parent) {
     setObjectName(QStringLiteral("PicList"));
+    setAccessibleName(QCoreApplication::translate("SetListBox", "Picture sets"));
     setSelectionMode(QAbstractItemView::SingleSelection);
     // A name wider than the list is cut at its end; a scroll bar would take a row of the list.
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -41,6 +41,7 @@ BestScoresForm::BestScoresForm(QWidget* owner, TableReader readTable, int level)
         {QCoreApplication::translate("BestScoresForm", "Score"),
          QCoreApplication::translate("BestScoresForm", "Date and Time"),
          QCoreApplication::translate("BestScoresForm", "Moves")});
+    m_table->setAccessibleName(QCoreApplication::translate("BestScoresForm", "Best scores"));
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     QHeaderView* columns = m_table->horizontalHeader();

@@ -16,6 +16,7 @@ void BoardWidget::setCursorTile(int tile) {
         updateTile(old);
         updateTile(tile);
     }
+    emit cursorMoved(tile);
 }
 
 // The cursor stops at the board's edges; every key press hovers as a mouse move there would.

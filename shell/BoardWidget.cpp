@@ -8,6 +8,7 @@
 
 #include "picturesets/ShownPicture.h"
 #include "shell/BoardGeometry.h"
+#include "shell/ShellAccessibility.h"
 
 namespace shell {
 
@@ -15,6 +16,7 @@ BoardWidget::BoardWidget(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    installShellAccessibility();
     m_tiles[0].exists = true;
     setUpFlights();
 }

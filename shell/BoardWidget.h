@@ -80,6 +80,7 @@ public:
     void setAnimationClock(std::function<qint64()> clock);
 
 signals:
+    void cursorMoved(int tile);
     void tileHovered(int tile);
     void backgroundHovered();
     void tileClicked(int tile);

@@ -1,10 +1,13 @@
 // Painting a counter box: the base colour, a sunken frame and the centred text.
 #include "shell/CounterBox.h"
 
+#include <QAccessible>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+
+#include "shell/ShellAccessibility.h"
 
 namespace shell {
 
@@ -18,12 +21,18 @@ constexpr int TextMargin = 3;
 CounterBox::CounterBox(const QString& widest, QWidget* parent)
     : QWidget(parent), m_text(widest), m_widest(widest) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    installShellAccessibility();
 }
 
 void CounterBox::setText(const QString& text) {
     if (text != m_text) {
         m_text = text;
         update();
+        // A screen reader hears the counter's name, which holds its value.
+        if (QAccessible::isActive()) {
+            QAccessibleEvent changed(this, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&changed);
+        }
     }
 }
 

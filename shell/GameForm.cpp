@@ -28,12 +28,15 @@
 #include "platform/qttext/QtText.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/shellopen/ShellOpen.h"
+#include "shell/AutoPlay.h"
 #include "shell/BestScoresForm.h"
+#include "shell/BoardSpeech.h"
 #include "shell/BoardWidget.h"
 #include "shell/DealDialog.h"
 #include "shell/GameSound.h"
 #include "shell/GameWindowOperations.h"
 #include "shell/Gradient.h"
+#include "shell/HintSearch.h"
 #include "shell/InstanceHandOff.h"
 #include "shell/MovePlayer.h"
 #include "shell/RulesForm.h"
@@ -78,7 +81,18 @@ GameForm::GameForm(platform::settings::SettingsStore& store, GameSound& sound,
     m_game->setNumberedDeals(true);
     m_player = new MovePlayer(*m_game, *m_board, this);
     connect(m_player, &MovePlayer::finished, this, &GameForm::updateUndoMenu);
+    m_hints = new HintSearch(this);
+    m_autoPlay = new AutoPlay(*m_game, *m_player, *m_hints, this);
+    connect(m_autoPlay, &AutoPlay::ended, this, &GameForm::updateUndoMenu);
+    // The answer marks its group only on the board it was asked for, and never in a game the
+    // window plays by itself.
+    connect(m_hints, &HintSearch::found, this,
+            [this](std::optional<int> tile, const game::Position& askedFor) {
+                if (!tile || m_autoPlay->running() || !(askedFor == m_game->position())) return;
+                gameEvent([&] { m_game->showHint(*tile); });
+            });
     connectControls();
+    m_speech = new BoardSpeech(*m_board, *m_game);
     connectMenus();
     // The board first, then the strip's controls from left to right.
     QWidget::setTabOrder(m_board, m_strip->resetButton());
@@ -91,6 +105,8 @@ GameForm::GameForm(platform::settings::SettingsStore& store, GameSound& sound,
 GameForm::~GameForm() {
     // The game's window operations reach the widgets: stop everything before they go.
     m_operations->stopBlinkTimer();
+    delete m_autoPlay;
+    delete m_hints;
     delete m_player;
 }
 
@@ -105,7 +121,20 @@ void GameForm::gameEvent(Event&& event) {
 
 // A click during a move's showing finishes it and is a move on the board the player now sees.
 void GameForm::click(int tile) {
-    gameEvent([&] { m_player->play(m_game->clickTile(tile)); });
+    gameEvent([&] {
+        const int movesBefore = m_game->moves();
+        game::MoveSteps steps = m_game->clickTile(tile);
+        // Heard before the move is shown: its showing may end in a message box.
+        if (m_game->moves() != movesBefore) m_speech->moveMade();
+        m_player->play(std::move(steps));
+    });
+}
+
+// The search runs off this thread; its answer comes back through HintSearch::found.
+void GameForm::askHint() {
+    m_player->finish();
+    if (m_game->gameOver() || m_autoPlay->running()) return;
+    m_hints->request(m_game->position(), m_game->rules());
 }
 
 void GameForm::connectControls() {
@@ -160,6 +189,11 @@ void GameForm::connectMenus() {
         if (const auto number = askDealNumber(this, m_game->dealNumber())) {
             gameEvent([&] { m_game->dealNumbered(*number); });
         }
+    });
+    connect(m_menus.Hint, &QAction::triggered, this, &GameForm::askHint);
+    connect(m_menus.Demo, &QAction::triggered, this, [this] {
+        m_player->finish();
+        m_autoPlay->startDemo();
     });
     connect(m_menus.NewDeal, &QAction::triggered, this,
             [this] { gameEvent([&] { m_game->resetClicked(); }); });

@@ -30,10 +30,13 @@ class SettingsStore;
 namespace shell {
 
 class BestScoresForm;
+class BoardSpeech;
 class BoardWidget;
 class GameSound;
 class GameWindowOperations;
 class InstanceHandOff;
+class AutoPlay;
+class HintSearch;
 class MovePlayer;
 class RulesForm;
 class StatusStrip;
@@ -78,6 +81,8 @@ public:
     game::Game& game() { return *m_game; }
     GameWindowOperations& operations() { return *m_operations; }
     MovePlayer& movePlayer() { return *m_player; }
+    HintSearch& hintSearch() { return *m_hints; }
+    AutoPlay& autoPlay() { return *m_autoPlay; }
     BoardWidget& board() { return *m_board; }
     StatusStrip& statusStrip() { return *m_strip; }
     const GameMenus& menus() const { return m_menus; }
@@ -100,6 +105,7 @@ private:
     template <typename Event>
     void gameEvent(Event&& event);
     void click(int tile);
+    void askHint();
 
     void restoreWindowSize();
     QSize availableOuterPixels() const;
@@ -139,6 +145,9 @@ private:
     std::unique_ptr<GameWindowOperations> m_operations;
     std::unique_ptr<game::Game> m_game;
     MovePlayer* m_player = nullptr;
+    HintSearch* m_hints = nullptr;
+    AutoPlay* m_autoPlay = nullptr;
+    BoardSpeech* m_speech = nullptr;  // a child of the board
     QPointer<RulesForm> m_rules;
     QPointer<BestScoresForm> m_bestScores;
 

@@ -8,6 +8,7 @@
 #include "game/Board.h"
 #include "game/Identity.h"
 #include "game/RulesText.h"
+#include "picturesets/BuiltInNames.h"
 #include "platform/qttext/QtText.h"
 #include "platform/shellopen/ShellOpen.h"
 #include "shell/CoreTexts.h"
@@ -21,7 +22,7 @@ namespace {
 constexpr double RulesHeight = 4560;
 constexpr double KeysTop = 4620;
 constexpr double KeysHeadingHeight = 240;
-constexpr double KeysTableHeight = 1740;  // eight lines
+constexpr double KeysTableHeight = 1960;  // nine lines
 
 QString translatedKeyText(std::string_view english) {
     return QCoreApplication::translate(WindowKeysContext, std::string(english).c_str());
@@ -74,12 +75,14 @@ RulesForm::RulesForm(QWidget* owner, const picturesets::PictureWindow& pictures,
     m_rulesText->setGeometry(design(120, 60, 6495, 3435));
     m_wild->setPixmap(pictures.Pic(game::WildPicture));
     m_wild->setScaledContents(true);
+    m_wild->setAccessibleName(picturesets::builtInName(game::WildPicture));
     m_wild->setGeometry(design(1200, 3660, 480, 480));
     m_wildRule->setWordWrap(true);
     m_wildRule->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_wildRule->setGeometry(design(1740, 3660, 1335, 795));
     m_bomb->setPixmap(pictures.Pic(game::BombPicture));
     m_bomb->setScaledContents(true);
+    m_bomb->setAccessibleName(picturesets::builtInName(game::BombPicture));
     m_bomb->setGeometry(design(3240, 3660, 480, 480));
     m_bombRule->setWordWrap(true);
     m_bombRule->setAlignment(Qt::AlignLeft | Qt::AlignTop);

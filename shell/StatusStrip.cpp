@@ -57,12 +57,40 @@ StatusStrip::StatusStrip(const Twips& twips, QWidget* parent)
     m_practiceNote->hide();
     m_dealNote->setObjectName(QStringLiteral("DealNote"));
     m_dealNote->hide();
+    describeForScreenReaders();
     for (QLabel* label : {m_shapesLabel, m_playLabel, m_scoreLabel, m_bestLabel}) {
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
 
     arrange();
     resize(toPixels(8595, m_twips.perPixelX), designHeight());
+}
+
+// Names say what a counter counts, where its caption alone ("Play") would not.
+void StatusStrip::describeForScreenReaders() {
+    const auto describe = [](QWidget* control, const char* name, const char* description) {
+        control->setAccessibleName(QCoreApplication::translate("StatusStrip", name));
+        control->setAccessibleDescription(QCoreApplication::translate("StatusStrip", description));
+    };
+    describe(m_shapesLeft, QT_TRANSLATE_NOOP("StatusStrip", "Tiles left"),
+             QT_TRANSLATE_NOOP("StatusStrip", "The tiles on the board and those still to come"));
+    describe(m_playScore, QT_TRANSLATE_NOOP("StatusStrip", "Move points"),
+             QT_TRANSLATE_NOOP("StatusStrip", "The points of the last move"));
+    describe(m_totalScore, QT_TRANSLATE_NOOP("StatusStrip", "Score"),
+             QT_TRANSLATE_NOOP("StatusStrip", "The points of this game"));
+    describe(m_bestScore, QT_TRANSLATE_NOOP("StatusStrip", "Best score"),
+             QT_TRANSLATE_NOOP("StatusStrip", "The best score at this number of shapes"));
+    describe(m_level, QT_TRANSLATE_NOOP("StatusStrip", "Number of shapes"),
+             QT_TRANSLATE_NOOP("StatusStrip", "Choosing another number deals a new game"));
+    describe(m_resetButton, QT_TRANSLATE_NOOP("StatusStrip", "Reset"),
+             QT_TRANSLATE_NOOP("StatusStrip", "Deals a new game"));
+    describe(m_helpButton, QT_TRANSLATE_NOOP("StatusStrip", "Rules"),
+             QT_TRANSLATE_NOOP("StatusStrip", "Shows the rules of the game"));
+    describe(
+        m_practiceNote, QT_TRANSLATE_NOOP("StatusStrip", "Practice"),
+        QT_TRANSLATE_NOOP("StatusStrip", "A move was taken back: this game stores no best score."));
+    m_shapesLabel->setBuddy(m_level);
+    setAccessibleName(QCoreApplication::translate("StatusStrip", "Status"));
 }
 
 // Left to right from their places in twips, moved only where the toolkit's fonts need more room
@@ -154,6 +182,14 @@ void StatusStrip::placeHelpButton() {
 void StatusStrip::showPractice(bool practice) {
     m_practiceNote->setVisible(practice);
     placeNotes();
+}
+
+void StatusStrip::showHintTaken(bool taken) {
+    m_practiceNote->setToolTip(
+        taken ? QCoreApplication::translate("StatusStrip",
+                                            "Hint taken: this game stores no best score.")
+              : QCoreApplication::translate(
+                    "StatusStrip", "A move was taken back: this game stores no best score."));
 }
 
 void StatusStrip::showDealNumber(int number) {

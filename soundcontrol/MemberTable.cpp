@@ -24,7 +24,16 @@ constexpr ParameterType Number = ParameterType::Int32;
 constexpr MemberKind Method = MemberKind::Method;
 constexpr MemberKind Property = MemberKind::Property;
 
-std::int16_t switchValue(bool on) { return on ? VariantTrue : VariantFalse; }
+// A switch property: put keeps the Boolean as the 16-bit value, get answers it as a Boolean.
+template <std::int16_t (SoundControl::*Get)() const, void (SoundControl::*Set)(std::int16_t)>
+Raised switchProperty(SoundControl& control, const MemberCall& call) {
+    if (call.put) {
+        (control.*Set)(call.flag(0) ? VariantTrue : VariantFalse);
+    } else {
+        *call.result = Variant::fromBool((control.*Get)() != 0);
+    }
+    return std::nullopt;
+}
 
 constexpr std::array<SoundControlMember, 14> Members{{
     {{u"RegisterDefaultSound",
@@ -127,14 +136,7 @@ constexpr std::array<SoundControlMember, 14> Members{{
       {u"New_SoundEnabled", u""},
       true,
       "Enable/Disable the sound control "},
-     [](SoundControl& control, const MemberCall& call) -> Raised {
-         if (call.put) {
-             control.setSoundEnabled(switchValue(call.flag(0)));
-         } else {
-             *call.result = Variant::fromBool(control.SoundEnabled() != 0);
-         }
-         return std::nullopt;
-     }},
+     switchProperty<&SoundControl::SoundEnabled, &SoundControl::setSoundEnabled>},
     {{u"AppTitle",
       0x68030005,
       Property,
@@ -166,14 +168,7 @@ constexpr std::array<SoundControlMember, 14> Members{{
     {{u"ShowSoundControlPanel", 0x6003001A, Method, 0, {Text, Text}, {u"", u""}, false, ""},
      [](SoundControl& control, const MemberCall&) { return control.ShowSoundControlPanel(); }},
     {{u"Enabled", 0x68030011, Property, 1, {Flag, Flag}, {u"mode", u""}, true, ""},
-     [](SoundControl& control, const MemberCall& call) -> Raised {
-         if (call.put) {
-             control.setEnabled(switchValue(call.flag(0)));
-         } else {
-             *call.result = Variant::fromBool(control.Enabled() != 0);
-         }
-         return std::nullopt;
-     }},
+     switchProperty<&SoundControl::Enabled, &SoundControl::setEnabled>},
 }};
 
 constexpr auto Descriptions = [] {

@@ -20,7 +20,6 @@ CATALOGS = {
     "zelvo": ["shell", "picturesets"],
     "chimebox": ["soundcontrol"],
 }
-LANGUAGES = ["de", "fr"]
 MARKER = re.compile(r"%L?\d+|%n")
 
 
@@ -79,13 +78,14 @@ def main():
     parser.add_argument("--lupdate", required=True)
     parser.add_argument("--source", required=True, help="the top of the checkout")
     parser.add_argument("--mode", choices=["check", "update"], required=True)
+    parser.add_argument("--languages", nargs="+", required=True, help="as in CATALOG_LANG.ts")
     arguments = parser.parse_args()
     here = os.path.join(arguments.source, "translations")
     found = []
     with tempfile.TemporaryDirectory() as scratch:
         for catalog, folders in CATALOGS.items():
             files = source_files(arguments.source, folders)
-            for language in LANGUAGES:
+            for language in arguments.languages:
                 ts_file = os.path.join(here, "%s_%s.ts" % (catalog, language))
                 if arguments.mode == "update":
                     run_lupdate(arguments.lupdate, files, ts_file, True)

@@ -71,6 +71,22 @@
         <source>Wave Files (*.wav);;All Files (*)</source>
         <translation>Wave-Dateien (*.wav);;Alle Dateien (*)</translation>
     </message>
+    <message>
+        <source>Current file</source>
+        <translation>Aktuelle Datei</translation>
+    </message>
+    <message>
+        <source>Default file</source>
+        <translation>Standarddatei</translation>
+    </message>
+    <message>
+        <source>The sound file the selected event plays</source>
+        <translation>Die Klangdatei, die das gewählte Ereignis abspielt</translation>
+    </message>
+    <message>
+        <source>The file that Restore Default brings back</source>
+        <translation>Die Datei, die »Standard wiederherstellen« zurückholt</translation>
+    </message>
 </context>
 <context>
     <name>Splash</name>

@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>This event is no longer registered.</source>
-        <translation>Cet événement n'est plus enregistré.</translation>
+        <translation>Cet événement n&apos;est plus enregistré.</translation>
     </message>
     <message>
         <source>The file name is longer than %1 characters; the program could not read it back. Choose a file with a shorter path.</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>The sound scheme could not be changed.</source>
-        <translation>Le schéma sonore n'a pas pu être modifié.</translation>
+        <translation>Le schéma sonore n&apos;a pas pu être modifié.</translation>
     </message>
     <message>
         <source>Choose a Sound</source>
@@ -71,12 +71,28 @@
         <source>Wave Files (*.wav);;All Files (*)</source>
         <translation>Fichiers Wave (*.wav);;Tous les fichiers (*)</translation>
     </message>
+    <message>
+        <source>Current file</source>
+        <translation>Fichier actuel</translation>
+    </message>
+    <message>
+        <source>Default file</source>
+        <translation>Fichier par défaut</translation>
+    </message>
+    <message>
+        <source>The sound file the selected event plays</source>
+        <translation>Le fichier son que joue l&apos;événement choisi</translation>
+    </message>
+    <message>
+        <source>The file that Restore Default brings back</source>
+        <translation>Le fichier que « Rétablir le défaut » remet en place</translation>
+    </message>
 </context>
 <context>
     <name>Splash</name>
     <message>
         <source>This control is designed to make it very easy for developers to add user configurable sound to any project!</source>
-        <translation>Ce contrôle permet aux développeurs d'ajouter très facilement à tout projet des sons réglables par l'utilisateur !</translation>
+        <translation>Ce contrôle permet aux développeurs d&apos;ajouter très facilement à tout projet des sons réglables par l&apos;utilisateur !</translation>
     </message>
     <message>
         <source>Version %1.%2</source>

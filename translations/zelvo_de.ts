@@ -31,12 +31,120 @@
         <source>Moves</source>
         <translation>Züge</translation>
     </message>
+    <message>
+        <source>Best scores</source>
+        <translation>Bestenliste</translation>
+    </message>
+</context>
+<context>
+    <name>BoardAccessible</name>
+    <message>
+        <source>Board</source>
+        <translation>Spielfeld</translation>
+    </message>
+    <message>
+        <source>The arrow keys move the cursor; Space or Enter removes its group.</source>
+        <translation>Die Pfeiltasten bewegen den Cursor; Leertaste oder Eingabe entfernt seine Gruppe.</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Zeile %1</translation>
+    </message>
 </context>
 <context>
     <name>BoardGeometry</name>
     <message>
         <source>Size = %1 x %2</source>
         <translation>Größe = %1 x %2</translation>
+    </message>
+</context>
+<context>
+    <name>BoardSpeech</name>
+    <message>
+        <source>Empty</source>
+        <translation>Leer</translation>
+    </message>
+    <message>
+        <source>1 point</source>
+        <translation>1 Punkt</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 Punkte</translation>
+    </message>
+    <message>
+        <source>%1, row %2, column %3</source>
+        <translation>%1, Zeile %2, Spalte %3</translation>
+    </message>
+    <message>
+        <source>%1, group of %2</source>
+        <translation>%1, Gruppe von %2</translation>
+    </message>
+    <message>
+        <source>Game over. Final score %1</source>
+        <translation>Spiel vorbei. Endpunktzahl %1</translation>
+    </message>
+</context>
+<context>
+    <name>BuiltInNames</name>
+    <message>
+        <source>Circle</source>
+        <translation>Kreis</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Quadrat</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>Dreieck</translation>
+    </message>
+    <message>
+        <source>Diamond</source>
+        <translation>Raute</translation>
+    </message>
+    <message>
+        <source>Star</source>
+        <translation>Stern</translation>
+    </message>
+    <message>
+        <source>Heart</source>
+        <translation>Herz</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>Hexagon</source>
+        <translation>Sechseck</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation>Mond</translation>
+    </message>
+    <message>
+        <source>Bolt</source>
+        <translation>Blitz</translation>
+    </message>
+    <message>
+        <source>Wild</source>
+        <translation>Joker</translation>
+    </message>
+    <message>
+        <source>Bomb</source>
+        <translation>Bombe</translation>
+    </message>
+</context>
+<context>
+    <name>CellLayout</name>
+    <message>
+        <source>Wild tile and bomb</source>
+        <translation>Joker und Bombe</translation>
     </message>
 </context>
 <context>
@@ -108,6 +216,17 @@
     <message>
         <source>This BOMB will clear all of a randomly selected shape from the screen. No points are earned.</source>
         <translation>Diese BOMBE entfernt alle Objekte einer zufällig gewählten Form vom Bildschirm. Es gibt keine Punkte.</translation>
+    </message>
+    <message>
+        <source>This was a practice game: a hint was taken, so no best score is stored and the score cannot be saved on the web.</source>
+        <translation>Dies war ein Übungsspiel: Ein Tipp wurde genutzt, daher wird keine Bestpunktzahl gespeichert und die Punktzahl kann nicht im Web gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>CounterAccessible</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -261,6 +380,14 @@
         <source>Select Deal...</source>
         <translation>Spiel wählen...</translation>
     </message>
+    <message>
+        <source>Hint</source>
+        <translation>Tipp</translation>
+    </message>
+    <message>
+        <source>Demo</source>
+        <translation>Vorführung</translation>
+    </message>
 </context>
 <context>
     <name>PicDialog</name>
@@ -315,6 +442,14 @@
         <source>Cannot write %1.</source>
         <translation>%1 kann nicht geschrieben werden.</translation>
     </message>
+    <message>
+        <source>Enlargement at 40 x 40</source>
+        <translation>Vergrößerung auf 40 x 40</translation>
+    </message>
+    <message>
+        <source>Enlargement at 48 x 48</source>
+        <translation>Vergrößerung auf 48 x 48</translation>
+    </message>
 </context>
 <context>
     <name>PicForm</name>
@@ -340,6 +475,13 @@
     </message>
 </context>
 <context>
+    <name>PictureCell</name>
+    <message>
+        <source>Picture %1, %2</source>
+        <translation>Bild %1, %2</translation>
+    </message>
+</context>
+<context>
     <name>RulesForm</name>
     <message>
         <source>Close</source>
@@ -356,6 +498,13 @@
     <message>
         <source>Keys</source>
         <translation>Tasten</translation>
+    </message>
+</context>
+<context>
+    <name>SetListBox</name>
+    <message>
+        <source>Picture sets</source>
+        <translation>Bildersätze</translation>
     </message>
 </context>
 <context>
@@ -406,6 +555,58 @@
     <message>
         <source>Deal %1</source>
         <translation>Spiel %1</translation>
+    </message>
+    <message>
+        <source>Tiles left</source>
+        <translation>Verbleibende Steine</translation>
+    </message>
+    <message>
+        <source>The tiles on the board and those still to come</source>
+        <translation>Die Steine auf dem Spielfeld und die, die noch kommen</translation>
+    </message>
+    <message>
+        <source>Move points</source>
+        <translation>Punkte des Zugs</translation>
+    </message>
+    <message>
+        <source>The points of the last move</source>
+        <translation>Die Punkte des letzten Zugs</translation>
+    </message>
+    <message>
+        <source>The points of this game</source>
+        <translation>Die Punkte dieses Spiels</translation>
+    </message>
+    <message>
+        <source>Best score</source>
+        <translation>Bestpunktzahl</translation>
+    </message>
+    <message>
+        <source>The best score at this number of shapes</source>
+        <translation>Die beste Punktzahl bei dieser Anzahl Formen</translation>
+    </message>
+    <message>
+        <source>Number of shapes</source>
+        <translation>Anzahl der Formen</translation>
+    </message>
+    <message>
+        <source>Choosing another number deals a new game</source>
+        <translation>Eine andere Anzahl beginnt ein neues Spiel</translation>
+    </message>
+    <message>
+        <source>Deals a new game</source>
+        <translation>Beginnt ein neues Spiel</translation>
+    </message>
+    <message>
+        <source>Shows the rules of the game</source>
+        <translation>Zeigt die Spielregeln</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Hint taken: this game stores no best score.</source>
+        <translation>Ein Tipp wurde genutzt: Dieses Spiel speichert keine Bestpunktzahl.</translation>
     </message>
 </context>
 <context>
@@ -473,6 +674,14 @@
     <message>
         <source>exit</source>
         <translation>beenden</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>a hint: the group the solver rates best</source>
+        <translation>ein Tipp: die Gruppe, die der Löser am besten bewertet</translation>
     </message>
 </context>
 </TS>

@@ -5,7 +5,7 @@
     <name>BestScoresForm</name>
     <message>
         <source>No scored game has ended at this level yet.</source>
-        <translation>Aucune partie comptée n'est encore terminée à ce niveau.</translation>
+        <translation>Aucune partie comptée n&apos;est encore terminée à ce niveau.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -31,12 +31,120 @@
         <source>Moves</source>
         <translation>Coups</translation>
     </message>
+    <message>
+        <source>Best scores</source>
+        <translation>Meilleurs scores</translation>
+    </message>
+</context>
+<context>
+    <name>BoardAccessible</name>
+    <message>
+        <source>Board</source>
+        <translation>Plateau</translation>
+    </message>
+    <message>
+        <source>The arrow keys move the cursor; Space or Enter removes its group.</source>
+        <translation>Les flèches déplacent le curseur ; Espace ou Entrée retire son groupe.</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Colonne %1</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Ligne %1</translation>
+    </message>
 </context>
 <context>
     <name>BoardGeometry</name>
     <message>
         <source>Size = %1 x %2</source>
         <translation>Taille = %1 x %2</translation>
+    </message>
+</context>
+<context>
+    <name>BoardSpeech</name>
+    <message>
+        <source>Empty</source>
+        <translation>Vide</translation>
+    </message>
+    <message>
+        <source>1 point</source>
+        <translation>1 point</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 points</translation>
+    </message>
+    <message>
+        <source>%1, row %2, column %3</source>
+        <translation>%1, ligne %2, colonne %3</translation>
+    </message>
+    <message>
+        <source>%1, group of %2</source>
+        <translation>%1, groupe de %2</translation>
+    </message>
+    <message>
+        <source>Game over. Final score %1</source>
+        <translation>Partie terminée. Score final %1</translation>
+    </message>
+</context>
+<context>
+    <name>BuiltInNames</name>
+    <message>
+        <source>Circle</source>
+        <translation>Cercle</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Carré</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>Triangle</translation>
+    </message>
+    <message>
+        <source>Diamond</source>
+        <translation>Losange</translation>
+    </message>
+    <message>
+        <source>Star</source>
+        <translation>Étoile</translation>
+    </message>
+    <message>
+        <source>Heart</source>
+        <translation>Cœur</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>Hexagon</source>
+        <translation>Hexagone</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation>Lune</translation>
+    </message>
+    <message>
+        <source>Bolt</source>
+        <translation>Éclair</translation>
+    </message>
+    <message>
+        <source>Wild</source>
+        <translation>Joker</translation>
+    </message>
+    <message>
+        <source>Bomb</source>
+        <translation>Bombe</translation>
+    </message>
+</context>
+<context>
+    <name>CellLayout</name>
+    <message>
+        <source>Wild tile and bomb</source>
+        <translation>Joker et bombe</translation>
     </message>
 </context>
 <context>
@@ -63,7 +171,7 @@
     </message>
     <message>
         <source>This was a practice game: a move was taken back, so no best score is stored and the score cannot be saved on the web.</source>
-        <translation>C'était une partie d'entraînement : un coup a été annulé, aucun meilleur score n'est donc enregistré et le score ne peut pas être enregistré sur le Web.</translation>
+        <translation>C&apos;était une partie d&apos;entraînement : un coup a été annulé, aucun meilleur score n&apos;est donc enregistré et le score ne peut pas être enregistré sur le Web.</translation>
     </message>
     <message>
         <source>Your score is number %1 in the table of best scores for %2 shapes.</source>
@@ -83,11 +191,11 @@
     </message>
     <message>
         <source>Match two or more like objects to remove them from the screen. The more objects you can remove in a single turn, the more points you get.</source>
-        <translation>Associez deux objets identiques ou plus pour les retirer de l'écran. Plus vous retirez d'objets en un seul coup, plus vous gagnez de points.</translation>
+        <translation>Associez deux objets identiques ou plus pour les retirer de l&apos;écran. Plus vous retirez d&apos;objets en un seul coup, plus vous gagnez de points.</translation>
     </message>
     <message>
         <source>Your score doubles if you clear the entire screen.</source>
-        <translation>Votre score double si vous videz tout l'écran.</translation>
+        <translation>Votre score double si vous videz tout l&apos;écran.</translation>
     </message>
     <message>
         <source>When you remove objects, the objects from above fall down. If you clear an entire column, the objects to the right move to fill the empty column.</source>
@@ -95,7 +203,7 @@
     </message>
     <message>
         <source>The game is over when there are no more object groups to be removed.</source>
-        <translation>La partie est terminée quand il ne reste plus de groupes d'objets à retirer.</translation>
+        <translation>La partie est terminée quand il ne reste plus de groupes d&apos;objets à retirer.</translation>
     </message>
     <message>
         <source>You can reset the game by clicking the RESET button or by changing the number of shapes to display.</source>
@@ -103,11 +211,22 @@
     </message>
     <message>
         <source>This WILD shape can match any other shape it is touching.</source>
-        <translation>Cette forme JOKER s'associe à toute autre forme qu'elle touche.</translation>
+        <translation>Cette forme JOKER s&apos;associe à toute autre forme qu&apos;elle touche.</translation>
     </message>
     <message>
         <source>This BOMB will clear all of a randomly selected shape from the screen. No points are earned.</source>
-        <translation>Cette BOMBE retire de l'écran toutes les formes d'un type choisi au hasard. Aucun point n'est gagné.</translation>
+        <translation>Cette BOMBE retire de l&apos;écran toutes les formes d&apos;un type choisi au hasard. Aucun point n&apos;est gagné.</translation>
+    </message>
+    <message>
+        <source>This was a practice game: a hint was taken, so no best score is stored and the score cannot be saved on the web.</source>
+        <translation>C'était une partie d'entraînement : un indice a été pris, aucun meilleur score n'est donc enregistré et le score ne peut pas être enregistré sur le Web.</translation>
+    </message>
+</context>
+<context>
+    <name>CounterAccessible</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>
@@ -122,14 +241,14 @@
     </message>
     <message>
         <source>&quot;%1&quot; is no deal number: a deal number is a whole number from 1 to 2,147,483,647.</source>
-        <translation>« %1 » n'est pas un numéro de donne : un numéro de donne est un nombre entier de 1 à 2 147 483 647.</translation>
+        <translation>« %1 » n&apos;est pas un numéro de donne : un numéro de donne est un nombre entier de 1 à 2 147 483 647.</translation>
     </message>
 </context>
 <context>
     <name>EditorTexts</name>
     <message>
         <source>The shapes can be any icon or picture of the type .ico, .bmp, .gif or .jpg, and also of the type %1. To change the image double click on it and select the new picture. Pictures are kept in their original format unless they are larger than 64x64. In those cases they are converted to smaller images in .BMP format. Pictures of the other types are always converted, small ones with transparent parts to .ICO. Any of the 12 images can be changed. It is best to choose images that are between 32x32 and 64x64 in order to retain any transparancy they may have. Using square images prevents distortion. All images are sized to fit the user&apos;s screen.</source>
-        <translation>Les formes peuvent être n'importe quelle icône ou image de type .ico, .bmp, .gif ou .jpg, ainsi que de type %1. Pour changer une image, double-cliquez dessus et choisissez la nouvelle image. Les images gardent leur format d'origine sauf si elles dépassent 64x64. Elles sont alors converties en images plus petites au format .BMP. Les images des autres types sont toujours converties, les petites qui ont des parties transparentes en .ICO. Chacune des 12 images peut être changée. Il vaut mieux choisir des images entre 32x32 et 64x64 pour conserver leur transparence. Des images carrées évitent la déformation. Toutes les images sont mises à l'échelle de l'écran.</translation>
+        <translation>Les formes peuvent être n&apos;importe quelle icône ou image de type .ico, .bmp, .gif ou .jpg, ainsi que de type %1. Pour changer une image, double-cliquez dessus et choisissez la nouvelle image. Les images gardent leur format d&apos;origine sauf si elles dépassent 64x64. Elles sont alors converties en images plus petites au format .BMP. Les images des autres types sont toujours converties, les petites qui ont des parties transparentes en .ICO. Chacune des 12 images peut être changée. Il vaut mieux choisir des images entre 32x32 et 64x64 pour conserver leur transparence. Des images carrées évitent la déformation. Toutes les images sont mises à l&apos;échelle de l&apos;écran.</translation>
     </message>
     <message>
         <source>Enter the name for the new set of shapes</source>
@@ -161,7 +280,7 @@
     </message>
     <message>
         <source>Although this is a valid name for this set of shapes, it is too long for the list box and may be confusing to other users.</source>
-        <translation>Ce nom est valable pour ce jeu de formes, mais il est trop long pour la liste et peut dérouter d'autres utilisateurs.</translation>
+        <translation>Ce nom est valable pour ce jeu de formes, mais il est trop long pour la liste et peut dérouter d&apos;autres utilisateurs.</translation>
     </message>
     <message>
         <source>Save Changes?</source>
@@ -261,6 +380,14 @@
         <source>Select Deal...</source>
         <translation>Choisir une donne...</translation>
     </message>
+    <message>
+        <source>Hint</source>
+        <translation>Indice</translation>
+    </message>
+    <message>
+        <source>Demo</source>
+        <translation>Démonstration</translation>
+    </message>
 </context>
 <context>
     <name>PicDialog</name>
@@ -313,7 +440,15 @@
     </message>
     <message>
         <source>Cannot write %1.</source>
-        <translation>Impossible d'écrire %1.</translation>
+        <translation>Impossible d&apos;écrire %1.</translation>
+    </message>
+    <message>
+        <source>Enlargement at 40 x 40</source>
+        <translation>Agrandissement à 40 x 40</translation>
+    </message>
+    <message>
+        <source>Enlargement at 48 x 48</source>
+        <translation>Agrandissement à 48 x 48</translation>
     </message>
 </context>
 <context>
@@ -340,6 +475,13 @@
     </message>
 </context>
 <context>
+    <name>PictureCell</name>
+    <message>
+        <source>Picture %1, %2</source>
+        <translation>Image %1, %2</translation>
+    </message>
+</context>
+<context>
     <name>RulesForm</name>
     <message>
         <source>Close</source>
@@ -359,6 +501,13 @@
     </message>
 </context>
 <context>
+    <name>SetListBox</name>
+    <message>
+        <source>Picture sets</source>
+        <translation>Jeux d'images</translation>
+    </message>
+</context>
+<context>
     <name>SetSaver</name>
     <message>
         <source>Cannot copy %1.</source>
@@ -366,7 +515,7 @@
     </message>
     <message>
         <source>Cannot write %1.</source>
-        <translation>Impossible d'écrire %1.</translation>
+        <translation>Impossible d&apos;écrire %1.</translation>
     </message>
 </context>
 <context>
@@ -401,11 +550,63 @@
     </message>
     <message>
         <source>A move was taken back: this game stores no best score.</source>
-        <translation>Un coup a été annulé : cette partie n'enregistre aucun meilleur score.</translation>
+        <translation>Un coup a été annulé : cette partie n&apos;enregistre aucun meilleur score.</translation>
     </message>
     <message>
         <source>Deal %1</source>
         <translation>Donne %1</translation>
+    </message>
+    <message>
+        <source>Tiles left</source>
+        <translation>Tuiles restantes</translation>
+    </message>
+    <message>
+        <source>The tiles on the board and those still to come</source>
+        <translation>Les tuiles du plateau et celles encore à venir</translation>
+    </message>
+    <message>
+        <source>Move points</source>
+        <translation>Points du coup</translation>
+    </message>
+    <message>
+        <source>The points of the last move</source>
+        <translation>Les points du dernier coup</translation>
+    </message>
+    <message>
+        <source>The points of this game</source>
+        <translation>Les points de cette partie</translation>
+    </message>
+    <message>
+        <source>Best score</source>
+        <translation>Meilleur score</translation>
+    </message>
+    <message>
+        <source>The best score at this number of shapes</source>
+        <translation>Le meilleur score avec ce nombre de formes</translation>
+    </message>
+    <message>
+        <source>Number of shapes</source>
+        <translation>Nombre de formes</translation>
+    </message>
+    <message>
+        <source>Choosing another number deals a new game</source>
+        <translation>Un autre nombre lance une nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Deals a new game</source>
+        <translation>Lance une nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Shows the rules of the game</source>
+        <translation>Affiche les règles du jeu</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Hint taken: this game stores no best score.</source>
+        <translation>Un indice a été pris : cette partie n'enregistre aucun meilleur score.</translation>
     </message>
 </context>
 <context>
@@ -473,6 +674,14 @@
     <message>
         <source>exit</source>
         <translation>quitter</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>a hint: the group the solver rates best</source>
+        <translation>un indice : le groupe que le solveur juge le meilleur</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 // The game window in the locale's language: run under LANG=C, LANG=de_DE.UTF-8 and
 // LANG=fr_FR.UTF-8.
+#include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QLocale>
@@ -9,12 +10,16 @@
 #include <QTest>
 
 #include "game/Game.h"
+#include "picturesets/PicForm.h"
 #include "platform/translations/Translations.h"
+#include "shell/BoardAccessible.h"
 #include "shell/BoardWidget.h"
+#include "shell/CounterBox.h"
 #include "shell/GameForm.h"
 #include "shell/RulesForm.h"
 #include "shell/StatusStrip.h"
 #include "shell/tests/GameWindowFixture.h"
+#include "shell/tests/SmallGames.h"
 #include "testing/ModalAnswers.h"
 #include "testing/QtTestMain.h"
 
@@ -150,6 +155,39 @@ private slots:
         const Texts yes{"&Yes", "&Ja", "&Oui"};
         const Texts no{"&No", "&Nein", "&Non"};
         QCOMPARE(buttons, (QStringList{yes.in(language), no.in(language)}));
+    }
+
+    // What a screen reader says: the board, a cell of the group under the cursor, a counter and
+    // the picture cells of the chooser.
+    void whatTheScreenReaderSaysFollowsTheLocale() {
+        const Language language = languageOfLocale();
+        GameWindow window;
+        window.show();
+        window.form->game().loadPosition(shell_test::fourHeartsAndAWild());
+        window.pointAt(game::cellIndex(0, 10));
+        QTRY_COMPARE(window.form->game().markCount(), 5);
+        shell::BoardWidget& board = window.form->board();
+        const shell::StatusStrip& strip = window.form->statusStrip();
+        const auto name = [](const QObject* object) {
+            return QAccessible::queryAccessibleInterface(const_cast<QObject*>(object))
+                ->text(QAccessible::Name);
+        };
+        const struct {
+            QString heard;
+            Texts expected;
+        } rows[] = {
+            {name(&board), {"Board", "Spielfeld", "Plateau"}},
+            {shell::boardCell(board, game::cellIndex(0, 9))->text(QAccessible::Name),
+             {"Heart, row 10, column 1, group of 5", "Herz, Zeile 10, Spalte 1, Gruppe von 5",
+              "C\u0153ur, ligne 10, colonne 1, groupe de 5"}},
+            {shell::boardCell(board, game::cellIndex(5, 0))->text(QAccessible::Name),
+             {"Empty, row 1, column 6", "Leer, Zeile 1, Spalte 6", "Vide, ligne 1, colonne 6"}},
+            {name(strip.counter(game::Counter::TotalScore)),
+             {"Score: 0", "Punkte: 0", "Score\u00a0: 0"}},
+            {name(window.form->picForm().findChild<QWidget*>(QStringLiteral("Pic4"))),
+             {"Picture E, Star", "Bild E, Stern", "Image E, \u00c9toile"}},
+        };
+        for (const auto& row : rows) QCOMPARE(row.heard, row.expected.in(language));
     }
 
     void theRulesFollowTheLocale() {

@@ -38,4 +38,20 @@ inline game::StartPosition threePairsAndABomb() {
     return position;
 }
 
+// Hearts in column 0: four at the bottom, then a star; a wild at the bottom of column 1 and two
+// circles beside it. The hearts with the wild make 16 points, then the circles end the game.
+inline game::StartPosition fourHeartsAndAWild() {
+    constexpr int Star = 5;
+    constexpr int Heart = 6;
+    constexpr int Circle = 1;
+    game::StartPosition position;
+    position.level = 3;
+    for (int row = 7; row < game::Rows; ++row) position.codes[game::cellIndex(0, row)] = Heart;
+    position.codes[game::cellIndex(0, 6)] = Star;
+    position.codes[game::cellIndex(1, 10)] = game::Wild;
+    position.codes[game::cellIndex(2, 10)] = Circle;
+    position.codes[game::cellIndex(3, 10)] = Circle;
+    return position;
+}
+
 }  // namespace shell_test

@@ -62,6 +62,16 @@ SoundSettingsWindow::SoundSettingsWindow(QWidget* parent) : QWidget(parent) {
     m_current->setReadOnly(true);
     m_default = new QLineEdit(this);
     m_default->setReadOnly(true);
+    m_events->setAccessibleName(
+        QCoreApplication::translate("SoundSettingsWindow", "Program events"));
+    m_current->setAccessibleName(
+        QCoreApplication::translate("SoundSettingsWindow", "Current file"));
+    m_default->setAccessibleName(
+        QCoreApplication::translate("SoundSettingsWindow", "Default file"));
+    m_current->setAccessibleDescription(QCoreApplication::translate(
+        "SoundSettingsWindow", "The sound file the selected event plays"));
+    m_default->setAccessibleDescription(QCoreApplication::translate(
+        "SoundSettingsWindow", "The file that Restore Default brings back"));
     auto* files = new QFormLayout;
     files->addRow(QCoreApplication::translate("SoundSettingsWindow", "Current file:"), m_current);
     files->addRow(QCoreApplication::translate("SoundSettingsWindow", "Default file:"), m_default);
