@@ -17,6 +17,7 @@
 #include "platform/settings/SettingsStore.h"
 #include "platform/translations/Translations.h"
 #include "shell/ControlSound.h"
+#include "shell/DeferredIconStyle.h"
 #include "shell/GameForm.h"
 #include "shell/GameSound.h"
 #include "shell/SecondInstance.h"
@@ -82,7 +83,8 @@ int runZelvo(int argc, char** argv, const StartupWatch& watch) {
     // Only the application takes the toolkit's own options (-platform, -display, ...) out of
     // argv: a start that has any reads its command line after the application exists.
     std::optional<QApplication> application;
-    if (std::any_of(argv + 1, argv + argc, [](const char* argument) { return argument[0] == '-'; })) {
+    if (std::any_of(argv + 1, argv + argc,
+                    [](const char* argument) { return argument[0] == '-'; })) {
         application.emplace(argc, argv);
     }
     // A second instance hands its set over and ends before the application, the settings, the
@@ -115,6 +117,7 @@ int runZelvo(int argc, char** argv, const StartupWatch& watch) {
     if (!application) {
         application.emplace(argc, argv);
     }
+    QApplication::setStyle(new DeferredIconStyle);
     stepDone("application");
     platform::translations::installTranslations({QStringLiteral("zelvo")});
     QApplication::setWindowIcon(icon::gameWindowIcon());
