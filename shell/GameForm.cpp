@@ -23,12 +23,14 @@
 #include "platform/qttext/QtText.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/shellopen/ShellOpen.h"
+#include "shell/AutoPlay.h"
 #include "shell/BestScoresForm.h"
 #include "shell/BoardSpeech.h"
 #include "shell/BoardWidget.h"
 #include "shell/DealDialog.h"
 #include "shell/GameSound.h"
 #include "shell/GameWindowOperations.h"
+#include "shell/HintSearch.h"
 #include "shell/InstanceHandOff.h"
 #include "shell/MovePlayer.h"
 #include "shell/RulesForm.h"
@@ -70,6 +72,16 @@ GameForm::GameForm(platform::settings::SettingsStore& store, GameSound& sound,
     m_game->setNumberedDeals(true);
     m_player = new MovePlayer(*m_game, *m_board, this);
     connect(m_player, &MovePlayer::finished, this, &GameForm::updateUndoMenu);
+    m_hints = new HintSearch(this);
+    m_autoPlay = new AutoPlay(*m_game, *m_player, *m_hints, this);
+    connect(m_autoPlay, &AutoPlay::ended, this, &GameForm::updateUndoMenu);
+    // The answer marks its group only on the board it was asked for, and never in a game the
+    // window plays by itself.
+    connect(m_hints, &HintSearch::found, this,
+            [this](std::optional<int> tile, const game::Position& askedFor) {
+                if (!tile || m_autoPlay->running() || !(askedFor == m_game->position())) return;
+                gameEvent([&] { m_game->showHint(*tile); });
+            });
     connectControls();
     m_speech = new BoardSpeech(*m_board, *m_game);
     connectMenus();
@@ -84,6 +96,8 @@ GameForm::GameForm(platform::settings::SettingsStore& store, GameSound& sound,
 GameForm::~GameForm() {
     // The game's window operations reach the widgets: stop everything before they go.
     m_operations->stopBlinkTimer();
+    delete m_autoPlay;
+    delete m_hints;
     delete m_player;
 }
 
@@ -105,6 +119,13 @@ void GameForm::click(int tile) {
         if (m_game->moves() != movesBefore) m_speech->moveMade();
         m_player->play(std::move(steps));
     });
+}
+
+// The search runs off this thread; its answer comes back through HintSearch::found.
+void GameForm::askHint() {
+    m_player->finish();
+    if (m_game->gameOver() || m_autoPlay->running()) return;
+    m_hints->request(m_game->position(), m_game->rules());
 }
 
 void GameForm::connectControls() {
@@ -159,6 +180,11 @@ void GameForm::connectMenus() {
         if (const auto number = askDealNumber(this, m_game->dealNumber())) {
             gameEvent([&] { m_game->dealNumbered(*number); });
         }
+    });
+    connect(m_menus.Hint, &QAction::triggered, this, &GameForm::askHint);
+    connect(m_menus.Demo, &QAction::triggered, this, [this] {
+        m_player->finish();
+        m_autoPlay->startDemo();
     });
     connect(m_menus.NewDeal, &QAction::triggered, this,
             [this] { gameEvent([&] { m_game->resetClicked(); }); });

@@ -35,6 +35,8 @@ class BoardWidget;
 class GameSound;
 class GameWindowOperations;
 class InstanceHandOff;
+class AutoPlay;
+class HintSearch;
 class MovePlayer;
 class RulesForm;
 class StatusStrip;
@@ -81,6 +83,8 @@ public:
     game::Game& game() { return *m_game; }
     GameWindowOperations& operations() { return *m_operations; }
     MovePlayer& movePlayer() { return *m_player; }
+    HintSearch& hintSearch() { return *m_hints; }
+    AutoPlay& autoPlay() { return *m_autoPlay; }
     BoardWidget& board() { return *m_board; }
     StatusStrip& statusStrip() { return *m_strip; }
     const GameMenus& menus() const { return m_menus; }
@@ -103,6 +107,7 @@ private:
     template <typename Event>
     void gameEvent(Event&& event);
     void click(int tile);
+    void askHint();
 
     void restoreWindowSize();
     QSize availableOuterPixels() const;
@@ -142,6 +147,8 @@ private:
     std::unique_ptr<GameWindowOperations> m_operations;
     std::unique_ptr<game::Game> m_game;
     MovePlayer* m_player = nullptr;
+    HintSearch* m_hints = nullptr;
+    AutoPlay* m_autoPlay = nullptr;
     BoardSpeech* m_speech = nullptr;  // a child of the board
     QPointer<RulesForm> m_rules;
     QPointer<BestScoresForm> m_bestScores;
