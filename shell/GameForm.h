@@ -35,13 +35,17 @@ class BoardWidget;
 class GameSound;
 class GameWindowOperations;
 class InstanceHandOff;
+class AutoPlay;
+class HintSearch;
 class MovePlayer;
 class RulesForm;
 class StatusStrip;
 
 // `GameForm` owns the game, the board, the blink timer, the chooser `PicForm` and the rules
 // window. The settings store, the sound control and the hand-off channel are the program's and
-// outlive the window.
+// outlive the window. Its code is split by job: GameForm.cpp the start-up, the shut-down, the game
+// events and the menu handlers; GameFormLayout.cpp the size and layout; GameFormEntries.cpp what
+// comes from outside (the hand-off, the picture windows' link). GameMenus builds the menus.
 class GameForm : public QMainWindow, public picturesets::GameWindowLink {
     Q_OBJECT
 
@@ -79,6 +83,8 @@ public:
     game::Game& game() { return *m_game; }
     GameWindowOperations& operations() { return *m_operations; }
     MovePlayer& movePlayer() { return *m_player; }
+    HintSearch& hintSearch() { return *m_hints; }
+    AutoPlay& autoPlay() { return *m_autoPlay; }
     BoardWidget& board() { return *m_board; }
     StatusStrip& statusStrip() { return *m_strip; }
     const GameMenus& menus() const { return m_menus; }
@@ -101,6 +107,7 @@ private:
     template <typename Event>
     void gameEvent(Event&& event);
     void click(int tile);
+    void askHint();
 
     void restoreWindowSize();
     QSize availableOuterPixels() const;
@@ -140,6 +147,8 @@ private:
     std::unique_ptr<GameWindowOperations> m_operations;
     std::unique_ptr<game::Game> m_game;
     MovePlayer* m_player = nullptr;
+    HintSearch* m_hints = nullptr;
+    AutoPlay* m_autoPlay = nullptr;
     BoardSpeech* m_speech = nullptr;  // a child of the board
     QPointer<RulesForm> m_rules;
     QPointer<BestScoresForm> m_bestScores;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/PositionText.h"
+#include "game/Solver.h"
 #include "game/Words.h"
 
 namespace terminal {
@@ -60,6 +61,14 @@ CommandOutcome CommandRunner::run(std::string_view line) {
             return {false, "answer wants yes or no"};
         }
         m_window.queueAnswer(args[1] == "yes");
+    } else if (name == "hint" && wantArguments(0)) {
+        const auto tile = game::bestMove(m_game.position(), m_game.rules());
+        if (!tile) {
+            m_out << "hint: none\n";
+        } else {
+            m_out << "hint: " << game::columnOf(*tile) << ' ' << game::rowOf(*tile) << '\n';
+            m_game.showHint(*tile);
+        }
     } else if (name == "undo" && wantArguments(0)) {
         m_game.undo();
     } else if (name == "redo" && wantArguments(0)) {

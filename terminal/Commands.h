@@ -16,7 +16,8 @@ struct CommandOutcome {
 };
 
 // deal [N] | level N | hover C R | background | click C R | tick | answer yes|no | undo | redo |
-// state | quit.
+// hint | state | quit. "hint" prints the group the solver rates best as "hint: C R" (or "hint:
+// none") and marks it.
 // Blank lines and lines starting with '#' are skipped.
 class CommandRunner {
 public:

@@ -29,11 +29,13 @@
 #include "picturesets/PicForm.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/shellopen/ShellOpen.h"
+#include "shell/AutoPlay.h"
 #include "shell/BestScoresForm.h"
 #include "shell/BoardWidget.h"
 #include "shell/CounterBox.h"
 #include "shell/GameForm.h"
 #include "shell/GameWindowOperations.h"
+#include "shell/HintSearch.h"
 #include "shell/MovePlayer.h"
 #include "shell/RulesForm.h"
 #include "shell/StatusStrip.h"
@@ -824,6 +826,44 @@ private slots:
         QVERIFY(form.game().dealNumber() != game::testing::KnownDeal);
         QCOMPARE(form.statusStrip().dealNote()->toolTip(),
                  QStringLiteral("Deal %1").arg(form.game().dealNumber()));
+    }
+
+    // H asks for the hint off the window's thread; its group is marked and the game is practice.
+    void theHintKeyMarksAGroupAndMakesItPractice() {
+        GameWindow window;
+        window.show();
+        shell::GameForm& form = *window.form;
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.game().loadPosition(twoTileGame());
+        QTest::keyClick(&form, Qt::Key_H);
+        QTest::keyClick(&form, Qt::Key_H);  // the same request while the solver thinks
+        QTRY_COMPARE(form.game().markCount(), 2);
+        QVERIFY(form.board().isMarked(game::cellIndex(0, 10)));
+        QVERIFY(form.game().practice());
+        QVERIFY(form.statusStrip().practiceNote()->isVisible());
+        QCOMPARE(form.statusStrip().practiceNote()->toolTip(),
+                 QStringLiteral("Hint taken: this game stores no best score."));
+        QTRY_VERIFY(!form.hintSearch().running());
+    }
+
+    // The demo plays with the hint until a key; it stores nothing and the key deals afresh.
+    void theDemoPlaysUntilAKey() {
+        GameWindow window;
+        window.show();
+        shell::GameForm& form = *window.form;
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.menus().Demo->trigger();
+        QVERIFY(form.autoPlay().running());
+        QTRY_VERIFY_WITH_TIMEOUT(form.game().moves() >= 2, 10000);
+        QVERIFY(form.game().practice());
+        QTest::keyClick(&form, Qt::Key_Space);
+        QTRY_VERIFY(!form.autoPlay().running());
+        QCOMPARE(form.game().moves(), 0);
+        QVERIFY(!form.game().practice());
+        QCOMPARE(window.stored("Best5"), std::string("<absent>"));
+        QVERIFY(shell_test::showsThePosition(form));
     }
 
     void theMouseMovesTheCursor() {

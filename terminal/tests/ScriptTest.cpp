@@ -135,6 +135,18 @@ TEST(Script, ANumberedDealIsTheSameBoardAsEverywhere) {
     }
 }
 
+// "hint" prints the group it marks; the game becomes practice, and a board without a move says so.
+TEST(Script, HintPrintsAndMarksItsGroup) {
+    ScriptedGame play(emptyRows(9) + "3.................\n" + "112...............\n");
+    EXPECT_EQ(play.run("hint\n"), "hint: 0 10\npractice: yes\n");
+    EXPECT_TRUE(play.game.practice());
+    EXPECT_EQ(play.game.markCount(), 2);
+    EXPECT_TRUE(play.game.marked(game::cellIndex(1, 10)));
+    ScriptedGame stuck(emptyRows(10) + "12................\n");
+    EXPECT_EQ(stuck.run("hint\nhint extra\n"), "hint: none\nERROR unknown command 'hint extra'\n");
+    EXPECT_FALSE(stuck.game.practice());
+}
+
 TEST(Script, BadCommandsAreReportedAndSkipped) {
     ScriptedGame play(emptyRows(10) + "11................\n");
     EXPECT_EQ(play.run("jump\nhover 18 0\nclick 0\nlevel 11\nlevel x\nanswer maybe\ndeal now\n"
