@@ -110,6 +110,16 @@ void GameForm::gameEvent(Event&& event) {
     updateUndoMenu();
 }
 
+// A deal, or a move taken back or made again: the board shows another position without a move,
+// and a screen reader hears the cursor's cell anew.
+template <typename Change>
+void GameForm::newPosition(Change&& change) {
+    gameEvent([&] {
+        change();
+        m_speech->positionChanged();
+    });
+}
+
 // A click during a move's showing finishes it and is a move on the board the player now sees.
 void GameForm::click(int tile) {
     gameEvent([&] {
@@ -136,9 +146,9 @@ void GameForm::connectControls() {
     connect(m_board, &BoardWidget::tileClicked, this, &GameForm::click);
     connect(&m_operations->blinkTimer(), &QTimer::timeout, this, [this] { m_game->blinkTick(); });
     connect(m_strip->resetButton(), &QPushButton::clicked, this,
-            [this] { gameEvent([&] { m_game->resetClicked(); }); });
+            [this] { newPosition([&] { m_game->resetClicked(); }); });
     connect(m_strip->level(), &QComboBox::activated, this, [this](int index) {
-        gameEvent([&] { m_game->levelClicked(index + game::MinLevel); });
+        newPosition([&] { m_game->levelClicked(index + game::MinLevel); });
     });
     connect(m_strip->helpButton(), &QPushButton::clicked, this, &GameForm::showRules);
 }
@@ -172,13 +182,13 @@ void GameForm::connectMenus() {
     });
     connect(m_menus.WebLink, &QAction::triggered, this, &GameForm::webLinkClicked);
     connect(m_menus.Undo, &QAction::triggered, this,
-            [this] { gameEvent([&] { m_game->undo(); }); });
+            [this] { newPosition([&] { m_game->undo(); }); });
     connect(m_menus.Redo, &QAction::triggered, this,
-            [this] { gameEvent([&] { m_game->redo(); }); });
+            [this] { newPosition([&] { m_game->redo(); }); });
     connect(m_menus.BestScores, &QAction::triggered, this, &GameForm::showBestScores);
     connect(m_menus.SelectDeal, &QAction::triggered, this, [this] {
         if (const auto number = askDealNumber(this, m_game->dealNumber())) {
-            gameEvent([&] { m_game->dealNumbered(*number); });
+            newPosition([&] { m_game->dealNumbered(*number); });
         }
     });
     connect(m_menus.Hint, &QAction::triggered, this, &GameForm::askHint);
@@ -187,7 +197,7 @@ void GameForm::connectMenus() {
         m_autoPlay->startDemo();
     });
     connect(m_menus.NewDeal, &QAction::triggered, this,
-            [this] { gameEvent([&] { m_game->resetClicked(); }); });
+            [this] { newPosition([&] { m_game->resetClicked(); }); });
     connect(m_menus.Rules, &QAction::triggered, this, &GameForm::showRules);
 }
 

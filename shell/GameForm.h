@@ -106,6 +106,8 @@ private:
     void connectMenus();
     template <typename Event>
     void gameEvent(Event&& event);
+    template <typename Change>
+    void newPosition(Change&& change);
     void click(int tile);
     void askHint();
 
