@@ -43,7 +43,9 @@ class StatusStrip;
 
 // `GameForm` owns the game, the board, the blink timer, the chooser `PicForm` and the rules
 // window. The settings store, the sound control and the hand-off channel are the program's and
-// outlive the window.
+// outlive the window. Its code is split by job: GameForm.cpp the start-up, the shut-down, the game
+// events and the menu handlers; GameFormLayout.cpp the size and layout; GameFormEntries.cpp what
+// comes from outside (the hand-off, the picture windows' link). GameMenus builds the menus.
 class GameForm : public QMainWindow, public picturesets::GameWindowLink {
     Q_OBJECT
 
@@ -104,6 +106,8 @@ private:
     void connectMenus();
     template <typename Event>
     void gameEvent(Event&& event);
+    template <typename Change>
+    void newPosition(Change&& change);
     void click(int tile);
     void askHint();
 
