@@ -2,9 +2,13 @@
 #include "shell/RunGame.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -64,6 +68,41 @@ private:
     const StartupWatch& m_watch;
     bool m_played = false;
 };
+
+// Runs `work` once, just after the window's first exposure has been painted (or after a second,
+// should the window not show, e.g. when it starts minimised).
+void runAfterFirstPaint(QWidget& window, std::function<void()> work) {
+    class AfterExposure final : public QObject {
+    public:
+        AfterExposure(QWindow* shown, std::function<void()> work)
+            : QObject(shown), m_work(std::move(work)) {
+            shown->installEventFilter(this);
+            QTimer::singleShot(1000, this, [this] { runOnce(); });
+        }
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+                // The exposure is painted as it is handled: the work comes after.
+                QTimer::singleShot(0, this, [this] { runOnce(); });
+            }
+            return false;
+        }
+
+    private:
+        void runOnce() {
+            if (m_work) {
+                const std::function<void()> work = std::move(m_work);
+                m_work = nullptr;
+                work();
+            }
+        }
+        std::function<void()> m_work;
+    };
+    if (QWindow* shown = window.windowHandle()) {
+        new AfterExposure(shown, std::move(work));
+    } else {
+        work();
+    }
+}
 
 }  // namespace
 
@@ -133,8 +172,10 @@ int runZelvo(int argc, char** argv, const StartupWatch& watch) {
     }
     platform::settings::SettingsStore store(game::CompanyName, game::AppTitle);
     stepDone("settings");
-    const std::unique_ptr<GameSound> createdSound =
-        createGameSound(platform::folders::programFileFolder());
+    std::function<void()> registration;
+    const std::unique_ptr<GameSound> createdSound = createGameSound(
+        platform::folders::programFileFolder(),
+        [&registration](std::function<void()> work) { registration = std::move(work); });
     stepDone("control created");
     WatchedSound watchedSound(*createdSound, watch);
     GameSound& sound = watch.stepDone ? watchedSound : *createdSound;
@@ -148,6 +189,9 @@ int runZelvo(int argc, char** argv, const StartupWatch& watch) {
     }
     window.showCentred();
     stepDone("shown");
+    if (registration) {
+        runAfterFirstPaint(window, std::move(registration));
+    }
     return QApplication::exec();
 }
 
