@@ -31,6 +31,8 @@ public:
     // After every deal: the deal's number, or 0 for a board that is no numbered deal. A view
     // that shows no number need not override it.
     virtual void showDealNumber(int /*number*/) {}
+    // Whether this game's practice comes of a hint; told before showPractice.
+    virtual void showHintTaken(bool /*taken*/) {}
 
     // Whether the window around the board is shown; a deal in a hidden window is silent.
     virtual bool isVisible() = 0;

@@ -79,6 +79,16 @@ public:
     void undo();
     void redo();
     bool practice() const { return m_rules.practice; }
+
+    // Hints. The search itself is the solver's (game/Solver.h), on a copy of the position and the
+    // deal's rules, so that it never sees the game's own random numbers. Showing its answer marks
+    // the group as a hover would; the player still makes the move. A game in which a hint was
+    // shown is a practice game until the next deal, as after an undo.
+    void showHint(int tile);
+    bool hintTaken() const { return m_hintTaken; }
+    // A game the window plays by itself (the demo, a replay) is a practice game: it stores
+    // nothing.
+    void watchOnly() { becomePractice(); }
     int moves() const { return m_position.moves; }
 
     // Numbered deals. A numbered game draws all its random numbers from its number's own
@@ -196,6 +206,7 @@ private:
     int m_groupStart = -1;       // the tile whose hover marked the highlighted group
     bool m_numberedDeals = false;
     bool m_loading = false;
+    bool m_hintTaken = false;
     bool m_blinkOn = false;
     bool m_blinkRunning = false;
 

@@ -23,6 +23,11 @@ void Game::answerGameOver(bool sendScore) {
 }
 
 std::string Game::practiceEndText(int finalScore) const {
+    if (m_hintTaken) {
+        return finalScoreText(finalScore) +
+               "\r\r\rThis was a practice game: a hint was taken, so no best score is stored and "
+               "the score cannot be saved on the web.";
+    }
     return finalScoreText(finalScore) +
            "\r\r\rThis was a practice game: a move was taken back, so no best score is stored and "
            "the score cannot be saved on the web.";

@@ -32,6 +32,10 @@ void Game::forgetHistory() {
     m_draws.restart(m_dealNumber);
     m_position.drawsTaken = 0;
     m_position.moves = 0;
+    if (m_hintTaken) {
+        m_hintTaken = false;
+        m_view.showHintTaken(false);
+    }
     if (m_rules.practice) {
         m_rules.practice = false;
         m_view.showPractice(false);
@@ -42,6 +46,21 @@ void Game::becomePractice() {
     if (m_rules.practice) return;
     m_rules.practice = true;
     m_view.showPractice(true);
+}
+
+// The best shown goes back to the stored one: none of a practice game's scores can become it.
+void Game::showHint(int tile) {
+    if (m_position.gameOver || tile < 0 || tile >= CellCount) return;
+    if (!m_hintTaken) {
+        m_hintTaken = true;
+        m_view.showHintTaken(true);
+    }
+    if (!m_rules.practice) {
+        becomePractice();
+        m_position.highScore = m_storedBest;
+        showScores();
+    }
+    hoverTile(tile);
 }
 
 bool Game::canUndo() const { return !m_position.gameOver && !m_undo.empty(); }

@@ -1,6 +1,8 @@
 // Gathering the icon's bitmaps from the resources (:/icon/SIZExSIZE/apps/ID.png) into one icon.
 #include "icon/WindowIcon.h"
 
+#include <QImageReader>
+#include <QPixmap>
 #include <QString>
 
 #include "icon/IconSizes.h"
@@ -11,10 +13,17 @@ namespace icon {
 QIcon gameWindowIcon() {
     QIcon windowIcon;
     for (const int size : BitmapSizes) {
-        windowIcon.addFile(QStringLiteral(":/icon/%1x%1/apps/%2.png")
-                               .arg(size)
-                               .arg(QLatin1String(platform::folders::layout::ApplicationId)),
-                           QSize(size, size));
+        if (size > WindowIconLargestSize) {
+            continue;
+        }
+        // Read as what they are: a reader left to find the kind asks every image plugin first,
+        // and so loads them all before the window exists.
+        QImageReader reader(QStringLiteral(":/icon/%1x%1/apps/%2.png")
+                                .arg(size)
+                                .arg(QLatin1String(platform::folders::layout::ApplicationId)),
+                            "png");
+        reader.setAutoDetectImageFormat(false);
+        windowIcon.addPixmap(QPixmap::fromImage(reader.read()));
     }
     return windowIcon;
 }

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QImageReader>
 #include <array>
 
 #include "picturesets/BuiltInDrawings.h"
@@ -59,7 +60,10 @@ QPixmap builtInPicture(int position) {
     }
     QPixmap& picture = cache().designSize[static_cast<std::size_t>(position)];
     if (picture.isNull()) {
-        picture = QPixmap(builtInPictureFile(position));
+        // Read as what it is: a reader left to find the kind asks every image plugin first.
+        QImageReader reader(builtInPictureFile(position), "png");
+        reader.setAutoDetectImageFormat(false);
+        picture = QPixmap::fromImage(reader.read());
     }
     return picture;
 }

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QSize>
+#include <chrono>
 #include <cstdint>
 #include <optional>
 
@@ -15,6 +16,9 @@ struct DecodingCost {
     std::uint64_t bytes = 0;
     std::uint64_t work = 0;
 };
+
+// The processor time one unit of work is counted at: the slow end of what the decoders take.
+inline constexpr std::chrono::nanoseconds TimePerWork{10};
 
 // What one picture may cost. The editor's limits let a large photo through, but no picture
 // that would freeze the window for more than a moment or take more memory than the board.

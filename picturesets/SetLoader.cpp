@@ -30,7 +30,6 @@ public:
         : m_budget(budget),
           m_unpacked(budget.unpackedBytes),
           m_decoding(budget.decodingBytes),
-          m_work(budget.decodingWork),
           m_start(threadProcessorTime()) {}
 
     bool exhausted() const {
@@ -43,11 +42,13 @@ public:
     // Takes what decoding one picture costs when it fits what is left; false leaves the picture
     // undecoded, so that no single entry overruns the load's budget.
     bool takeDecoding(const DecodingCost& cost) {
-        if (cost.bytes > m_decoding || cost.work > m_work) {
+        const std::chrono::nanoseconds used = threadProcessorTime() - m_start;
+        const std::chrono::nanoseconds left = m_budget.processorTime - used;
+        if (cost.bytes > m_decoding || left.count() < 0 ||
+            cost.work > static_cast<std::uint64_t>(left / TimePerWork)) {
             return false;
         }
         m_decoding -= cost.bytes;
-        m_work -= cost.work;
         return true;
     }
     QSize pictureSize() const { return m_budget.pictureSize; }
@@ -56,7 +57,6 @@ private:
     const LoadBudget& m_budget;
     std::uint64_t m_unpacked;
     std::uint64_t m_decoding;
-    std::uint64_t m_work;
     std::chrono::nanoseconds m_start;
 };
 

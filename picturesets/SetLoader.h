@@ -25,13 +25,13 @@ struct LoadBudget {
     QSize pictureSize{256, 256};
     // Bytes unpacked from the set file into the scratch folder, all entries together.
     std::uint64_t unpackedBytes = 32u * 1024u * 1024u;
-    // Bytes the picture decoders allocate and the pixels and coefficients they pass over, all
-    // pictures together (DecodingCost). Each picture's share is known before it is decoded, so
-    // the budget holds inside a picture as well as between them.
+    // Bytes the picture decoders allocate, all pictures together. What each picture costs
+    // (DecodingCost) is known before it is decoded, so this budget and the processor time hold
+    // inside a picture as well as between them.
     std::uint64_t decodingBytes = 32u * 1024u * 1024u;
-    std::uint64_t decodingWork = 20'000'000;  // some 200 ms
     // Processor time of the loading thread: it does not grow when other programs keep the
-    // machine busy, so an ordinary set never runs out of it.
+    // machine busy, so an ordinary set never runs out of it. A picture is decoded only when its
+    // work, at TimePerWork, fits what is left.
     std::chrono::nanoseconds processorTime = std::chrono::milliseconds(200);
 };
 

@@ -50,7 +50,7 @@ public:
         QAccessible::State state;
         state.focusable = true;
         state.focused = isCursor() && m_board->hasFocus();
-        state.invisible = !m_board || !m_board->isVisible() || !m_board->tileExists(m_tile);
+        state.invisible = !m_board || !m_board->isVisible();
         return state;
     }
     void* interface_cast(QAccessible::InterfaceType type) override {

@@ -91,6 +91,12 @@ void BoardSpeech::moveMade() {
     tellAboutCursorCell(QAccessible::DescriptionChanged);
 }
 
+void BoardSpeech::positionChanged() {
+    m_announcement.clear();
+    tellAboutCursorCell(QAccessible::NameChanged);
+    tellAboutCursorCell(QAccessible::DescriptionChanged);
+}
+
 void BoardSpeech::tellAboutCursorCell(QAccessible::Event change) {
     // The cells are made only for a screen reader that listens.
     if (!QAccessible::isActive()) return;

@@ -31,6 +31,9 @@ public:
     // Says what the move just made brought; the game is in the position after it, whose steps
     // the window has yet to show.
     void moveMade();
+    // Tells that the cursor's cell may show another shape: the board is in a new position
+    // without a move (a deal, a move taken back or made again).
+    void positionChanged();
 
     static BoardSpeech* of(const BoardWidget& board);
 

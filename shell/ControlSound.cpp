@@ -89,7 +89,8 @@ std::unique_ptr<GameSound> registeredSound(const std::filesystem::path& shipped)
 
 }  // namespace
 
-std::unique_ptr<GameSound> createGameSound(const std::filesystem::path& programsFolder) {
+std::unique_ptr<GameSound> createGameSound(const std::filesystem::path& programsFolder,
+                                           const RegistrationDeferral& deferRegistration) {
     const std::filesystem::path library = platform::folders::gameLibraryFile(programsFolder);
     std::error_code missing;
     if (!std::filesystem::is_regular_file(library, missing)) {
@@ -107,12 +108,20 @@ std::unique_ptr<GameSound> createGameSound(const std::filesystem::path& programs
         return std::make_unique<SilentSound>();
     }
     // Other hosts find the library of the game started last.
-    const platform::component::HResult registered =
-        platform::component::registerUnlessNamed(progId, library);
-    if (platform::component::failed(registered)) {
-        std::fprintf(stderr,
-                     "zelvo: the sound library %s cannot be registered for other programs (%s)\n",
-                     library.c_str(), platform::component::describe(registered).c_str());
+    auto registration = [progId, library] {
+        const platform::component::HResult registered =
+            platform::component::registerUnlessNamed(progId, library);
+        if (platform::component::failed(registered)) {
+            std::fprintf(
+                stderr,
+                "zelvo: the sound library %s cannot be registered for other programs (%s)\n",
+                library.c_str(), platform::component::describe(registered).c_str());
+        }
+    };
+    if (deferRegistration) {
+        deferRegistration(std::move(registration));
+    } else {
+        registration();
     }
     return placed(platform::component::ControlContainer::create(std::move(object), nullptr, &error),
                   error);

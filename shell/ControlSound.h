@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -40,6 +41,10 @@ private:
 // `programsFolder`, or in its installed place) and registered for the user when the registry
 // names another library or none. Only a game that ships no library follows the registry. When
 // the control cannot be created, SilentSound, after one line on standard error that says why.
-std::unique_ptr<GameSound> createGameSound(const std::filesystem::path& programsFolder);
+// With `deferRegistration` the registration is handed to it to run later (the program runs it
+// after its first paint: the window needs no registry); without, it runs now.
+using RegistrationDeferral = std::function<void(std::function<void()> registration)>;
+std::unique_ptr<GameSound> createGameSound(const std::filesystem::path& programsFolder,
+                                           const RegistrationDeferral& deferRegistration = {});
 
 }  // namespace shell

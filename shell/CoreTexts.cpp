@@ -23,6 +23,9 @@ constexpr char Context[] = "CoreTexts";
                       "This was a practice game: a move was taken back, so no best score is "
                       "stored and the score cannot be saved on the web."),
     QT_TRANSLATE_NOOP("CoreTexts",
+                      "This was a practice game: a hint was taken, so no best score is stored "
+                      "and the score cannot be saved on the web."),
+    QT_TRANSLATE_NOOP("CoreTexts",
                       "Your score is number %1 in the table of best scores for %2 shapes."),
     QT_TRANSLATE_NOOP("CoreTexts", "To set a custom size simply resize the game window."),
     QT_TRANSLATE_NOOP("CoreTexts", "The game of Zelvo"),

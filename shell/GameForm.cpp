@@ -1,22 +1,19 @@
-// The game window: start-up, shut-down, resize handling, pictures and the menu handlers.
+// The game window: its start-up and shut-down, the game events and the menu handlers.
 #include "shell/GameForm.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
 #include <QTimer>
-#include <cmath>
 
 #include "game/Game.h"
 #include "game/Identity.h"
+#include "game/Replay.h"
 #include "game/RulesText.h"
 #include "game/ScoreTable.h"
 #include "game/Settings.h"
@@ -28,13 +25,14 @@
 #include "platform/qttext/QtText.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/shellopen/ShellOpen.h"
+#include "shell/AutoPlay.h"
 #include "shell/BestScoresForm.h"
 #include "shell/BoardSpeech.h"
 #include "shell/BoardWidget.h"
 #include "shell/DealDialog.h"
 #include "shell/GameSound.h"
 #include "shell/GameWindowOperations.h"
-#include "shell/Gradient.h"
+#include "shell/HintSearch.h"
 #include "shell/InstanceHandOff.h"
 #include "shell/MovePlayer.h"
 #include "shell/RulesForm.h"
@@ -44,9 +42,6 @@ namespace shell {
 
 namespace {
 
-// How long the window system may take to hand the focus over before the window asks for
-// attention instead.
-constexpr int FocusAnswerMilliseconds = 300;
 // How often a hand-off that waits for a modal window looks whether it has closed.
 constexpr int ModalRetryMilliseconds = 100;
 
@@ -79,6 +74,24 @@ GameForm::GameForm(platform::settings::SettingsStore& store, GameSound& sound,
     m_game->setNumberedDeals(true);
     m_player = new MovePlayer(*m_game, *m_board, this);
     connect(m_player, &MovePlayer::finished, this, &GameForm::updateUndoMenu);
+    m_hints = new HintSearch(this);
+    m_autoPlay = new AutoPlay(*m_game, *m_player, *m_hints, this);
+    // After a replay the player's own level comes back for the fresh deal.
+    connect(m_autoPlay, &AutoPlay::stopping, this, [this] {
+        if (m_replayLevelBefore) {
+            m_game->setLevel(*m_replayLevelBefore);
+            m_strip->level()->setCurrentIndex(m_game->level() - game::MinLevel);
+            m_replayLevelBefore.reset();
+        }
+    });
+    connect(m_autoPlay, &AutoPlay::ended, this, &GameForm::updateUndoMenu);
+    // The answer marks its group only on the board it was asked for, and never in a game the
+    // window plays by itself.
+    connect(m_hints, &HintSearch::found, this,
+            [this](std::optional<int> tile, const game::Position& askedFor) {
+                if (!tile || m_autoPlay->running() || !(askedFor == m_game->position())) return;
+                gameEvent([&] { m_game->showHint(*tile); });
+            });
     connectControls();
     m_speech = new BoardSpeech(*m_board, *m_game);
     connectMenus();
@@ -93,6 +106,8 @@ GameForm::GameForm(platform::settings::SettingsStore& store, GameSound& sound,
 GameForm::~GameForm() {
     // The game's window operations reach the widgets: stop everything before they go.
     m_operations->stopBlinkTimer();
+    delete m_autoPlay;
+    delete m_hints;
     delete m_player;
 }
 
@@ -103,6 +118,16 @@ void GameForm::gameEvent(Event&& event) {
     m_player->finish();
     event();
     updateUndoMenu();
+}
+
+// A deal, or a move taken back or made again: the board shows another position without a move,
+// and a screen reader hears the cursor's cell anew.
+template <typename Change>
+void GameForm::newPosition(Change&& change) {
+    gameEvent([&] {
+        change();
+        m_speech->positionChanged();
+    });
 }
 
 // A click during a move's showing finishes it and is a move on the board the player now sees.
@@ -116,6 +141,13 @@ void GameForm::click(int tile) {
     });
 }
 
+// The search runs off this thread; its answer comes back through HintSearch::found.
+void GameForm::askHint() {
+    m_player->finish();
+    if (m_game->gameOver() || m_autoPlay->running()) return;
+    m_hints->request(m_game->position(), m_game->rules());
+}
+
 void GameForm::connectControls() {
     // The hover and the blink work on the position as it will be shown: they let a move go on.
     connect(m_board, &BoardWidget::tileHovered, this,
@@ -124,9 +156,9 @@ void GameForm::connectControls() {
     connect(m_board, &BoardWidget::tileClicked, this, &GameForm::click);
     connect(&m_operations->blinkTimer(), &QTimer::timeout, this, [this] { m_game->blinkTick(); });
     connect(m_strip->resetButton(), &QPushButton::clicked, this,
-            [this] { gameEvent([&] { m_game->resetClicked(); }); });
+            [this] { newPosition([&] { m_game->resetClicked(); }); });
     connect(m_strip->level(), &QComboBox::activated, this, [this](int index) {
-        gameEvent([&] { m_game->levelClicked(index + game::MinLevel); });
+        newPosition([&] { m_game->levelClicked(index + game::MinLevel); });
     });
     connect(m_strip->helpButton(), &QPushButton::clicked, this, &GameForm::showRules);
 }
@@ -160,17 +192,22 @@ void GameForm::connectMenus() {
     });
     connect(m_menus.WebLink, &QAction::triggered, this, &GameForm::webLinkClicked);
     connect(m_menus.Undo, &QAction::triggered, this,
-            [this] { gameEvent([&] { m_game->undo(); }); });
+            [this] { newPosition([&] { m_game->undo(); }); });
     connect(m_menus.Redo, &QAction::triggered, this,
-            [this] { gameEvent([&] { m_game->redo(); }); });
+            [this] { newPosition([&] { m_game->redo(); }); });
     connect(m_menus.BestScores, &QAction::triggered, this, &GameForm::showBestScores);
     connect(m_menus.SelectDeal, &QAction::triggered, this, [this] {
         if (const auto number = askDealNumber(this, m_game->dealNumber())) {
-            gameEvent([&] { m_game->dealNumbered(*number); });
+            newPosition([&] { m_game->dealNumbered(*number); });
         }
     });
+    connect(m_menus.Hint, &QAction::triggered, this, &GameForm::askHint);
+    connect(m_menus.Demo, &QAction::triggered, this, [this] {
+        m_player->finish();
+        m_autoPlay->startDemo();
+    });
     connect(m_menus.NewDeal, &QAction::triggered, this,
-            [this] { gameEvent([&] { m_game->resetClicked(); }); });
+            [this] { newPosition([&] { m_game->resetClicked(); }); });
     connect(m_menus.Rules, &QAction::triggered, this, &GameForm::showRules);
 }
 
@@ -259,322 +296,9 @@ void GameForm::load(const QString& commandLineSet) {
     applyPendingHandOff();
 }
 
-// Height, then width, then the window state, each followed by the resize handling. A stored
-// size that is no number or far beyond the screen gives the base size.
-void GameForm::restoreWindowSize() {
-    const auto storedTwips = [this](std::string_view key, double fallback, double screenTwips) {
-        const double value = game::leadingNumber(m_store.ReadSetting(key, ""));
-        if (!std::isfinite(value) || value <= 0 || value > 4 * std::max(screenTwips, fallback)) {
-            return fallback;
-        }
-        return value;
-    };
-    QSize screenPixels(1920, 1080);
-    if (const QScreen* screen = this->screen()) {
-        screenPixels = screen->geometry().size();
-    }
-    const double height = storedTwips(game::settings::Height.key, m_base.height(),
-                                      screenPixels.height() * m_twips.perPixelY);
-    resize(width(), toPixels(height, m_twips.perPixelY));
-    resizeHandling();
-    const double width = storedTwips(game::settings::Width.key, m_base.width(),
-                                     screenPixels.width() * m_twips.perPixelX);
-    resize(toPixels(width, m_twips.perPixelX), this->height());
-    resizeHandling();
-    // A size stored on a bigger screen is reduced to this one's free area, ratio kept: the
-    // window would otherwise open with its title bar, menus and status strip out of reach.
-    const QSize fitted = fitWithin(QSizeF(size()), QSizeF(availableOuterPixels())).toSize();
-    if (fitted.width() < this->width()) {
-        resize(fitted.width(), this->height());
-        resizeHandling();
-    }
-    const auto state = game::leadingInteger(
-        m_store.ReadSetting(game::settings::State.key, game::settings::State.fallback));
-    if (state.value_or(0) == 2) {
-        setWindowState(Qt::WindowMaximized);
-    }
-}
-
-// The screen's free area less the window manager's frame around the window: the frame is known
-// once the window has been shown, before that a title bar's height is kept free.
-QSize GameForm::availableOuterPixels() const {
-    const QScreen* screen = this->screen();
-    if (screen == nullptr) {
-        return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
-    }
-    QSize frame = frameGeometry().size() - size();
-    if (frame.width() <= 0 && frame.height() <= 0) {
-        frame = QSize(0, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this));
-    }
-    return screen->availableGeometry().size() - frame;
-}
-
-void GameForm::showCentred() {
-    if (windowState() & Qt::WindowMaximized) {
-        showMaximized();
-        return;
-    }
-    if (const QScreen* screen = this->screen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.left() + std::max(0, (area.width() - frameGeometry().width()) / 2),
-             area.top() + std::max(0, (area.height() - frameGeometry().height()) / 2));
-    }
-    show();
-}
-
 RulesForm* GameForm::rulesForm() const { return m_rules.data(); }
 
 BestScoresForm* GameForm::bestScoresForm() const { return m_bestScores.data(); }
-
-QSize GameForm::basePixels() const {
-    return {toPixels(m_base.width(), m_twips.perPixelX),
-            toPixels(m_base.height(), m_twips.perPixelY)};
-}
-
-bool GameForm::isNormalState() const {
-    return (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) ==
-           0;
-}
-
-void GameForm::resizeEvent(QResizeEvent* event) {
-    QMainWindow::resizeEvent(event);
-    if (!m_base.isEmpty()) {
-        resizeHandling();
-    }
-}
-
-void GameForm::changeEvent(QEvent* event) {
-    QMainWindow::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange || m_base.isEmpty()) {
-        return;
-    }
-    if (!isNormalState()) {
-        resizeHandling();
-        return;
-    }
-    // Back in the normal state the window gets its normal size in a resize event of its own,
-    // which may come after this one: the size seen now can still be the maximised one, so it is
-    // neither brought to the ratio nor stored. Only the state is.
-    if (isVisible() && !m_loading) {
-        m_store.WriteSetting(game::settings::State.key, "0");
-    }
-}
-
-// The window's own size changes reach the toolkit later as resize events of their own; they
-// find the size already kept and the layout already done, and change nothing.
-void GameForm::resizeHandling() {
-    if ((windowState() & Qt::WindowMinimized) || m_inResize) {
-        return;
-    }
-    m_inResize = true;
-    const bool normal = isNormalState();
-    QSizeF outer(width() * m_twips.perPixelX, height() * m_twips.perPixelY);
-    if (normal) {
-        outer = keepRatio(outer, m_lastWidth, m_base);
-    }
-    // The width the window really gets, in whole pixels: the next resize event compares its width
-    // with this one to tell a change of the height alone.
-    m_lastWidth = rounded(toPixels(outer.width(), m_twips.perPixelX) * m_twips.perPixelX);
-    outer = atLeast(outer, m_base);
-    QSize pixels = size();
-    if (normal) {
-        pixels = QSize(toPixels(outer.width(), m_twips.perPixelX),
-                       toPixels(outer.height(), m_twips.perPixelY));
-        if (pixels != size()) {
-            resize(pixels);
-        }
-    }
-    if (!m_laidOut || pixels != m_layoutOuter || windowState() != m_layoutState) {
-        layOutClient(pixels);
-    }
-    if (isVisible() && !m_loading) {
-        if (normal) {
-            m_store.WriteSetting(
-                game::settings::Width.key,
-                QString::number(pixels.width() * m_twips.perPixelX, 'g', 7).toStdString());
-            m_store.WriteSetting(
-                game::settings::Height.key,
-                QString::number(pixels.height() * m_twips.perPixelY, 'g', 7).toStdString());
-        }
-        m_store.WriteSetting(game::settings::State.key, normal ? "0" : "2");
-    }
-    m_inResize = false;
-}
-
-// Frame to the bottom, HelpButton to the right, then the tiles and the background with the
-// board's repainting held back, so that the new layout is drawn once.
-void GameForm::layOutClient(QSize outer) {
-    m_layoutOuter = outer;
-    m_layoutState = windowState();
-    m_laidOut = true;
-    const int clientWidth = outer.width();
-    const int clientHeight = outer.height() - m_menuBarHeight;
-    const int frameHeight = m_strip->designHeight();
-    m_strip->setGeometry(0, clientHeight - frameHeight, clientWidth, frameHeight);
-    m_strip->placeHelpButton();
-    m_board->setUpdatesEnabled(false);
-    m_board->setGeometry(0, 0, clientWidth, std::max(0, clientHeight - frameHeight));
-    ArrangeSlots();
-    PaintBackground();
-    m_board->setUpdatesEnabled(true);
-}
-
-void GameForm::ArrangeSlots() {
-    if (!m_board->tileExists(1)) {
-        return;
-    }
-    const QSizeF outer(m_layoutOuter.width() * m_twips.perPixelX,
-                       m_layoutOuter.height() * m_twips.perPixelY);
-    const TileSize size =
-        tileSizeFor(tileWidthBasis(outer, m_base, m_twips), m_base.width(), m_twips);
-    m_tileSize = size;
-    m_menus.PicSize->setText(sizeCaption(size));
-    updateSizeMenu(size);
-    m_board->setTileSize(QSize(size.widthPixels, size.heightPixels));
-    // Maximised or full screen, the area is seldom the board's shape: the board sits in its
-    // middle. In the normal state the window keeps the board's ratio and the board its corner.
-    m_board->setBoardOrigin(isNormalState() ? QPoint() : centredBoardOrigin(m_board->size(), size));
-}
-
-void GameForm::updateSizeMenu(const TileSize& size) {
-    const SizeCommand checked = checkedSizeCommand(size.widthPixels);
-    m_menus.SetSize32->setChecked(checked == SizeCommand::Size32);
-    m_menus.SetSize40->setChecked(checked == SizeCommand::Size40);
-    m_menus.SetSize48->setChecked(checked == SizeCommand::Size48);
-    m_menus.SetSizeCustom->setChecked(checked == SizeCommand::Custom);
-}
-
-void GameForm::PaintBackground() {
-    GradientChoice choice;
-    choice.channel = std::min(2, static_cast<int>(m_operations->random() * 3));
-    choice.direction = std::min(1, static_cast<int>(m_operations->random() * 2));
-    if (!m_menus.ColorBack->isChecked()) {
-        m_board->clearBackground();
-        return;
-    }
-    // Built once per board size and colouring; a deal with a colouring seen before only repaints.
-    const QSize area(m_layoutOuter.width(), m_board->height());
-    if (area != m_gradientArea) {
-        m_gradients = {};
-        m_gradientArea = area;
-    }
-    auto& gradient = m_gradients[static_cast<std::size_t>(choice.channel * 2 + choice.direction)];
-    if (!gradient) {
-        const double widthTwips = rounded(m_layoutOuter.width() * m_twips.perPixelX);
-        gradient =
-            std::make_shared<const Gradient>(area, widthTwips, rounded(m_twips.perPixelX), choice);
-    }
-    m_board->setBackground(gradient);
-}
-
-// The pictures follow the position's codes, so a move still shown is shown to its end first.
-void GameForm::SetPictures(const picturesets::PictureWindow* pictureForm) {
-    m_player->finish();
-    if (!m_loading) {
-        m_store.WriteSetting(game::settings::PicFile.key, m_picFile.toStdString());
-    }
-    updatePicturesMenu();
-    const picturesets::PictureWindow& pictures =
-        pictureForm != nullptr ? *pictureForm
-                               : static_cast<picturesets::PictureWindow&>(*m_picForm);
-    for (int tile = 0; tile < game::CellCount; ++tile) {
-        const int code = m_game->code(tile);
-        if (m_board->tileExists(tile) && code > 0) {
-            m_board->setPicture(tile, pictures.Pic(game::pictureOf(code)));
-        }
-    }
-}
-
-void GameForm::updatePicturesMenu() {
-    const bool named = !m_picFile.isEmpty();
-    m_menus.DefaultIcons->setChecked(!named);
-    m_menus.PreviousIcons->setVisible(named);
-    if (named) {
-        m_menus.PreviousIcons->setChecked(true);
-        // A set's name is shown as it is: "&" would otherwise mark a shortcut letter.
-        QString caption = m_picFile;
-        m_menus.PreviousIcons->setText(caption.replace(QLatin1Char('&'), QStringLiteral("&&")));
-    }
-}
-
-// A set handed over by a second instance becomes the current set, as a choice in the chooser.
-// Never in the middle of another hand-off (which runs events): then only the last name waits for
-// its end.
-void GameForm::handedOff(const QString& setName) {
-    m_pendingHandOff = setName;
-    applyPendingHandOff();
-}
-
-// An open chooser, editor or message box works with the current set and its name as they were
-// when it opened, so a hand-off waits for it to close as well; and for the end of start-up,
-// which stores no setting.
-void GameForm::applyPendingHandOff() {
-    if (!m_pendingHandOff || m_loading || m_applyingHandOff) {
-        return;
-    }
-    if (QApplication::activeModalWidget() != nullptr) {
-        m_handOffRetry.start();
-        return;
-    }
-    applyHandedOffSets();
-}
-
-void GameForm::applyHandedOffSets() {
-    m_applyingHandOff = true;
-    while (m_pendingHandOff) {
-        const QString setName = *m_pendingHandOff;
-        m_pendingHandOff.reset();
-        comeToTheFront();
-        QCoreApplication::processEvents();
-        if (m_pendingHandOff || m_shutDown) {
-            continue;  // a newer name came meanwhile, or the game is ending
-        }
-        m_player->finish();
-        m_picFile = setName;
-        m_picForm->setPicFile(setName);
-        m_picForm->LoadPictures();
-        SetPictures(nullptr);
-    }
-    m_applyingHandOff = false;
-}
-
-// Raises and activates the window; a window system that refuses to hand the focus to a program
-// the player is not using gets the request for attention that it allows instead.
-void GameForm::comeToTheFront() {
-    if (windowState() & Qt::WindowMinimized) {
-        setWindowState(windowState() & ~Qt::WindowMinimized);
-    }
-    if (!isVisible()) {
-        return;
-    }
-    raise();
-    activateWindow();
-    QTimer::singleShot(FocusAnswerMilliseconds, this, [this] {
-        if (!isActiveWindow()) {
-            QApplication::alert(this);
-        }
-    });
-}
-
-QString GameForm::choosePictureFile(QWidget* owner) {
-    const QString file =
-        m_picDialog.chooseFile(owner, QCoreApplication::translate("GameForm", "Open"));
-    // Only the first dialog of a run starts in the documents folder; later ones open in the
-    // folder of the last choice.
-    if (!file.isEmpty()) {
-        m_picDialog.setInitialFolder(QFileInfo(file).absolutePath());
-    }
-    return file;
-}
-
-void GameForm::openSitePage(const QString& path) {
-    platform::shellopen::openAddress((siteAddress() + path).toStdString());
-}
-
-QString GameForm::siteAddress() const {
-    return QString::fromStdString(game::siteBase(m_store.ReadSetting(
-        game::settings::SiteAddress.key, game::settings::SiteAddress.fallback)));
-}
 
 void GameForm::showRules() {
     if (m_rules) {
@@ -589,6 +313,26 @@ void GameForm::showRules() {
 }
 
 // The table of the level in play first; the window's own list shows the others.
+// The stored game is checked where no one sees it before it is shown: an entry edited by hand
+// would show a game that is not the one scored.
+void GameForm::replay(int level, const game::ScoreEntry& entry) {
+    const auto steps = game::parsePlayRecord(entry.play.empty() ? game::NoPlay : entry.play);
+    if (!steps || !game::replayMatches(level, entry)) {
+        QMessageBox::warning(
+            m_bestScores ? static_cast<QWidget*>(m_bestScores) : this, windowTitle(),
+            QCoreApplication::translate("GameForm", "This replay does not match its score"));
+        return;
+    }
+    m_player->finish();
+    m_autoPlay->stop();
+    m_replayLevelBefore = m_game->level();
+    m_game->setLevel(level);
+    m_strip->level()->setCurrentIndex(m_game->level() - game::MinLevel);
+    m_game->dealNumbered(entry.deal);
+    m_autoPlay->startReplay(*steps);
+    activateWindow();
+}
+
 void GameForm::showBestScores() {
     if (m_bestScores) {
         m_bestScores->showLevel(m_game->level());
@@ -598,28 +342,10 @@ void GameForm::showBestScores() {
     }
     m_bestScores = new BestScoresForm(
         this, [this](int level) { return game::readScoreTable(*m_operations, level); },
-        m_game->level());
+        m_game->level(),
+        [this](int level, const game::ScoreEntry& entry) { replay(level, entry); });
     m_bestScores->move(geometry().center() - m_bestScores->rect().center());
     m_bestScores->show();
-}
-
-void GameForm::setSize(double factor) {
-    updateSizeMenu(m_tileSize);  // the check mark follows the size, not the click
-    showNormal();
-    const QSize pixels(toPixels(factor * m_base.width(), m_twips.perPixelX),
-                       toPixels(factor * m_base.height(), m_twips.perPixelY));
-    QPoint place = pos();
-    if (const QScreen* screen = this->screen()) {
-        const QRect area = screen->geometry();
-        place = QPoint(area.left() + (area.width() - pixels.width()) / 2,
-                       area.top() + (area.height() - pixels.height()) / 2);
-    }
-    setGeometry(QRect(place, pixels));
-}
-
-void GameForm::customSize() {
-    updateSizeMenu(m_tileSize);
-    m_operations->message("To set a custom size simply resize the game window.");
 }
 
 void GameForm::playSoundsClicked(bool checked) {

@@ -18,7 +18,8 @@
 
 namespace game {
 class Game;
-}
+struct ScoreEntry;
+}  // namespace game
 namespace picturesets {
 class PicForm;
 class PictureWindow;
@@ -35,13 +36,17 @@ class BoardWidget;
 class GameSound;
 class GameWindowOperations;
 class InstanceHandOff;
+class AutoPlay;
+class HintSearch;
 class MovePlayer;
 class RulesForm;
 class StatusStrip;
 
 // `GameForm` owns the game, the board, the blink timer, the chooser `PicForm` and the rules
 // window. The settings store, the sound control and the hand-off channel are the program's and
-// outlive the window.
+// outlive the window. Its code is split by job: GameForm.cpp the start-up, the shut-down, the game
+// events and the menu handlers; GameFormLayout.cpp the size and layout; GameFormEntries.cpp what
+// comes from outside (the hand-off, the picture windows' link). GameMenus builds the menus.
 class GameForm : public QMainWindow, public picturesets::GameWindowLink {
     Q_OBJECT
 
@@ -79,6 +84,8 @@ public:
     game::Game& game() { return *m_game; }
     GameWindowOperations& operations() { return *m_operations; }
     MovePlayer& movePlayer() { return *m_player; }
+    HintSearch& hintSearch() { return *m_hints; }
+    AutoPlay& autoPlay() { return *m_autoPlay; }
     BoardWidget& board() { return *m_board; }
     StatusStrip& statusStrip() { return *m_strip; }
     const GameMenus& menus() const { return m_menus; }
@@ -100,7 +107,11 @@ private:
     void connectMenus();
     template <typename Event>
     void gameEvent(Event&& event);
+    template <typename Change>
+    void newPosition(Change&& change);
     void click(int tile);
+    void askHint();
+    void replay(int level, const game::ScoreEntry& entry);
 
     void restoreWindowSize();
     QSize availableOuterPixels() const;
@@ -140,7 +151,10 @@ private:
     std::unique_ptr<GameWindowOperations> m_operations;
     std::unique_ptr<game::Game> m_game;
     MovePlayer* m_player = nullptr;
-    BoardSpeech* m_speech = nullptr;  // a child of the board
+    HintSearch* m_hints = nullptr;
+    AutoPlay* m_autoPlay = nullptr;
+    std::optional<int> m_replayLevelBefore;  // the player's level while a replay is shown
+    BoardSpeech* m_speech = nullptr;         // a child of the board
     QPointer<RulesForm> m_rules;
     QPointer<BestScoresForm> m_bestScores;
 

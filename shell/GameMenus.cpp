@@ -38,6 +38,7 @@ void addShortcuts(GameMenus& menus, QWidget* window) {
     menus.Redo->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     menus.ExitButton->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    menus.Hint->setShortcut(QKeySequence(Qt::Key_H));
     menus.NewDeal = windowShortcut(window, "NewDeal",
                                    {QKeySequence(Qt::Key_F2), QKeySequence(Qt::CTRL | Qt::Key_N)});
     menus.Rules = windowShortcut(window, "Rules", {QKeySequence(Qt::Key_F1)});
@@ -65,6 +66,8 @@ GameMenus buildGameMenus(QMenuBar* bar, QWidget* window) {
         plain(menus.Game, QCoreApplication::translate("GameMenus", "Best Scores"), "BestScores");
     menus.SelectDeal =
         plain(menus.Game, QCoreApplication::translate("GameMenus", "Select Deal..."), "SelectDeal");
+    menus.Hint = plain(menus.Game, QCoreApplication::translate("GameMenus", "Hint"), "Hint");
+    menus.Demo = plain(menus.Game, QCoreApplication::translate("GameMenus", "Demo"), "Demo");
     menus.Game->addSeparator()->setObjectName(QStringLiteral("UndoLine"));
 
     menus.Sounds = menus.Game->addMenu(QCoreApplication::translate("GameMenus", "Sounds"));

@@ -14,13 +14,16 @@ namespace shell {
 // The items by their object names. The window connects their handlers.
 struct GameMenus {
     QMenu* Game = nullptr;
-    // Not in the written menus: taking back moves, the score table, numbered deals, and shortcuts
+    // Not in the written menus: taking back moves, the score table, numbered deals, the hint and
+    // the demo, and shortcuts
     // without an item of their own (a new deal as the Reset button, the rules as the Rules
     // button, Alt+G).
     QAction* Undo = nullptr;
     QAction* Redo = nullptr;
     QAction* BestScores = nullptr;
     QAction* SelectDeal = nullptr;
+    QAction* Hint = nullptr;  // also the key H
+    QAction* Demo = nullptr;
     QAction* NewDeal = nullptr;
     QAction* Rules = nullptr;
     QAction* OpenGameMenu = nullptr;

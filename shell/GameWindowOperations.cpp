@@ -121,6 +121,8 @@ void GameWindowOperations::showPractice(bool practice) { m_strip.showPractice(pr
 
 void GameWindowOperations::showDealNumber(int number) { m_strip.showDealNumber(number); }
 
+void GameWindowOperations::showHintTaken(bool taken) { m_strip.showHintTaken(taken); }
+
 void GameWindowOperations::openAddress(const std::string& address) {
     platform::shellopen::openAddress(address);
 }

@@ -36,6 +36,7 @@ public:
     void setCounter(game::Counter counter, const std::string& text) override;
     void showPractice(bool practice) override;
     void showDealNumber(int number) override;
+    void showHintTaken(bool taken) override;
 
     bool isVisible() override;
     void holdRepaint(bool held) override;

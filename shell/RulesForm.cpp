@@ -22,7 +22,7 @@ namespace {
 constexpr double RulesHeight = 4560;
 constexpr double KeysTop = 4620;
 constexpr double KeysHeadingHeight = 240;
-constexpr double KeysTableHeight = 1740;  // eight lines
+constexpr double KeysTableHeight = 1960;  // nine lines
 
 QString translatedKeyText(std::string_view english) {
     return QCoreApplication::translate(WindowKeysContext, std::string(english).c_str());

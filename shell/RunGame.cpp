@@ -2,9 +2,13 @@
 #include "shell/RunGame.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +21,7 @@
 #include "platform/settings/SettingsStore.h"
 #include "platform/translations/Translations.h"
 #include "shell/ControlSound.h"
+#include "shell/DeferredIconStyle.h"
 #include "shell/GameForm.h"
 #include "shell/GameSound.h"
 #include "shell/SecondInstance.h"
@@ -64,6 +69,41 @@ private:
     bool m_played = false;
 };
 
+// Runs `work` once, just after the window's first exposure has been painted (or after a second,
+// should the window not show, e.g. when it starts minimised).
+void runAfterFirstPaint(QWidget& window, std::function<void()> work) {
+    class AfterExposure final : public QObject {
+    public:
+        AfterExposure(QWindow* shown, std::function<void()> work)
+            : QObject(shown), m_work(std::move(work)) {
+            shown->installEventFilter(this);
+            QTimer::singleShot(1000, this, [this] { runOnce(); });
+        }
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+                // The exposure is painted as it is handled: the work comes after.
+                QTimer::singleShot(0, this, [this] { runOnce(); });
+            }
+            return false;
+        }
+
+    private:
+        void runOnce() {
+            if (m_work) {
+                const std::function<void()> work = std::move(m_work);
+                m_work = nullptr;
+                work();
+            }
+        }
+        std::function<void()> m_work;
+    };
+    if (QWindow* shown = window.windowHandle()) {
+        new AfterExposure(shown, std::move(work));
+    } else {
+        work();
+    }
+}
+
 }  // namespace
 
 int runZelvo(int argc, char** argv, const StartupWatch& watch) {
@@ -82,7 +122,8 @@ int runZelvo(int argc, char** argv, const StartupWatch& watch) {
     // Only the application takes the toolkit's own options (-platform, -display, ...) out of
     // argv: a start that has any reads its command line after the application exists.
     std::optional<QApplication> application;
-    if (std::any_of(argv + 1, argv + argc, [](const char* argument) { return argument[0] == '-'; })) {
+    if (std::any_of(argv + 1, argv + argc,
+                    [](const char* argument) { return argument[0] == '-'; })) {
         application.emplace(argc, argv);
     }
     // A second instance hands its set over and ends before the application, the settings, the
@@ -115,6 +156,7 @@ int runZelvo(int argc, char** argv, const StartupWatch& watch) {
     if (!application) {
         application.emplace(argc, argv);
     }
+    QApplication::setStyle(new DeferredIconStyle);
     stepDone("application");
     platform::translations::installTranslations({QStringLiteral("zelvo")});
     QApplication::setWindowIcon(icon::gameWindowIcon());
@@ -130,8 +172,10 @@ int runZelvo(int argc, char** argv, const StartupWatch& watch) {
     }
     platform::settings::SettingsStore store(game::CompanyName, game::AppTitle);
     stepDone("settings");
-    const std::unique_ptr<GameSound> createdSound =
-        createGameSound(platform::folders::programFileFolder());
+    std::function<void()> registration;
+    const std::unique_ptr<GameSound> createdSound = createGameSound(
+        platform::folders::programFileFolder(),
+        [&registration](std::function<void()> work) { registration = std::move(work); });
     stepDone("control created");
     WatchedSound watchedSound(*createdSound, watch);
     GameSound& sound = watch.stepDone ? watchedSound : *createdSound;
@@ -145,6 +189,9 @@ int runZelvo(int argc, char** argv, const StartupWatch& watch) {
     }
     window.showCentred();
     stepDone("shown");
+    if (registration) {
+        runAfterFirstPaint(window, std::move(registration));
+    }
     return QApplication::exec();
 }
 

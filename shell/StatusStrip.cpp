@@ -184,6 +184,14 @@ void StatusStrip::showPractice(bool practice) {
     placeNotes();
 }
 
+void StatusStrip::showHintTaken(bool taken) {
+    m_practiceNote->setToolTip(
+        taken ? QCoreApplication::translate("StatusStrip",
+                                            "Hint taken: this game stores no best score.")
+              : QCoreApplication::translate(
+                    "StatusStrip", "A move was taken back: this game stores no best score."));
+}
+
 void StatusStrip::showDealNumber(int number) {
     m_dealNumber = number;
     m_dealNote->setToolTip(

@@ -35,6 +35,8 @@ public:
     // the note of a practice game.
     void showPractice(bool practice);
     void showDealNumber(int number);
+    // The practice note's tooltip says why: a hint was shown, or a move taken back.
+    void showHintTaken(bool taken);
     QLabel* practiceNote() const { return m_practiceNote; }
     QLabel* dealNote() const { return m_dealNote; }
 

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "game/Board.h"
+#include "game/Solver.h"
 #include "terminal/TerminalScreen.h"
 
 namespace terminal {
@@ -166,6 +167,15 @@ void TerminalScreen::handleCharacter(char c, bool& quit) {
         hoverCursor();
     } else if (c == 'b') {
         m_game.hoverBackground();
+    } else if (c == 'h' || c == 'H') {
+        // The cursor goes to the hinted group, which the hint marks as a hover would.
+        if (const auto tile = game::bestMove(m_game.position(), m_game.rules())) {
+            m_column = game::columnOf(*tile);
+            m_row = game::rowOf(*tile);
+            m_game.showHint(*tile);
+        } else {
+            m_notice = "no move left";
+        }
     } else if (c == 'u') {
         m_game.undo();
     } else if (c == 'U') {

@@ -35,6 +35,14 @@
         <source>Best scores</source>
         <translation>Bestenliste</translation>
     </message>
+    <message>
+        <source>Replay</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Deal</source>
+        <translation>Spiel</translation>
+    </message>
 </context>
 <context>
     <name>BoardAccessible</name>
@@ -217,6 +225,10 @@
         <source>This BOMB will clear all of a randomly selected shape from the screen. No points are earned.</source>
         <translation>Diese BOMBE entfernt alle Objekte einer zufällig gewählten Form vom Bildschirm. Es gibt keine Punkte.</translation>
     </message>
+    <message>
+        <source>This was a practice game: a hint was taken, so no best score is stored and the score cannot be saved on the web.</source>
+        <translation>Dies war ein Übungsspiel: Ein Tipp wurde genutzt, daher wird keine Bestpunktzahl gespeichert und die Punktzahl kann nicht im Web gespeichert werden.</translation>
+    </message>
 </context>
 <context>
     <name>CounterAccessible</name>
@@ -292,6 +304,10 @@
     <message>
         <source>Open</source>
         <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>This replay does not match its score</source>
+        <translation>Diese Wiederholung passt nicht zu ihrem Punktestand</translation>
     </message>
 </context>
 <context>
@@ -375,6 +391,14 @@
     <message>
         <source>Select Deal...</source>
         <translation>Spiel wählen...</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Tipp</translation>
+    </message>
+    <message>
+        <source>Demo</source>
+        <translation>Vorführung</translation>
     </message>
 </context>
 <context>
@@ -592,6 +616,10 @@
         <source>Status</source>
         <translation>Status</translation>
     </message>
+    <message>
+        <source>Hint taken: this game stores no best score.</source>
+        <translation>Ein Tipp wurde genutzt: Dieses Spiel speichert keine Bestpunktzahl.</translation>
+    </message>
 </context>
 <context>
     <name>WindowKeys</name>
@@ -658,6 +686,14 @@
     <message>
         <source>exit</source>
         <translation>beenden</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>a hint: the group the solver rates best</source>
+        <translation>ein Tipp: die Gruppe, die der Löser am besten bewertet</translation>
     </message>
 </context>
 </TS>

@@ -35,6 +35,14 @@
         <source>Best scores</source>
         <translation>Meilleurs scores</translation>
     </message>
+    <message>
+        <source>Replay</source>
+        <translation>Revoir</translation>
+    </message>
+    <message>
+        <source>Deal</source>
+        <translation>Donne</translation>
+    </message>
 </context>
 <context>
     <name>BoardAccessible</name>
@@ -217,6 +225,10 @@
         <source>This BOMB will clear all of a randomly selected shape from the screen. No points are earned.</source>
         <translation>Cette BOMBE retire de l&apos;écran toutes les formes d&apos;un type choisi au hasard. Aucun point n&apos;est gagné.</translation>
     </message>
+    <message>
+        <source>This was a practice game: a hint was taken, so no best score is stored and the score cannot be saved on the web.</source>
+        <translation>C'était une partie d'entraînement : un indice a été pris, aucun meilleur score n'est donc enregistré et le score ne peut pas être enregistré sur le Web.</translation>
+    </message>
 </context>
 <context>
     <name>CounterAccessible</name>
@@ -292,6 +304,10 @@
     <message>
         <source>Open</source>
         <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>This replay does not match its score</source>
+        <translation>Cette partie rejouée ne correspond pas à son score</translation>
     </message>
 </context>
 <context>
@@ -375,6 +391,14 @@
     <message>
         <source>Select Deal...</source>
         <translation>Choisir une donne...</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Indice</translation>
+    </message>
+    <message>
+        <source>Demo</source>
+        <translation>Démonstration</translation>
     </message>
 </context>
 <context>
@@ -592,6 +616,10 @@
         <source>Status</source>
         <translation>État</translation>
     </message>
+    <message>
+        <source>Hint taken: this game stores no best score.</source>
+        <translation>Un indice a été pris : cette partie n'enregistre aucun meilleur score.</translation>
+    </message>
 </context>
 <context>
     <name>WindowKeys</name>
@@ -658,6 +686,14 @@
     <message>
         <source>exit</source>
         <translation>quitter</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>a hint: the group the solver rates best</source>
+        <translation>un indice : le groupe que le solveur juge le meilleur</translation>
     </message>
 </context>
 </TS>

@@ -1,14 +1,20 @@
-// zelvo-bench-crafted-sets FOLDER: writes the two hostile set files that the start-up harness
+// zelvo-bench-crafted-sets FOLDER: writes the hostile set files that the start-up harness
 // measures. Bitmaps.zvs holds twelve run-length-encoded bitmaps of 5700 x 5700 in a few hundred
-// kilobytes; Inflating.zvs holds 200 picture entries that state 54 bytes and inflate to 64 MiB.
+// kilobytes; Inflating.zvs holds 200 picture entries that state 54 bytes and inflate to 64 MiB;
+// Progressive.zvs twelve progressive JPEGs that claim 16000 x 16000 with 3,000 scans; Scans.zvs
+// twelve of 8000 x 8000 with 3,000 scans; Icons.zvs twelve icons listed as 32 x 32 that hold a
+// PNG of 5000 x 5000.
 #include <zip.h>
 #include <zlib.h>
 
+#include <QCoreApplication>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "picturesets/tests/PictureFixture.h"
 
 namespace {
 
@@ -48,14 +54,14 @@ std::string runLengthBitmap(int side) {
     return bytes + pixels;
 }
 
-bool writeBitmapSet(const std::string& path) {
+// Twelve entries, A to L, of the same content.
+bool writeSet(const std::string& path, const std::string& ending, const std::string& content) {
     int error = 0;
     zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     if (archive == nullptr) return false;
-    static const std::string bitmap = runLengthBitmap(5700);
     for (char letter = 'A'; letter <= 'L'; ++letter) {
-        zip_source_t* source = zip_source_buffer(archive, bitmap.data(), bitmap.size(), 0);
-        const std::string name = std::string(1, letter) + ".bmp";
+        zip_source_t* source = zip_source_buffer(archive, content.data(), content.size(), 0);
+        const std::string name = std::string(1, letter) + "." + ending;
         if (source == nullptr || zip_file_add(archive, name.c_str(), source, 0) < 0) {
             zip_source_free(source);
             zip_discard(archive);
@@ -156,8 +162,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: zelvo-bench-crafted-sets FOLDER\n");
         return 2;
     }
+    const QCoreApplication application(argc, argv);  // the image writers are plugins
     const std::string folder = argv[1];
-    if (!writeBitmapSet(folder + "/Bitmaps.zvs") || !writeInflatingSet(folder + "/Inflating.zvs")) {
+    if (!writeSet(folder + "/Bitmaps.zvs", "bmp", runLengthBitmap(5700)) ||
+        !writeInflatingSet(folder + "/Inflating.zvs") ||
+        !writeSet(folder + "/Progressive.zvs", "jpg",
+                  picture_fixture::scannedJpegBytes({16000, 16000}, true, 3000)) ||
+        !writeSet(folder + "/Scans.zvs", "jpg",
+                  picture_fixture::scannedJpegBytes({8000, 8000}, true, 3000)) ||
+        !writeSet(folder + "/Icons.zvs", "ico",
+                  picture_fixture::iconHoldingPng({5000, 5000}, Qt::red))) {
         std::fprintf(stderr, "zelvo-bench-crafted-sets: cannot write the sets into %s\n", argv[1]);
         return 1;
     }

@@ -59,14 +59,21 @@ TEST(IconSvg, IsWellFormedWithAViewBoxAndPlainNumbers) {
     EXPECT_GT(shapes, 9);
 }
 
-// The compiled-in bitmaps are the ones the drawing makes now, at every size.
+// The compiled-in bitmaps are the ones the drawing makes now, at every size; the window carries
+// those up to its largest size.
 TEST(WindowIcon, HoldsTheDrawnBitmapAtEverySize) {
     int argc = 1;
     char name[] = "zelvo_icon_tests";
     char* argv[] = {name, nullptr};
     QGuiApplication application(argc, argv);
     const QIcon windowIcon = icon::gameWindowIcon();
-    EXPECT_EQ(windowIcon.availableSizes().size(), static_cast<qsizetype>(icon::BitmapSizes.size()));
+    QList<QSize> carried;
+    for (const int size : icon::BitmapSizes) {
+        if (size <= icon::WindowIconLargestSize) {
+            carried.append(QSize(size, size));
+        }
+    }
+    EXPECT_EQ(windowIcon.availableSizes(), carried);
     for (const int size : icon::BitmapSizes) {
         const QImage stored(QStringLiteral(":/icon/%1x%1/apps/%2.png")
                                 .arg(size)

@@ -211,7 +211,7 @@ TEST_F(BudgetTest, NoEntryDecodesBeyondWhatIsLeftOfTheBudget) {
     } cases[] = {
         // Every coefficient of 6000 x 6000 is kept: 72 MB.
         {"A.jpg", picture_fixture::scannedJpegBytes({6000, 6000}, true, 10)},
-        // 8 MB of coefficients, passed over 400 times.
+        // 8 MB of coefficients, passed over 400 times: beyond the 200 ms of a load.
         {"A.jpg", picture_fixture::scannedJpegBytes({2000, 2000}, true, 400)},
         // Listed as 32 x 32, decoded at 3000 x 3000.
         {"A.ico", picture_fixture::iconHoldingPng({3000, 3000}, Red)},

@@ -2,7 +2,6 @@
 #include "platform/archive/Archive.h"
 
 #include <unistd.h>
-#include <zip.h>
 
 #include <array>
 #include <cstdio>
@@ -11,22 +10,27 @@
 #include <memory>
 #include <system_error>
 
+#include "platform/archive/LibZip.h"
+
 namespace platform::archive {
 
 namespace {
 
 namespace fs = std::filesystem;
 
+// Only reached with an archive open, and so with the library loaded.
+const LibZip& lib() { return *libZip(); }
+
 Error libzipError(int code) {
     zip_error_t error;
-    zip_error_init_with_code(&error, code);
-    Error result{code, zip_error_strerror(&error)};
-    zip_error_fini(&error);
+    lib().zip_error_init_with_code(&error, code);
+    Error result{code, lib().zip_error_strerror(&error)};
+    lib().zip_error_fini(&error);
     return result;
 }
 
 Error libzipError(zip_error_t* error) {
-    return Error{zip_error_code_zip(error), zip_error_strerror(error)};
+    return Error{lib().zip_error_code_zip(error), lib().zip_error_strerror(error)};
 }
 
 Error fileSystemError(const std::string& what, const std::error_code& code) {
@@ -34,7 +38,7 @@ Error fileSystemError(const std::string& what, const std::error_code& code) {
 }
 
 struct ZipFileCloser {
-    void operator()(zip_file_t* file) const { zip_fclose(file); }
+    void operator()(zip_file_t* file) const { lib().zip_fclose(file); }
 };
 
 }  // namespace
@@ -56,7 +60,7 @@ bool Archive::isOpen() const { return !m_path.empty(); }
 
 void Archive::discard() {
     if (m_zip != nullptr) {
-        zip_discard(m_zip);
+        lib().zip_discard(m_zip);
         m_zip = nullptr;
     }
     m_path.clear();
@@ -66,6 +70,10 @@ void Archive::discard() {
 
 std::optional<Error> Archive::open(const std::string& path, Mode mode) {
     discard();
+    if (libZip() == nullptr) {
+        return Error{ZIP_ER_INTERNAL, std::string("The library ") + libZipFileName() +
+                                          " that reads set files cannot be loaded."};
+    }
     std::error_code code;
     const auto size = fs::file_size(path, code);
     const bool empty = !code && size == 0;
@@ -73,7 +81,7 @@ std::optional<Error> Archive::open(const std::string& path, Mode mode) {
     zip_t* handle = nullptr;
     if (!empty) {
         int error = 0;
-        handle = zip_open(path.c_str(), mode == Mode::ReadOnly ? ZIP_RDONLY : 0, &error);
+        handle = lib().zip_open(path.c_str(), mode == Mode::ReadOnly ? ZIP_RDONLY : 0, &error);
         if (handle == nullptr) {
             return libzipError(error);
         }
@@ -81,7 +89,7 @@ std::optional<Error> Archive::open(const std::string& path, Mode mode) {
         // libzip refuses a zero-byte file unless told to start it afresh; it holds nothing to
         // keep, so truncating loses nothing.
         int error = 0;
-        handle = zip_open(path.c_str(), ZIP_TRUNCATE, &error);
+        handle = lib().zip_open(path.c_str(), ZIP_TRUNCATE, &error);
         if (handle == nullptr) {
             return libzipError(error);
         }
@@ -90,11 +98,11 @@ std::optional<Error> Archive::open(const std::string& path, Mode mode) {
     m_path = path;
     m_mode = mode;
 
-    const zip_int64_t total = handle == nullptr ? 0 : zip_get_num_entries(handle, 0);
+    const zip_int64_t total = handle == nullptr ? 0 : lib().zip_get_num_entries(handle, 0);
     for (zip_int64_t index = 0; index < total; ++index) {
         zip_stat_t stat;
-        zip_stat_init(&stat);
-        if (zip_stat_index(handle, static_cast<zip_uint64_t>(index), 0, &stat) != 0) {
+        lib().zip_stat_init(&stat);
+        if (lib().zip_stat_index(handle, static_cast<zip_uint64_t>(index), 0, &stat) != 0) {
             continue;
         }
         Entry entry;
@@ -124,8 +132,8 @@ std::optional<Error> Archive::remove(int position) {
         return Error{NoSuchEntry, "There is no entry at that position."};
     }
     const auto at = m_entries.begin() + position;
-    if (zip_delete(m_zip, at->index) != 0) {
-        return libzipError(zip_get_error(m_zip));
+    if (lib().zip_delete(m_zip, at->index) != 0) {
+        return libzipError(lib().zip_get_error(m_zip));
     }
     m_entries.erase(at);
     m_changed = true;
@@ -145,15 +153,15 @@ std::optional<Error> Archive::add(const std::string& filePath, int level) {
         return fileSystemError(filePath, code);
     }
     const std::string name = fs::path(filePath).filename().string();
-    zip_source_t* source = zip_source_file(m_zip, filePath.c_str(), 0, 0);
+    zip_source_t* source = lib().zip_source_file(m_zip, filePath.c_str(), 0, 0);
     if (source == nullptr) {
-        return libzipError(zip_get_error(m_zip));
+        return libzipError(lib().zip_get_error(m_zip));
     }
     const zip_int64_t index =
-        zip_file_add(m_zip, name.c_str(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
+        lib().zip_file_add(m_zip, name.c_str(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
     if (index < 0) {
-        zip_source_free(source);
-        return libzipError(zip_get_error(m_zip));
+        lib().zip_source_free(source);
+        return libzipError(lib().zip_get_error(m_zip));
     }
     m_changed = true;
     const auto where = static_cast<std::uint64_t>(index);
@@ -168,9 +176,9 @@ std::optional<Error> Archive::add(const std::string& filePath, int level) {
         entry = &m_entries.emplace_back();
     }
     *entry = Entry{name, size, where};
-    if (zip_set_file_compression(m_zip, where, ZIP_CM_DEFLATE, static_cast<zip_uint32_t>(level)) !=
-        0) {
-        return libzipError(zip_get_error(m_zip));
+    if (lib().zip_set_file_compression(m_zip, where, ZIP_CM_DEFLATE,
+                                       static_cast<zip_uint32_t>(level)) != 0) {
+        return libzipError(lib().zip_get_error(m_zip));
     }
     return std::nullopt;
 }
@@ -186,9 +194,9 @@ std::optional<Error> Archive::extract(const Entry& entry, const std::string& fol
     if (entry.size > maxSize) {
         return Error{EntryTooLarge, "The entry \"" + entry.name + "\" is too large."};
     }
-    std::unique_ptr<zip_file_t, ZipFileCloser> input(zip_fopen_index(m_zip, entry.index, 0));
+    std::unique_ptr<zip_file_t, ZipFileCloser> input(lib().zip_fopen_index(m_zip, entry.index, 0));
     if (!input) {
-        return libzipError(zip_get_error(m_zip));
+        return libzipError(lib().zip_get_error(m_zip));
     }
     const fs::path target = fs::path(folder) / entry.name;
     std::optional<Error> failure;
@@ -203,9 +211,9 @@ std::optional<Error> Archive::extract(const Entry& entry, const std::string& fol
             // Never more than one byte beyond the bound is inflated.
             const std::uint64_t left = maxSize - written;
             const std::uint64_t want = left >= buffer.size() ? buffer.size() : left + 1;
-            const zip_int64_t got = zip_fread(input.get(), buffer.data(), want);
+            const zip_int64_t got = lib().zip_fread(input.get(), buffer.data(), want);
             if (got < 0) {
-                failure = libzipError(zip_file_get_error(input.get()));
+                failure = libzipError(lib().zip_file_get_error(input.get()));
                 break;
             }
             if (got == 0) {
@@ -262,11 +270,11 @@ std::optional<Error> Archive::close() {
     if (m_mode == Mode::ReadWrite && m_changed) {
         if (m_entries.empty()) {
             failure = writeEmptySet();
-        } else if (zip_close(m_zip) == 0) {
+        } else if (lib().zip_close(m_zip) == 0) {
             // libzip has written a temporary file beside the set and renamed it over the set.
             m_zip = nullptr;
         } else {
-            failure = libzipError(zip_get_error(m_zip));
+            failure = libzipError(lib().zip_get_error(m_zip));
         }
     }
     discard();

@@ -1,11 +1,15 @@
 // Accepting hand-off connections and reading one bounded message from each.
 #include "platform/handoff/HandOffServer.h"
 
+#include <errno.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QTimer>
+#include <cstring>
 #include <vector>
 
 #include "platform/handoff/HandOffMessage.h"
@@ -13,99 +17,149 @@
 
 namespace platform::handoff {
 
-HandOffServer::HandOffServer(QObject* parent) : QObject(parent), m_server(new QLocalServer(this)) {
-    connect(m_server, &QLocalServer::newConnection, this, &HandOffServer::accept);
-}
+namespace {
+
+// Enough for a few starts at once; beyond it a sender's connect waits or fails within its budget.
+constexpr int Backlog = 16;
+
+}  // namespace
+
+HandOffServer::HandOffServer(QObject* parent) : QObject(parent) {}
 
 HandOffServer::~HandOffServer() { close(); }
 
 bool HandOffServer::listen(const std::filesystem::path& socket, Receiver receiver) {
     close();
     m_receiver = std::move(receiver);
-    // Without socket options QLocalServer binds the name itself and fails when it is taken; with
-    // them it binds elsewhere and renames over the name, taking it from a game that serves. The
-    // folder is already this user's alone; the socket itself is narrowed to the user at once.
-    if (!m_server->listen(QString::fromStdString(socket.string()))) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (socket.native().size() >= sizeof address.sun_path) {
         return false;
     }
-    // chmod follows links; the name was just bound, and only this user reaches the folder.
-    struct stat status {};
-    if (::lstat(socket.c_str(), &status) == 0 && S_ISSOCK(status.st_mode)) {
-        ::chmod(socket.c_str(), S_IRUSR | S_IWUSR);
+    std::memcpy(address.sun_path, socket.c_str(), socket.native().size());
+    const int descriptor = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (descriptor < 0) {
+        return false;
     }
+    // bind never replaces what is at the name: a game that serves keeps it. The folder is this
+    // user's alone; the socket itself is narrowed to the user at once (chmod follows links, so
+    // only the socket just bound is changed).
+    struct stat status {};
+    if (::bind(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        ::lstat(socket.c_str(), &status) != 0 || !S_ISSOCK(status.st_mode) ||
+        ::chmod(socket.c_str(), S_IRUSR | S_IWUSR) != 0 || ::listen(descriptor, Backlog) != 0) {
+        ::close(descriptor);
+        return false;
+    }
+    m_listening = descriptor;
+    m_socket = socket;
+    m_device = status.st_dev;
+    m_inode = status.st_ino;
+    m_acceptable = new QSocketNotifier(descriptor, QSocketNotifier::Read, this);
+    connect(m_acceptable, &QSocketNotifier::activated, this, &HandOffServer::accept);
     return true;
 }
 
 void HandOffServer::close() {
-    if (m_server->isListening()) {
-        m_server->close();
+    std::vector<int> open;
+    for (const auto& [descriptor, connection] : m_connections) {
+        open.push_back(descriptor);
     }
-    std::vector<QLocalSocket*> open;
-    for (const auto& [connection, received] : m_received) {
-        open.push_back(connection);
+    for (const int descriptor : open) {
+        drop(descriptor);
     }
-    for (QLocalSocket* connection : open) {
-        drop(connection);
+    if (m_listening < 0) {
+        return;
+    }
+    m_acceptable->setEnabled(false);
+    m_acceptable->deleteLater();
+    m_acceptable = nullptr;
+    ::close(m_listening);
+    m_listening = -1;
+    struct stat status {};
+    if (::lstat(m_socket.c_str(), &status) == 0 && S_ISSOCK(status.st_mode) &&
+        status.st_dev == m_device && status.st_ino == m_inode) {
+        ::unlink(m_socket.c_str());
     }
 }
 
-bool HandOffServer::serving() const { return m_server->isListening(); }
+bool HandOffServer::serving() const { return m_listening >= 0; }
 
 void HandOffServer::accept() {
-    while (QLocalSocket* connection = m_server->nextPendingConnection()) {
-        connection->setParent(this);
-        if (static_cast<int>(m_received.size()) >= MaxConnections ||
-            !peerIsThisUser(connection->socketDescriptor())) {
-            connection->abort();
-            connection->deleteLater();
+    for (;;) {
+        const int descriptor =
+            ::accept4(m_listening, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (descriptor < 0) {
+            if (errno == EINTR || errno == ECONNABORTED) {
+                continue;
+            }
+            return;  // EAGAIN: none left; anything else: the next readiness tries again
+        }
+        if (static_cast<int>(m_connections.size()) >= MaxConnections ||
+            !peerIsThisUser(descriptor)) {
+            ::close(descriptor);
             continue;
         }
-        m_received.emplace(connection, QByteArray());
-        connection->setReadBufferSize(static_cast<qint64>(MaxMessageBytes) + 1);
-        connect(connection, &QLocalSocket::readyRead, this,
-                [this, connection] { readFrom(connection); });
-        connect(connection, &QLocalSocket::disconnected, this,
-                [this, connection] { drop(connection); });
-        QTimer::singleShot(ConnectionMilliseconds, connection,
-                           [this, connection] { drop(connection); });
-        // Bytes may have come with the connection itself.
-        readFrom(connection);
+        Connection& connection = m_connections[descriptor];
+        connection.descriptor = descriptor;
+        connection.readable = new QSocketNotifier(descriptor, QSocketNotifier::Read, this);
+        connect(connection.readable, &QSocketNotifier::activated, this,
+                [this, descriptor] { readFrom(descriptor); });
+        connection.deadline = new QTimer(this);
+        connection.deadline->setSingleShot(true);
+        connect(connection.deadline, &QTimer::timeout, this,
+                [this, descriptor] { drop(descriptor); });
+        connection.deadline->start(ConnectionMilliseconds);
     }
 }
 
-void HandOffServer::readFrom(QLocalSocket* connection) {
-    const auto found = m_received.find(connection);
-    if (found == m_received.end()) {
+void HandOffServer::readFrom(int descriptor) {
+    const auto found = m_connections.find(descriptor);
+    if (found == m_connections.end()) {
         return;  // already dropped
     }
-    QByteArray& received = found->second;
-    received += connection->read(static_cast<qint64>(MaxMessageBytes) + 1 - received.size());
+    QByteArray& received = found->second.received;
+    char buffer[MaxMessageBytes + 1];
+    const std::size_t room = MaxMessageBytes + 1 - static_cast<std::size_t>(received.size());
+    const ssize_t got = ::recv(descriptor, buffer, room, 0);
+    if (got < 0 && (errno == EINTR || errno == EAGAIN)) {
+        return;
+    }
+    if (got <= 0) {
+        drop(descriptor);  // closed, or failed, before a whole message came
+        return;
+    }
+    received.append(buffer, static_cast<qsizetype>(got));
     const std::string_view bytes(received.constData(), static_cast<std::size_t>(received.size()));
     switch (messageState(bytes)) {
         case MessageState::Incomplete:
             return;
         case MessageState::Invalid:
-            drop(connection);
+            drop(descriptor);
             return;
         case MessageState::Complete:
             break;
     }
     const std::optional<std::string> command = decodeHandOff(bytes);
     if (command && m_receiver && m_receiver(*command)) {
-        // A few bytes on a local socket leave at once; the sender reads them after the close.
-        connection->write(HandOffAnswer.data(), static_cast<qint64>(HandOffAnswer.size()));
-        connection->flush();
+        // A few bytes into an empty local socket buffer leave at once.
+        ::send(descriptor, HandOffAnswer.data(), HandOffAnswer.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
     }
-    drop(connection);
+    drop(descriptor);
 }
 
-void HandOffServer::drop(QLocalSocket* connection) {
-    if (m_received.erase(connection) == 0) {
+void HandOffServer::drop(int descriptor) {
+    const auto found = m_connections.find(descriptor);
+    if (found == m_connections.end()) {
         return;
     }
-    connection->disconnect(this);
-    connection->abort();
-    connection->deleteLater();
+    // Either may be the sender of the signal that got here: both go once it has returned.
+    found->second.readable->setEnabled(false);
+    found->second.readable->deleteLater();
+    found->second.deadline->stop();
+    found->second.deadline->deleteLater();
+    ::close(descriptor);
+    m_connections.erase(found);
 }
 
 }  // namespace platform::handoff

@@ -5,11 +5,12 @@
 #include <QObject>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
-#include <unordered_map>
 
-class QLocalServer;
-class QLocalSocket;
+class QSocketNotifier;
+class QTimer;
 
 namespace platform::handoff {
 
@@ -18,7 +19,8 @@ namespace platform::handoff {
 // receiver, and when the receiver takes it the connection gets HandOffAnswer before it is closed.
 // A connection of another user, a partial message, an oversized or malformed one, or one that
 // takes longer than the connection's time is dropped without a word, and at most MaxConnections
-// are open at once, so that no peer can keep the game from playing.
+// are open at once, so that no peer can keep the game from playing. Plain sockets watched by the
+// event loop: the game needs no network library for a channel this small.
 class HandOffServer : public QObject {
 public:
     // True when the command is taken. It runs with the connection still open, so it must not
@@ -40,14 +42,25 @@ public:
     bool serving() const;
 
 private:
-    void accept();
-    void readFrom(QLocalSocket* connection);
-    void drop(QLocalSocket* connection);
+    struct Connection {
+        int descriptor = -1;
+        QByteArray received;
+        QSocketNotifier* readable = nullptr;
+        QTimer* deadline = nullptr;
+    };
 
-    QLocalServer* m_server;
+    void accept();
+    void readFrom(int descriptor);
+    void drop(int descriptor);
+
+    int m_listening = -1;
+    QSocketNotifier* m_acceptable = nullptr;
+    std::filesystem::path m_socket;
+    // The socket file this server made, told apart from anything put there later.
+    unsigned long long m_device = 0;
+    unsigned long long m_inode = 0;
     Receiver m_receiver;
-    // The bytes received so far on each open connection.
-    std::unordered_map<QLocalSocket*, QByteArray> m_received;
+    std::map<int, Connection> m_connections;
 };
 
 }  // namespace platform::handoff

@@ -25,15 +25,19 @@
 #include "game/Game.h"
 #include "game/RulesText.h"
 #include "game/ScoreTable.h"
+#include "game/SilentWindow.h"
+#include "game/Solver.h"
 #include "game/tests/NumberedDeals.h"
 #include "picturesets/PicForm.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/shellopen/ShellOpen.h"
+#include "shell/AutoPlay.h"
 #include "shell/BestScoresForm.h"
 #include "shell/BoardWidget.h"
 #include "shell/CounterBox.h"
 #include "shell/GameForm.h"
 #include "shell/GameWindowOperations.h"
+#include "shell/HintSearch.h"
 #include "shell/MovePlayer.h"
 #include "shell/RulesForm.h"
 #include "shell/StatusStrip.h"
@@ -826,6 +830,44 @@ private slots:
                  QStringLiteral("Deal %1").arg(form.game().dealNumber()));
     }
 
+    // H asks for the hint off the window's thread; its group is marked and the game is practice.
+    void theHintKeyMarksAGroupAndMakesItPractice() {
+        GameWindow window;
+        window.show();
+        shell::GameForm& form = *window.form;
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.game().loadPosition(twoTileGame());
+        QTest::keyClick(&form, Qt::Key_H);
+        QTest::keyClick(&form, Qt::Key_H);  // the same request while the solver thinks
+        QTRY_COMPARE(form.game().markCount(), 2);
+        QVERIFY(form.board().isMarked(game::cellIndex(0, 10)));
+        QVERIFY(form.game().practice());
+        QVERIFY(form.statusStrip().practiceNote()->isVisible());
+        QCOMPARE(form.statusStrip().practiceNote()->toolTip(),
+                 QStringLiteral("Hint taken: this game stores no best score."));
+        QTRY_VERIFY(!form.hintSearch().running());
+    }
+
+    // The demo plays with the hint until a key; it stores nothing and the key deals afresh.
+    void theDemoPlaysUntilAKey() {
+        GameWindow window;
+        window.show();
+        shell::GameForm& form = *window.form;
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.menus().Demo->trigger();
+        QVERIFY(form.autoPlay().running());
+        QTRY_VERIFY_WITH_TIMEOUT(form.game().moves() >= 2, 10000);
+        QVERIFY(form.game().practice());
+        QTest::keyClick(&form, Qt::Key_Space);
+        QTRY_VERIFY(!form.autoPlay().running());
+        QCOMPARE(form.game().moves(), 0);
+        QVERIFY(!form.game().practice());
+        QCOMPARE(window.stored("Best5"), std::string("<absent>"));
+        QVERIFY(shell_test::showsThePosition(form));
+    }
+
     void theMouseMovesTheCursor() {
         GameWindow window;
         window.show();
@@ -913,6 +955,62 @@ private slots:
         QVERIFY(!form->emptyNote()->isHidden());
         form->closeButton()->click();
         QTRY_COMPARE(window.form->bestScoresForm(), nullptr);
+    }
+
+    // "Replay" shows the chosen entry's game from its deal in the game window until a key; an entry
+    // whose moves do not give its score is refused with the message.
+    void aStoredGameIsReplayedAndADamagedOneRefused() {
+        GameWindow window({{"Shapes", "4"}, {"PlaySound", "0"}});
+        window.show();
+        game::SilentWindow silent;
+        game::Game played(silent);
+        played.setLevel(6);
+        played.dealNumbered(31337);
+        for (int tile = 0;
+             !played.gameOver() && (tile = game::largestGroupMove(played.position())) >= 0;) {
+            played.hoverTile(tile);
+            played.clickTile(tile);
+        }
+        const game::ScoreEntry entry{played.totalScore(), "2026-12-30 09:05", played.moves(), 31337,
+                                     played.playRecord()};
+        game::ScoreEntry edited = entry;
+        edited.score += 1;
+        SettingsStore scores = SettingsStore::inFile(window.store.file(), game::ScoreGroup);
+        scores.WriteSetting(game::scoreEntryKey(6, 1), game::formatScoreEntry(edited));
+        scores.WriteSetting(game::scoreEntryKey(6, 2), game::formatScoreEntry(entry));
+        scores.WriteSetting(game::scoreEntryKey(6, 3), "12 2026-12-29 21:00 8");
+        scores.flush();
+        window.form->menus().BestScores->trigger();
+        shell::BestScoresForm* form = window.form->bestScoresForm();
+        form->level()->setCurrentIndex(6 - game::MinLevel);
+        QCOMPARE(form->table()->item(1, 3)->text(), QStringLiteral("31337"));
+        form->table()->selectRow(2);
+        QVERIFY(!form->replayButton()->isEnabled());  // written before deals had numbers
+
+        form->table()->selectRow(0);
+        QVERIFY(form->replayButton()->isEnabled());
+        {
+            ModalAnswers answers;
+            answers.answerEveryMessage(QMessageBox::Ok);
+            form->replayButton()->click();
+            QTRY_COMPARE(answers.messages.size(), std::size_t(1));
+            QCOMPARE(answers.messages[0].text,
+                     QStringLiteral("This replay does not match its score"));
+        }
+        QVERIFY(!window.form->autoPlay().running());
+        QCOMPARE(window.form->game().level(), 4);
+
+        form->table()->selectRow(1);
+        form->replayButton()->click();
+        QVERIFY(window.form->autoPlay().running());
+        QCOMPARE(window.form->game().level(), 6);
+        QCOMPARE(window.form->game().dealNumber(), 31337);
+        QTRY_VERIFY_WITH_TIMEOUT(window.form->game().moves() >= 2, 10000);
+        QTest::keyClick(window.form.get(), Qt::Key_Escape);
+        QTRY_VERIFY(!window.form->autoPlay().running());
+        QCOMPARE(window.form->game().level(), 4);
+        QCOMPARE(window.form->game().moves(), 0);
+        QCOMPARE(game::readScoreTable(window.form->operations(), 6).size(), std::size_t(3));
     }
 
     // The window system's new size during a blast is laid out at once; the move goes on.

@@ -283,6 +283,20 @@ private slots:
                  fs::canonical(CHIMEBOX_LIBRARY));
     }
 
+    // The program registers its library too, once its window is up: the first paint waits for
+    // no registry.
+    void theProgramRegistersItsLibraryAfterItsWindowShows() {
+        registerControlAt("/gone/libchimebox.so");
+        QProcess program;
+        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        program.start(QStringLiteral(ZELVO_PROGRAM), {});
+        QVERIFY(program.waitForStarted(5000));
+        QTRY_COMPARE_WITH_TIMEOUT(platform::component::serverLibrary(chimebox::SoundControlClassId),
+                                  fs::canonical(CHIMEBOX_LIBRARY), 10000);
+        program.kill();
+        program.waitForFinished(5000);
+    }
+
     // A control that cannot be made leaves a silent, playable game and one line that says why.
     void withoutAControlTheGamePlaysInSilenceAndSaysWhyOnce_data() {
         QTest::addColumn<QString>("library");  // what lies where the library belongs

@@ -15,7 +15,9 @@ from gi.repository import GLib
 
 SHAPES = "Circle|Square|Triangle|Diamond|Star|Heart|Plus|Hexagon|Moon|Bolt|Wild|Bomb|Empty"
 CELL_NAME = re.compile(r"^(%s), row (\d+), column (\d+)(, group of (\d+))?$" % SHAPES)
-KEYS = {"Down": 0xFF54, "Left": 0xFF51, "Right": 0xFF53, "Up": 0xFF52, "space": 0x20}
+KEYS = {"Down": 0xFF54, "Left": 0xFF51, "Right": 0xFF53, "Up": 0xFF52, "space": 0x20, "z": 0x7A,
+        "y": 0x79}
+CONTROL_MASK = 1 << 2
 TIMEOUT = 10.0
 
 failures = []
@@ -103,6 +105,18 @@ def press(key, heard):
     check(got, "after %s the focus should be on %r, heard %r" % (key, heard, focus_heard))
 
 
+def press_with_control(key, heard_start):
+    """Presses Ctrl and a key and waits for the cursor's cell to be told anew, its name starting
+    with `heard_start`."""
+    del names_heard[:]
+    pyatspi.Registry.generateKeyboardEvent(CONTROL_MASK, None, pyatspi.KEY_LOCKMODIFIERS)
+    pyatspi.Registry.generateKeyboardEvent(KEYS[key], None, pyatspi.KEY_SYM)
+    pyatspi.Registry.generateKeyboardEvent(CONTROL_MASK, None, pyatspi.KEY_UNLOCKMODIFIERS)
+    got = wait_for(lambda: any(name.startswith(heard_start) for name in names_heard))
+    check(got, "after Ctrl+%s the cursor's cell should be told as %r..., heard %r"
+          % (key, heard_start, names_heard))
+
+
 def walk_the_table(table):
     cells = table.queryTable()
     check(table.name == "Board", "the table's name is %r" % table.name)
@@ -154,6 +168,10 @@ def main():
         # The cursor stays at the bottom of column 1, where the star now is.
         described = wait_for(lambda: description_at(table, 10, 0) == "16 points")
         check(described, "the move's points are not heard: %r" % description_at(table, 10, 0))
+
+        # Taken back, the hearts are there again; made again, the star is down at the bottom.
+        press_with_control("z", "Heart, row 11, column 1")
+        press_with_control("y", "Star, row 11, column 1")
 
         # The star has fallen to the bottom of column 1, the circles closed up beside it.
         press("Right", "Circle, row 11, column 2, group of 2")
