@@ -28,8 +28,9 @@ inline constexpr int CellTwips = 480;
 // image reader names them.
 const QList<QByteArray>& setPictureKinds();
 
-// A picture file larger than this is no picture for a tile; it is not read at all.
-inline constexpr qint64 MaxPictureFileBytes = 16 * 1024 * 1024;
+// A picture file larger than this is not read at all: the largest photos of today's cameras
+// stay below it, and what decoding them costs is bounded apart (decodingCost).
+inline constexpr qint64 MaxPictureFileBytes = 64 * 1024 * 1024;
 
 // A picture file read into memory, with what it says of itself before it is decoded.
 struct PictureHeader {

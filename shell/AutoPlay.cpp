@@ -51,6 +51,7 @@ void AutoPlay::stop() {
     m_markTimer.stop();
     QCoreApplication::instance()->removeEventFilter(this);
     m_player.finish();
+    emit stopping();
     m_game.resetClicked();
     emit ended();
 }

@@ -40,6 +40,7 @@ public:
     static constexpr int MarkedMilliseconds = 350;  // a move's group shows marked this long
 
 signals:
+    void stopping();  // before the fresh deal
     void ended();
 
 protected:

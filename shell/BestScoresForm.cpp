@@ -18,15 +18,19 @@
 
 namespace shell {
 
-BestScoresForm::BestScoresForm(QWidget* owner, TableReader readTable, int level)
+BestScoresForm::BestScoresForm(QWidget* owner, TableReader readTable, int level,
+                               ReplayRequest replay)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_readTable(std::move(readTable)),
+      m_replay(std::move(replay)),
       m_level(new QComboBox(this)),
-      m_table(new QTableWidget(game::ScoreTableSize, 3, this)),
+      m_table(new QTableWidget(game::ScoreTableSize, 4, this)),
       m_emptyNote(new QLabel(QCoreApplication::translate(
                                  "BestScoresForm", "No scored game has ended at this level yet."),
                              this)),
-      m_closeButton(new QPushButton(QCoreApplication::translate("BestScoresForm", "Close"), this)) {
+      m_closeButton(new QPushButton(QCoreApplication::translate("BestScoresForm", "Close"), this)),
+      m_replayButton(
+          new QPushButton(QCoreApplication::translate("BestScoresForm", "Replay"), this)) {
     setObjectName(QStringLiteral("BestScoresForm"));
     setWindowTitle(QCoreApplication::translate("BestScoresForm", "Best Scores"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -40,7 +44,8 @@ BestScoresForm::BestScoresForm(QWidget* owner, TableReader readTable, int level)
     m_table->setHorizontalHeaderLabels(
         {QCoreApplication::translate("BestScoresForm", "Score"),
          QCoreApplication::translate("BestScoresForm", "Date and Time"),
-         QCoreApplication::translate("BestScoresForm", "Moves")});
+         QCoreApplication::translate("BestScoresForm", "Moves"),
+         QCoreApplication::translate("BestScoresForm", "Deal")});
     m_table->setAccessibleName(QCoreApplication::translate("BestScoresForm", "Best scores"));
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -63,18 +68,29 @@ BestScoresForm::BestScoresForm(QWidget* owner, TableReader readTable, int level)
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(m_emptyNote);
     bottom->addStretch();
+    bottom->addWidget(m_replayButton);
     bottom->addWidget(m_closeButton);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(m_table);
     layout->addLayout(bottom);
     setTabOrder(m_level, m_table);
-    setTabOrder(m_table, m_closeButton);
+    setTabOrder(m_table, m_replayButton);
+    setTabOrder(m_replayButton, m_closeButton);
+    m_replayButton->setVisible(static_cast<bool>(m_replay));
     m_closeButton->setDefault(true);
     resize(420, sizeHint().height());
 
     connect(m_level, &QComboBox::currentIndexChanged, this, [this] { fill(); });
     connect(m_closeButton, &QPushButton::clicked, this, &QDialog::close);
+    connect(m_table, &QTableWidget::itemSelectionChanged, this,
+            &BestScoresForm::updateReplayButton);
+    connect(m_replayButton, &QPushButton::clicked, this, [this] {
+        const int row = m_table->currentRow();
+        if (!m_replay || row < 0 || row >= static_cast<int>(m_entries.size())) return;
+        m_replay(m_level->currentIndex() + game::MinLevel,
+                 m_entries[static_cast<std::size_t>(row)]);
+    });
     showLevel(level);
 }
 
@@ -88,8 +104,8 @@ void BestScoresForm::showLevel(int level) {
 }
 
 void BestScoresForm::fill() {
-    const std::vector<game::ScoreEntry> entries =
-        m_readTable(m_level->currentIndex() + game::MinLevel);
+    m_entries = m_readTable(m_level->currentIndex() + game::MinLevel);
+    const std::vector<game::ScoreEntry>& entries = m_entries;
     m_table->clearContents();
     for (int row = 0; row < static_cast<int>(entries.size()) && row < m_table->rowCount(); ++row) {
         const game::ScoreEntry& entry = entries[static_cast<std::size_t>(row)];
@@ -104,8 +120,17 @@ void BestScoresForm::fill() {
                               Qt::AlignRight));
         m_table->setItem(row, 1, cell(QString::fromStdString(entry.when), Qt::AlignLeft));
         m_table->setItem(row, 2, cell(QString::number(entry.moves), Qt::AlignRight));
+        m_table->setItem(
+            row, 3, cell(entry.deal > 0 ? QString::number(entry.deal) : QString(), Qt::AlignRight));
     }
     m_emptyNote->setVisible(entries.empty());
+    updateReplayButton();
+}
+
+void BestScoresForm::updateReplayButton() {
+    const int row = m_table->currentRow();
+    m_replayButton->setEnabled(row >= 0 && row < static_cast<int>(m_entries.size()) &&
+                               m_entries[static_cast<std::size_t>(row)].deal > 0);
 }
 
 }  // namespace shell

@@ -6,12 +6,14 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 
 #include "game/Game.h"
 #include "game/Identity.h"
+#include "game/Replay.h"
 #include "game/RulesText.h"
 #include "game/ScoreTable.h"
 #include "game/Settings.h"
@@ -74,6 +76,14 @@ GameForm::GameForm(platform::settings::SettingsStore& store, GameSound& sound,
     connect(m_player, &MovePlayer::finished, this, &GameForm::updateUndoMenu);
     m_hints = new HintSearch(this);
     m_autoPlay = new AutoPlay(*m_game, *m_player, *m_hints, this);
+    // After a replay the player's own level comes back for the fresh deal.
+    connect(m_autoPlay, &AutoPlay::stopping, this, [this] {
+        if (m_replayLevelBefore) {
+            m_game->setLevel(*m_replayLevelBefore);
+            m_strip->level()->setCurrentIndex(m_game->level() - game::MinLevel);
+            m_replayLevelBefore.reset();
+        }
+    });
     connect(m_autoPlay, &AutoPlay::ended, this, &GameForm::updateUndoMenu);
     // The answer marks its group only on the board it was asked for, and never in a game the
     // window plays by itself.
@@ -303,6 +313,26 @@ void GameForm::showRules() {
 }
 
 // The table of the level in play first; the window's own list shows the others.
+// The stored game is checked where no one sees it before it is shown: an entry edited by hand
+// would show a game that is not the one scored.
+void GameForm::replay(int level, const game::ScoreEntry& entry) {
+    const auto steps = game::parsePlayRecord(entry.play.empty() ? game::NoPlay : entry.play);
+    if (!steps || !game::replayMatches(level, entry)) {
+        QMessageBox::warning(
+            m_bestScores ? static_cast<QWidget*>(m_bestScores) : this, windowTitle(),
+            QCoreApplication::translate("GameForm", "This replay does not match its score"));
+        return;
+    }
+    m_player->finish();
+    m_autoPlay->stop();
+    m_replayLevelBefore = m_game->level();
+    m_game->setLevel(level);
+    m_strip->level()->setCurrentIndex(m_game->level() - game::MinLevel);
+    m_game->dealNumbered(entry.deal);
+    m_autoPlay->startReplay(*steps);
+    activateWindow();
+}
+
 void GameForm::showBestScores() {
     if (m_bestScores) {
         m_bestScores->showLevel(m_game->level());
@@ -312,7 +342,8 @@ void GameForm::showBestScores() {
     }
     m_bestScores = new BestScoresForm(
         this, [this](int level) { return game::readScoreTable(*m_operations, level); },
-        m_game->level());
+        m_game->level(),
+        [this](int level, const game::ScoreEntry& entry) { replay(level, entry); });
     m_bestScores->move(geometry().center() - m_bestScores->rect().center());
     m_bestScores->show();
 }

@@ -18,7 +18,8 @@
 
 namespace game {
 class Game;
-}
+struct ScoreEntry;
+}  // namespace game
 namespace picturesets {
 class PicForm;
 class PictureWindow;
@@ -110,6 +111,7 @@ private:
     void newPosition(Change&& change);
     void click(int tile);
     void askHint();
+    void replay(int level, const game::ScoreEntry& entry);
 
     void restoreWindowSize();
     QSize availableOuterPixels() const;
@@ -151,7 +153,8 @@ private:
     MovePlayer* m_player = nullptr;
     HintSearch* m_hints = nullptr;
     AutoPlay* m_autoPlay = nullptr;
-    BoardSpeech* m_speech = nullptr;  // a child of the board
+    std::optional<int> m_replayLevelBefore;  // the player's level while a replay is shown
+    BoardSpeech* m_speech = nullptr;         // a child of the board
     QPointer<RulesForm> m_rules;
     QPointer<BestScoresForm> m_bestScores;
 

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "game/PositionText.h"
+#include "game/Replay.h"
+#include "game/ScoreTable.h"
 #include "game/Solver.h"
 #include "game/Words.h"
 
@@ -69,6 +71,12 @@ CommandOutcome CommandRunner::run(std::string_view line) {
             m_out << "hint: " << game::columnOf(*tile) << ' ' << game::rowOf(*tile) << '\n';
             m_game.showHint(*tile);
         }
+    } else if (name == "replay") {
+        int rank = 0;
+        if (!wantArguments(1) || !game::parseWholeNumber(args[1], 1, game::ScoreTableSize, rank)) {
+            return {false, "replay wants a rank from 1 to 10"};
+        }
+        return replay(rank);
     } else if (name == "undo" && wantArguments(0)) {
         m_game.undo();
     } else if (name == "redo" && wantArguments(0)) {
@@ -80,6 +88,38 @@ CommandOutcome CommandRunner::run(std::string_view line) {
     } else {
         return {false, "unknown command '" + std::string(line) + "'"};
     }
+    return {};
+}
+
+// The entry is checked where no one sees it first; then its game is played here as a watched
+// game, which stores nothing and whose end tells nothing.
+CommandOutcome CommandRunner::replay(int rank) {
+    const int level = m_game.level();
+    const auto table = game::readScoreTable(m_window, level);
+    if (rank > static_cast<int>(table.size())) {
+        return {false,
+                "no entry " + std::to_string(rank) + " for " + std::to_string(level) + " shapes"};
+    }
+    const game::ScoreEntry& entry = table[static_cast<std::size_t>(rank - 1)];
+    const auto steps = game::parsePlayRecord(entry.play.empty() ? game::NoPlay : entry.play);
+    if (!steps || !game::replayMatches(level, entry)) {
+        return {false, std::string(game::ReplayMismatchText)};
+    }
+    m_game.dealNumbered(entry.deal);
+    m_game.watchOnly();
+    for (const game::PlayStep& step : *steps) {
+        if (step.tile < 0) {
+            game::playStep(m_game, step);
+            continue;
+        }
+        if (m_game.code(step.tile) != game::Bomb) m_game.hoverTile(step.tile);
+        game::MoveSteps shown = m_game.clickTile(step.tile);
+        std::erase_if(shown, [](const game::MoveStep& s) {
+            return std::holds_alternative<game::steps::PracticeEnd>(s);
+        });
+        m_window.showMove(m_game, shown);
+    }
+    m_out << "replay: " << entry.score << '\n';
     return {};
 }
 

@@ -16,9 +16,10 @@ struct CommandOutcome {
 };
 
 // deal [N] | level N | hover C R | background | click C R | tick | answer yes|no | undo | redo |
-// hint | state | quit. "hint" prints the group the solver rates best as "hint: C R" (or "hint:
-// none") and marks it.
-// Blank lines and lines starting with '#' are skipped.
+// hint | replay R | state | quit. "hint" prints the group the solver rates best as "hint: C R" (or
+// "hint: none") and marks it; "replay R" plays entry R of the level's score table again on its
+// numbered deal, storing nothing, or refuses an entry its moves do not give. Blank lines and lines
+// starting with '#' are skipped.
 class CommandRunner {
 public:
     CommandRunner(game::Game& game, TextWindow& window, std::ostream& out);
@@ -26,6 +27,8 @@ public:
     CommandOutcome run(std::string_view line);
 
 private:
+    CommandOutcome replay(int rank);
+
     game::Game& m_game;
     TextWindow& m_window;
     std::ostream& m_out;

@@ -35,6 +35,14 @@
         <source>Best scores</source>
         <translation>Bestenliste</translation>
     </message>
+    <message>
+        <source>Replay</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Deal</source>
+        <translation>Spiel</translation>
+    </message>
 </context>
 <context>
     <name>BoardAccessible</name>
@@ -296,6 +304,10 @@
     <message>
         <source>Open</source>
         <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>This replay does not match its score</source>
+        <translation>Diese Wiederholung passt nicht zu ihrem Punktestand</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,14 @@
         <source>Best scores</source>
         <translation>Meilleurs scores</translation>
     </message>
+    <message>
+        <source>Replay</source>
+        <translation>Revoir</translation>
+    </message>
+    <message>
+        <source>Deal</source>
+        <translation>Donne</translation>
+    </message>
 </context>
 <context>
     <name>BoardAccessible</name>
@@ -296,6 +304,10 @@
     <message>
         <source>Open</source>
         <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>This replay does not match its score</source>
+        <translation>Cette partie rejouée ne correspond pas à son score</translation>
     </message>
 </context>
 <context>

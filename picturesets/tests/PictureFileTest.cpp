@@ -195,6 +195,13 @@ TEST(PictureFileTest, PicturesOfAnyKindDecodeWithinTheirLimits) {
             QString::fromStdString((folder.path() / item.name).string()), {192, 192}, {});
         EXPECT_EQ(picture.has_value(), item.loads) << item.name;
     }
+    // A file beyond any picture's size is not read, even where a picture begins it.
+    const fs::path huge = folder.path() / "huge.bmp";
+    writeFile(huge, pictureBytes("bmp", Qt::red, {8, 8}));
+    fs::resize_file(huge, picturesets::MaxPictureFileBytes + 1);
+    EXPECT_FALSE(picturesets::loadPicture(QString::fromStdString(huge.string()), {}, {}));
+    fs::resize_file(huge, picturesets::MaxPictureFileBytes);
+    EXPECT_TRUE(picturesets::loadPicture(QString::fromStdString(huge.string()), {}, {}));
     // A pipe is never opened for reading: nothing waits for a writer.
     const fs::path pipe = folder.path() / "pipe.png";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);

@@ -25,6 +25,8 @@
 #include "game/Game.h"
 #include "game/RulesText.h"
 #include "game/ScoreTable.h"
+#include "game/SilentWindow.h"
+#include "game/Solver.h"
 #include "game/tests/NumberedDeals.h"
 #include "picturesets/PicForm.h"
 #include "platform/settings/SettingsStore.h"
@@ -953,6 +955,62 @@ private slots:
         QVERIFY(!form->emptyNote()->isHidden());
         form->closeButton()->click();
         QTRY_COMPARE(window.form->bestScoresForm(), nullptr);
+    }
+
+    // "Replay" shows the chosen entry's game from its deal in the game window until a key; an entry
+    // whose moves do not give its score is refused with the message.
+    void aStoredGameIsReplayedAndADamagedOneRefused() {
+        GameWindow window({{"Shapes", "4"}, {"PlaySound", "0"}});
+        window.show();
+        game::SilentWindow silent;
+        game::Game played(silent);
+        played.setLevel(6);
+        played.dealNumbered(31337);
+        for (int tile = 0;
+             !played.gameOver() && (tile = game::largestGroupMove(played.position())) >= 0;) {
+            played.hoverTile(tile);
+            played.clickTile(tile);
+        }
+        const game::ScoreEntry entry{played.totalScore(), "2026-12-30 09:05", played.moves(), 31337,
+                                     played.playRecord()};
+        game::ScoreEntry edited = entry;
+        edited.score += 1;
+        SettingsStore scores = SettingsStore::inFile(window.store.file(), game::ScoreGroup);
+        scores.WriteSetting(game::scoreEntryKey(6, 1), game::formatScoreEntry(edited));
+        scores.WriteSetting(game::scoreEntryKey(6, 2), game::formatScoreEntry(entry));
+        scores.WriteSetting(game::scoreEntryKey(6, 3), "12 2026-12-29 21:00 8");
+        scores.flush();
+        window.form->menus().BestScores->trigger();
+        shell::BestScoresForm* form = window.form->bestScoresForm();
+        form->level()->setCurrentIndex(6 - game::MinLevel);
+        QCOMPARE(form->table()->item(1, 3)->text(), QStringLiteral("31337"));
+        form->table()->selectRow(2);
+        QVERIFY(!form->replayButton()->isEnabled());  // written before deals had numbers
+
+        form->table()->selectRow(0);
+        QVERIFY(form->replayButton()->isEnabled());
+        {
+            ModalAnswers answers;
+            answers.answerEveryMessage(QMessageBox::Ok);
+            form->replayButton()->click();
+            QTRY_COMPARE(answers.messages.size(), std::size_t(1));
+            QCOMPARE(answers.messages[0].text,
+                     QStringLiteral("This replay does not match its score"));
+        }
+        QVERIFY(!window.form->autoPlay().running());
+        QCOMPARE(window.form->game().level(), 4);
+
+        form->table()->selectRow(1);
+        form->replayButton()->click();
+        QVERIFY(window.form->autoPlay().running());
+        QCOMPARE(window.form->game().level(), 6);
+        QCOMPARE(window.form->game().dealNumber(), 31337);
+        QTRY_VERIFY_WITH_TIMEOUT(window.form->game().moves() >= 2, 10000);
+        QTest::keyClick(window.form.get(), Qt::Key_Escape);
+        QTRY_VERIFY(!window.form->autoPlay().running());
+        QCOMPARE(window.form->game().level(), 4);
+        QCOMPARE(window.form->game().moves(), 0);
+        QCOMPARE(game::readScoreTable(window.form->operations(), 6).size(), std::size_t(3));
     }
 
     // The window system's new size during a blast is laid out at once; the move goes on.

@@ -6,6 +6,9 @@
 #include <sstream>
 
 #include "game/PositionText.h"
+#include "game/ScoreTable.h"
+#include "game/SilentWindow.h"
+#include "game/Solver.h"
 #include "game/tests/NumberedDeals.h"
 #include "terminal/Commands.h"
 
@@ -145,6 +148,43 @@ TEST(Script, HintPrintsAndMarksItsGroup) {
     ScriptedGame stuck(emptyRows(10) + "12................\n");
     EXPECT_EQ(stuck.run("hint\nhint extra\n"), "hint: none\nERROR unknown command 'hint extra'\n");
     EXPECT_FALSE(stuck.game.practice());
+}
+
+// "replay R" plays a stored game again to its score and stores nothing; an edited entry is
+// refused with the message.
+TEST(Script, ReplayPlaysAStoredGameAndRefusesAnEditedOne) {
+    game::SilentWindow silent;
+    game::Game played(silent);
+    played.setLevel(6);
+    played.dealNumbered(31337);
+    for (int tile = 0;
+         !played.gameOver() && (tile = game::largestGroupMove(played.position())) >= 0;) {
+        played.hoverTile(tile);
+        played.clickTile(tile);
+    }
+    const game::ScoreEntry entry{played.totalScore(), "2026-12-30 09:05", played.moves(), 31337,
+                                 played.playRecord()};
+    game::ScoreEntry edited = entry;
+    edited.play.erase(0, 2);
+    ScriptedGame play(emptyRows(10) + "11................\n");
+    play.window.writeScoreSetting(game::scoreEntryKey(6, 1), game::formatScoreEntry(entry));
+    play.window.writeScoreSetting(game::scoreEntryKey(6, 2), game::formatScoreEntry(edited));
+    play.window.writeScoreSetting(game::scoreEntryKey(6, 3), "12 2026-12-29 21:00 8");
+    play.run("level 6\n");
+    const std::string printed = play.run("replay 1\n");
+    EXPECT_NE(printed.find("deal: 31337\n"), std::string::npos);
+    EXPECT_EQ(printed.substr(printed.rfind("replay:")),
+              "replay: " + std::to_string(entry.score) + "\n");
+    EXPECT_EQ(printed.find("setting:"), std::string::npos);
+    EXPECT_EQ(printed.find("question:"), std::string::npos);
+    EXPECT_TRUE(play.game.gameOver());
+    EXPECT_EQ(play.game.totalScore(), entry.score);
+    EXPECT_EQ(play.run("replay 2\nreplay 3\nreplay 4\nreplay 11\n"),
+              "ERROR This replay does not match its score\n"
+              "ERROR This replay does not match its score\n"
+              "ERROR no entry 4 for 6 shapes\n"
+              "ERROR replay wants a rank from 1 to 10\n");
+    EXPECT_EQ(game::readScoreTable(play.window, 6).size(), 3u);
 }
 
 TEST(Script, BadCommandsAreReportedAndSkipped) {
