@@ -203,6 +203,19 @@ private slots:
                           "Das Spiel Zelvo\n\nDie Spielregeln sind einfach.\n\n",
                           "Le jeu Zelvo\n\nLes règles du jeu sont simples.\n\n"};
         QVERIFY2(labels.filter(start.in(language)).size() == 1, qPrintable(labels.join(u'|')));
+
+        // The keys below the rules, in the locale's words and within the window.
+        const shell::RulesForm& rules = *window.form->rulesForm();
+        const Texts keys{"Keys", "Tasten", "Touches"};
+        QCOMPARE(rules.keysHeading()->text(), keys.in(language));
+        const QLabel& table = *rules.keys();
+        const Texts redo{"redo the move taken back", "den zurückgenommenen Zug wiederholen",
+                         "rétablir le coup annulé"};
+        QVERIFY2(table.text().contains(redo.in(language)), qPrintable(table.text()));
+        // A meaning too long for the width wraps instead of running out of the window.
+        QVERIFY(table.minimumSizeHint().width() <= table.width());
+        QVERIFY(table.heightForWidth(table.width()) <= table.height());
+        QVERIFY(table.geometry().bottom() < rules.height());
     }
 };
 
