@@ -1,11 +1,9 @@
 // The board and the status strip as a screen reader sees them, through Qt's accessibility.
 #include <QAccessible>
-#include <QApplication>
 #include <QComboBox>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include "game/Game.h"
 #include "shell/BoardAccessible.h"
@@ -138,20 +136,15 @@ private slots:
         // The last move is heard before its boxes show, the final score with the first.
         QTest::keyClick(&board, Qt::Key_Right);  // the circles, closed up into columns 2 and 3
         QTRY_COMPARE(window.form->game().markCount(), 2);
-        QString heardWithTheBox;
-        QTimer looker;
-        QObject::connect(&looker, &QTimer::timeout, [&] {
-            if (!heardWithTheBox.isEmpty()) return;
-            for (QWidget* widget : QApplication::topLevelWidgets()) {
-                if (qobject_cast<QMessageBox*>(widget) == nullptr || !widget->isVisible()) continue;
-                heardWithTheBox =
-                    shell::boardCell(board, board.cursorTile())->text(QAccessible::Description);
-            }
+        QStringList heardWithTheBoxes;
+        answers.lookAtEachMessage([&](const QMessageBox&) {
+            heardWithTheBoxes
+                << shell::boardCell(board, board.cursorTile())->text(QAccessible::Description);
         });
-        looker.start(1);
         QTest::keyClick(&board, Qt::Key_Space);
         QTRY_VERIFY(window.form->game().gameOver());
-        QCOMPARE(heardWithTheBox, QStringLiteral("Game over. Final score 17"));
+        QVERIFY(!heardWithTheBoxes.isEmpty());
+        QCOMPARE(heardWithTheBoxes.front(), QStringLiteral("Game over. Final score 17"));
     }
 };
 

@@ -123,17 +123,10 @@ private slots:
         ModalAnswers answers;
         answers.answerEveryMessage(QMessageBox::No);
         QStringList buttons;
-        QTimer looker;
-        QObject::connect(&looker, &QTimer::timeout, [&buttons] {
-            for (QWidget* widget : QApplication::topLevelWidgets()) {
-                auto* box = qobject_cast<QMessageBox*>(widget);
-                if (box == nullptr || !box->isVisible() || !buttons.isEmpty()) continue;
-                if (box->button(QMessageBox::Yes) == nullptr) continue;
-                buttons << box->button(QMessageBox::Yes)->text()
-                        << box->button(QMessageBox::No)->text();
-            }
+        answers.lookAtEachMessage([&buttons](const QMessageBox& box) {
+            if (box.button(QMessageBox::Yes) == nullptr) return;
+            buttons << box.button(QMessageBox::Yes)->text() << box.button(QMessageBox::No)->text();
         });
-        looker.start(1);
         QTest::mouseClick(&window.form->board(), Qt::LeftButton, {},
                           window.centre(game::cellIndex(0, 10)));
         QTRY_VERIFY(window.form->game().gameOver());

@@ -201,6 +201,10 @@ private slots:
         QCOMPARE(strip.dealNote()->toolTip(),
                  dealNumber > 0 ? QStringLiteral("Deal %1").arg(dealNumber) : QString());
         QCOMPARE(strip.dealNote()->isHidden(), dealNumber == 0);
+        // A screen reader hears the whole note, also where the strip shows the number alone.
+        if (dealNumber > 0) {
+            QCOMPARE(strip.dealNote()->accessibleName(), QStringLiteral("Deal %1").arg(dealNumber));
+        }
         QList<QLabel*> labels = strip.findChildren<QLabel*>();
         labels.removeOne(strip.practiceNote());
         labels.removeOne(strip.dealNote());
