@@ -10,6 +10,7 @@
 #include "shell/BoardWidget.h"
 #include "shell/CounterBox.h"
 #include "shell/GameForm.h"
+#include "shell/HintSearch.h"
 #include "shell/StatusStrip.h"
 #include "shell/tests/GameWindowFixture.h"
 #include "shell/tests/SmallGames.h"
@@ -86,6 +87,28 @@ private slots:
         }
         board.clearFocus();
         QCOMPARE(table->focusChild(), nullptr);
+    }
+
+    // A hint puts the cursor, and so the screen reader's focus, on the group it marks.
+    void theHintIsHeardAtTheCursor() {
+        GameWindow window;
+        window.show();
+        shell::GameForm& form = *window.form;
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.game().loadPosition(shell_test::fourHeartsAndAWild());
+        shell::BoardWidget& board = form.board();
+        board.setFocus();
+        board.setCursorTile(game::cellIndex(17, 0));
+        QTest::keyClick(&form, Qt::Key_H);
+        QTRY_VERIFY(form.game().markCount() >= 2);
+        QVERIFY(form.game().marked(board.cursorTile()));
+        QAccessibleInterface* focused = QAccessible::queryAccessibleInterface(&board)->focusChild();
+        QVERIFY(focused != nullptr);
+        QVERIFY2(focused->text(QAccessible::Name)
+                     .endsWith(QStringLiteral(", group of %1").arg(form.game().markCount())),
+                 qPrintable(focused->text(QAccessible::Name)));
+        QTRY_VERIFY(!form.hintSearch().running());
     }
 
     // After a move its points are the focused cell's description; the counters read with their
