@@ -104,10 +104,7 @@ void AutoPlay::mark(int tile) {
 void AutoPlay::makeMove() {
     if (!running()) return;
     game::MoveSteps steps = m_game.clickTile(m_tile);
-    std::erase_if(steps, [](const game::MoveStep& step) {
-        return std::holds_alternative<game::steps::PracticeEnd>(step) ||
-               std::holds_alternative<game::steps::BoardCleared>(step);
-    });
+    game::dropMessages(steps);
     if (steps.empty()) {
         next();
         return;

@@ -106,9 +106,7 @@ void playDemoMove(game::Game& game, TextWindow& window, int tile) {
     game.watchOnly();
     game.showHint(tile);
     game::MoveSteps shown = game.clickTile(tile);
-    std::erase_if(shown, [](const game::MoveStep& step) {
-        return std::holds_alternative<game::steps::PracticeEnd>(step);
-    });
+    game::dropMessages(shown);
     window.showMove(game, shown);
 }
 
@@ -135,9 +133,7 @@ CommandOutcome CommandRunner::replay(int rank) {
         }
         if (m_game.code(step.tile) != game::Bomb) m_game.hoverTile(step.tile);
         game::MoveSteps shown = m_game.clickTile(step.tile);
-        std::erase_if(shown, [](const game::MoveStep& s) {
-            return std::holds_alternative<game::steps::PracticeEnd>(s);
-        });
+        game::dropMessages(shown);
         m_window.showMove(m_game, shown);
     }
     m_out << "replay: " << entry.score << '\n';

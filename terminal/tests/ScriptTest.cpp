@@ -188,7 +188,7 @@ TEST(Script, ReplayPlaysAStoredGameAndRefusesAnEditedOne) {
     EXPECT_EQ(game::readScoreTable(play.window, 6).size(), 3u);
 }
 
-// "demo" plays the game to its end with the hint and stores nothing, its end telling nothing.
+// "demo" plays the game to its end with the hint; it stores nothing and shows no message.
 TEST(Script, DemoPlaysToTheEndAndStoresNothing) {
     ScriptedGame play(emptyRows(8) + "123...............\n" + "123...............\n" +
                       "112233............\n");
@@ -196,9 +196,9 @@ TEST(Script, DemoPlaysToTheEndAndStoresNothing) {
     const std::string printed = play.run("demo\n");
     EXPECT_TRUE(play.game.gameOver());
     EXPECT_EQ(play.game.shapesRemaining(), 0);
-    EXPECT_EQ(std::count(printed.begin(), printed.end(), ':'), 9);  // three moves, each with a hint
+    EXPECT_EQ(std::count(printed.begin(), printed.end(), ':'), 8);  // three hints, four sounds
     EXPECT_EQ(printed.rfind("practice: yes\nhint: ", 0), 0u);
-    for (const char* kept : {"setting:", "question:", "practice game"}) {
+    for (const char* kept : {"setting:", "question:", "message:"}) {
         EXPECT_EQ(printed.find(kept), std::string::npos) << kept;
     }
     EXPECT_EQ(game::readScoreTable(play.window, 5), tableBefore);
