@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
+#include <initializer_list>
 
 #include "game/Board.h"
 #include "game/Identity.h"
@@ -113,6 +114,7 @@ RulesForm::RulesForm(QWidget* owner, const picturesets::PictureWindow& pictures,
     const QRect keysPlace = design(120, KeysTop + KeysHeadingHeight, 6495, KeysTableHeight);
     m_keys->setGeometry(keysPlace.x(), keysPlace.y(), keysPlace.width(),
                         std::max(keysPlace.height(), m_keys->heightForWidth(keysPlace.width())));
+    growForLongerTexts();
     setFixedSize(m_twips.x(6735),
                  m_keys->geometry().bottom() + 1 + toPixels(KeysBottomMargin, m_twips.perPixelY));
 
@@ -122,6 +124,32 @@ RulesForm::RulesForm(QWidget* owner, const picturesets::PictureWindow& pictures,
     connect(m_closeButton, &QPushButton::clicked, this, &QDialog::close);
     connect(m_moreButton, &QPushButton::clicked, this,
             [this] { platform::shellopen::openAddress(m_moreAddress); });
+}
+
+// The places fit the English texts. A translation that needs more lines than its place holds gets
+// them: that label grows downwards and what lies below it moves down by as much, so the English
+// window keeps its places and sizes.
+void RulesForm::growForLongerTexts() {
+    const auto shortfall = [](const QLabel* label) {
+        return std::max(0, label->heightForWidth(label->width()) - label->height());
+    };
+    const auto moveDown = [](std::initializer_list<QWidget*> controls, int by) {
+        for (QWidget* control : controls) control->move(control->x(), control->y() + by);
+    };
+    const int rulesShortfall = shortfall(m_rulesText);
+    m_rulesText->resize(m_rulesText->width(), m_rulesText->height() + rulesShortfall);
+    moveDown({m_wild, m_wildRule, m_bomb, m_bombRule, m_closeButton, m_moreButton, m_keysHeading,
+              m_keys},
+             rulesShortfall);
+
+    const auto rulesBottom = [this] {
+        return std::max(m_wildRule->geometry().bottom(), m_bombRule->geometry().bottom());
+    };
+    const int writtenBottom = rulesBottom();
+    for (QLabel* rule : {m_wildRule, m_bombRule}) {
+        rule->resize(rule->width(), rule->height() + shortfall(rule));
+    }
+    moveDown({m_keysHeading, m_keys}, rulesBottom() - writtenBottom);
 }
 
 QRect RulesForm::design(double left, double top, double width, double height) const {

@@ -25,7 +25,9 @@ public:
 
     QLabel* rulesLabel() const { return m_rulesText; }
     QLabel* wild() const { return m_wild; }
+    QLabel* wildRule() const { return m_wildRule; }
     QLabel* bomb() const { return m_bomb; }
+    QLabel* bombRule() const { return m_bombRule; }
     QPushButton* closeButton() const { return m_closeButton; }
     QPushButton* moreButton() const { return m_moreButton; }
     QLabel* keysHeading() const { return m_keysHeading; }
@@ -33,6 +35,7 @@ public:
 
 private:
     QRect design(double left, double top, double width, double height) const;
+    void growForLongerTexts();
 
     Twips m_twips;
     std::string m_moreAddress;

@@ -205,10 +205,28 @@ private slots:
         const Texts redo{"redo the move taken back", "den zurückgenommenen Zug wiederholen",
                          "rétablir le coup annulé"};
         QVERIFY2(table.text().contains(redo.in(language)), qPrintable(table.text()));
-        // A meaning too long for the width wraps instead of running out of the window.
-        QVERIFY(table.minimumSizeHint().width() <= table.width());
-        QVERIFY(table.heightForWidth(table.width()) <= table.height());
-        QVERIFY(table.geometry().bottom() < rules.height());
+
+        // Every text of the window is whole in every language: a label is as high as its text
+        // needs at its width (a longer translation wraps onto more lines, it is not cut off at
+        // the bottom), no word runs out at its side, and a caption fits its button.
+        for (const QLabel* label : {rules.rulesLabel(), rules.wildRule(), rules.bombRule(),
+                                    rules.keysHeading(), rules.keys()}) {
+            const QString shown = label->text().left(30);
+            const int needed = label->wordWrap() ? label->heightForWidth(label->width())
+                                                 : label->sizeHint().height();
+            QVERIFY2(needed <= label->height(), qPrintable(shown));
+            QVERIFY2(label->minimumSizeHint().width() <= label->width(), qPrintable(shown));
+            QVERIFY2(label->geometry().bottom() < rules.height(), qPrintable(shown));
+        }
+        for (const QPushButton* button : {rules.closeButton(), rules.moreButton()}) {
+            QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) < button->width(),
+                     qPrintable(button->text()));
+        }
+        // Nothing overlaps what follows it down the window.
+        QVERIFY(rules.rulesLabel()->geometry().bottom() < rules.wild()->y());
+        QVERIFY(rules.wildRule()->geometry().bottom() < rules.keysHeading()->y());
+        QVERIFY(rules.bombRule()->geometry().bottom() < rules.keysHeading()->y());
+        QVERIFY(rules.keysHeading()->geometry().bottom() < rules.keys()->y());
     }
 };
 
