@@ -1,6 +1,8 @@
 // Checking a stored game by playing it again where no one watches.
 #include "game/Replay.h"
 
+#include <vector>
+
 #include "game/SilentWindow.h"
 
 namespace game {
@@ -35,6 +37,13 @@ bool playStep(Game& game, const PlayStep& step) {
     }
     game.clickTile(step.tile);
     return game.moves() == movesBefore + 1;
+}
+
+void dropMessages(MoveSteps& steps) {
+    std::erase_if(steps, [](const MoveStep& step) {
+        return std::holds_alternative<steps::PracticeEnd>(step) ||
+               std::holds_alternative<steps::BoardCleared>(step);
+    });
 }
 
 bool replayMatches(int level, const ScoreEntry& entry) {

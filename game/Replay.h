@@ -19,4 +19,8 @@ bool playStep(Game& game, const PlayStep& step);
 // damaged play record does not match.
 bool replayMatches(int level, const ScoreEntry& entry);
 
+// The steps of a move in a game the front end plays by itself (the demo, a replay) without its
+// messages: it is no game of the player's, and a message would stop the show.
+void dropMessages(MoveSteps& steps);
+
 }  // namespace game

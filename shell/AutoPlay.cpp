@@ -99,13 +99,12 @@ void AutoPlay::mark(int tile) {
     m_markTimer.start(MarkedMilliseconds);
 }
 
-// The end of a watched game tells nothing: it is no game of the player's.
+// A watched game shows no message: it is no game of the player's, and a box would stop the show
+// (its button press would end the play instead of closing it).
 void AutoPlay::makeMove() {
     if (!running()) return;
     game::MoveSteps steps = m_game.clickTile(m_tile);
-    std::erase_if(steps, [](const game::MoveStep& step) {
-        return std::holds_alternative<game::steps::PracticeEnd>(step);
-    });
+    game::dropMessages(steps);
     if (steps.empty()) {
         next();
         return;

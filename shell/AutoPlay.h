@@ -20,7 +20,7 @@ class HintSearch;
 class MovePlayer;
 
 // Each move shows its group marked for a moment, then is made and animated by the move player.
-// The game is a practice game, so it stores nothing and its end says nothing. Any key or click
+// The game is a practice game, so it stores nothing, and it shows no message. Any key or click
 // in the application ends the play (the event goes no further) and deals afresh.
 class AutoPlay : public QObject {
     Q_OBJECT

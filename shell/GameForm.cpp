@@ -91,6 +91,8 @@ GameForm::GameForm(platform::settings::SettingsStore& store, GameSound& sound,
             [this](std::optional<int> tile, const game::Position& askedFor) {
                 if (!tile || m_autoPlay->running() || !(askedFor == m_game->position())) return;
                 gameEvent([&] { m_game->showHint(*tile); });
+                // The cursor goes to the hinted group: Space plays it, a screen reader hears it.
+                m_board->setCursorTile(*tile);
             });
     connectControls();
     m_speech = new BoardSpeech(*m_board, *m_game);

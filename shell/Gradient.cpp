@@ -36,13 +36,42 @@ Gradient::Gradient(QSize pixels, double widthTwips, double pixelTwips, GradientC
     }
 }
 
+// On a screen of whole-number scale the rows are copied from a ramp kept at that scale: stretching
+// each one-pixel row on the way to the screen costs as much as the rest of a frame at scale 2.
 void Gradient::paint(QPainter& painter, QRect area) const {
     const QRect covered = area & QRect(QPoint(0, 0), m_size);
+    const qreal ratio = painter.device() != nullptr ? painter.device()->devicePixelRatio() : 1;
+    const int scale = qRound(ratio);
+    if (scale > 1 && qFuzzyCompare(ratio, qreal(scale)) && painter.transform().isIdentity()) {
+        const QImage& ramp = rampAtScale(scale);
+        for (int row = covered.top(); row <= covered.bottom(); ++row) {
+            const int from = m_rowShift[static_cast<std::size_t>(row)] + covered.left();
+            painter.drawImage(QPointF(covered.left(), row), ramp,
+                              QRectF(from * scale, 0, covered.width() * scale, scale));
+        }
+        return;
+    }
     for (int row = covered.top(); row <= covered.bottom(); ++row) {
         painter.drawImage(QPoint(covered.left(), row), m_ramp,
                           QRect(m_rowShift[static_cast<std::size_t>(row)] + covered.left(), 0,
                                 covered.width(), 1));
     }
+}
+
+// Each colour of the ramp `scale` pixels wide and `scale` rows high: one row of the board area.
+const QImage& Gradient::rampAtScale(int scale) const {
+    if (m_scaledRamp.isNull() || m_scaledRampScale != scale) {
+        QImage ramp(m_ramp.width() * scale, scale, QImage::Format_RGB32);
+        const auto* colours = reinterpret_cast<const QRgb*>(m_ramp.constScanLine(0));
+        for (int y = 0; y < scale; ++y) {
+            auto* line = reinterpret_cast<QRgb*>(ramp.scanLine(y));
+            for (int x = 0; x < ramp.width(); ++x) line[x] = colours[x / scale];
+        }
+        ramp.setDevicePixelRatio(scale);
+        m_scaledRamp = ramp;
+        m_scaledRampScale = scale;
+    }
+    return m_scaledRamp;
 }
 
 }  // namespace shell

@@ -33,8 +33,13 @@ public:
 
 private:
     QSize m_size;
+    const QImage& rampAtScale(int scale) const;
+
     QImage m_ramp;                // one row of 2 * width + 1 colours
     std::vector<int> m_rowShift;  // where each row starts in the ramp
+    // The ramp at the last whole-number screen scale painted on, made when first needed.
+    mutable QImage m_scaledRamp;
+    mutable int m_scaledRampScale = 0;
 };
 
 }  // namespace shell

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 #include "game/Board.h"
 #include "game/Identity.h"
@@ -22,17 +23,21 @@ namespace {
 constexpr double RulesHeight = 4560;
 constexpr double KeysTop = 4620;
 constexpr double KeysHeadingHeight = 240;
-constexpr double KeysTableHeight = 1960;  // nine lines
+constexpr double KeysTableHeight = 1960;  // nine lines, at the least
+constexpr double KeysBottomMargin = 60;
 
 QString translatedKeyText(std::string_view english) {
     return QCoreApplication::translate(WindowKeysContext, std::string(english).c_str());
 }
 
-// Each key and its meaning on a row of a table, in the order of the list.
+// Each key and its meaning on a row of a table, in the order of the list. The keys stay on one
+// line; a meaning too long for the window's width (in some languages) wraps.
 QString keysTable() {
     QString table = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\">");
     for (const WindowKey& key : WindowKeys) {
-        table += QStringLiteral("<tr><td><b>%1</b></td><td>&nbsp;&nbsp;&nbsp;%2</td></tr>")
+        table += QStringLiteral(
+                     "<tr><td style=\"white-space:pre\"><b>%1</b>&nbsp;&nbsp;&nbsp;</td>"
+                     "<td>%2</td></tr>")
                      .arg(translatedKeyText(key.keys).toHtmlEscaped(),
                           translatedKeyText(key.does).toHtmlEscaped());
     }
@@ -62,7 +67,6 @@ RulesForm::RulesForm(QWidget* owner, const picturesets::PictureWindow& pictures,
     setWindowTitle(QCoreApplication::translate("RulesForm", "Rules"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
-    setFixedSize(m_twips.size(6735, KeysTop + KeysHeadingHeight + KeysTableHeight));
     // The places in twips fit the texts in an 8-point dialog font.
     QFont small = font();
     small.setPointSizeF(8);
@@ -104,8 +108,13 @@ RulesForm::RulesForm(QWidget* owner, const picturesets::PictureWindow& pictures,
     m_keysHeading->setFont(bold);
     m_keysHeading->setGeometry(design(120, KeysTop, 6495, KeysHeadingHeight));
     m_keys->setTextFormat(Qt::RichText);
+    m_keys->setWordWrap(true);
     m_keys->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_keys->setGeometry(design(120, KeysTop + KeysHeadingHeight, 6495, KeysTableHeight));
+    const QRect keysPlace = design(120, KeysTop + KeysHeadingHeight, 6495, KeysTableHeight);
+    m_keys->setGeometry(keysPlace.x(), keysPlace.y(), keysPlace.width(),
+                        std::max(keysPlace.height(), m_keys->heightForWidth(keysPlace.width())));
+    setFixedSize(m_twips.x(6735),
+                 m_keys->geometry().bottom() + 1 + toPixels(KeysBottomMargin, m_twips.perPixelY));
 
     setTabOrder(m_closeButton, m_moreButton);
     m_closeButton->setFocus();

@@ -165,6 +165,8 @@ void StatusStrip::placeNotes() {
     }
     m_dealNote->setText(text);
     m_dealNote->setFont(noteFont);
+    // A screen reader says the whole "Deal N", also where the strip has room for the number only.
+    m_dealNote->setAccessibleName(m_dealNote->toolTip());
 }
 
 QRect StatusStrip::design(double left, double top, double width, double height) const {

@@ -71,6 +71,12 @@ CommandOutcome CommandRunner::run(std::string_view line) {
             m_out << "hint: " << game::columnOf(*tile) << ' ' << game::rowOf(*tile) << '\n';
             m_game.showHint(*tile);
         }
+    } else if (name == "demo" && wantArguments(0)) {
+        m_game.watchOnly();
+        while (const auto tile = demoMove(m_game)) {
+            m_out << "hint: " << game::columnOf(*tile) << ' ' << game::rowOf(*tile) << '\n';
+            playDemoMove(m_game, m_window, *tile);
+        }
     } else if (name == "replay") {
         int rank = 0;
         if (!wantArguments(1) || !game::parseWholeNumber(args[1], 1, game::ScoreTableSize, rank)) {
@@ -89,6 +95,19 @@ CommandOutcome CommandRunner::run(std::string_view line) {
         return {false, "unknown command '" + std::string(line) + "'"};
     }
     return {};
+}
+
+std::optional<int> demoMove(const game::Game& game) {
+    if (game.gameOver()) return std::nullopt;
+    return game::bestMove(game.position(), game.rules());
+}
+
+void playDemoMove(game::Game& game, TextWindow& window, int tile) {
+    game.watchOnly();
+    game.showHint(tile);
+    game::MoveSteps shown = game.clickTile(tile);
+    game::dropMessages(shown);
+    window.showMove(game, shown);
 }
 
 // The entry is checked where no one sees it first; then its game is played here as a watched
@@ -114,9 +133,7 @@ CommandOutcome CommandRunner::replay(int rank) {
         }
         if (m_game.code(step.tile) != game::Bomb) m_game.hoverTile(step.tile);
         game::MoveSteps shown = m_game.clickTile(step.tile);
-        std::erase_if(shown, [](const game::MoveStep& s) {
-            return std::holds_alternative<game::steps::PracticeEnd>(s);
-        });
+        game::dropMessages(shown);
         m_window.showMove(m_game, shown);
     }
     m_out << "replay: " << entry.score << '\n';

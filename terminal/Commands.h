@@ -2,6 +2,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,11 +16,19 @@ struct CommandOutcome {
     std::string error;  // empty when the command ran
 };
 
+// The demo's next move, the group the hint rates best; nothing at the game's end.
+std::optional<int> demoMove(const game::Game& game);
+// Marks and removes that group, its steps shown without the end's message: a watched game
+// stores nothing and tells nothing.
+void playDemoMove(game::Game& game, TextWindow& window, int tile);
+
 // deal [N] | level N | hover C R | background | click C R | tick | answer yes|no | undo | redo |
-// hint | replay R | state | quit. "hint" prints the group the solver rates best as "hint: C R" (or
-// "hint: none") and marks it; "replay R" plays entry R of the level's score table again on its
-// numbered deal, storing nothing, or refuses an entry its moves do not give. Blank lines and lines
-// starting with '#' are skipped.
+// hint | demo | replay R | state | quit.
+// "hint" prints the group the solver rates best as "hint: C R" (or "hint: none") and marks it;
+// "demo" plays the game to its end with the hint, printing each "hint: C R", and stores nothing;
+// "replay R" plays entry R of the level's score table again on its numbered deal, storing
+// nothing, or refuses an entry its moves do not give.
+// Blank lines and lines starting with '#' are skipped.
 class CommandRunner {
 public:
     CommandRunner(game::Game& game, TextWindow& window, std::ostream& out);

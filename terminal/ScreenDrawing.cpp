@@ -126,7 +126,7 @@ void TerminalScreen::redraw() {
     if (!m_panelFooter.empty()) addWrapped(m_panelFooter, "2");
     const std::vector<std::string> keys =
         fitParts({"arrows move", "space/enter remove", "n new deal", "3-9, 0 shapes (0 = 10)",
-                  "h hint", "u undo", "U redo", "r rules", ": command", "q quit"},
+                  "h hint", "d demo", "u undo", "U redo", "r rules", ": command", "q quit"},
                  size.columns - 1, 3);
     if (lines.size() + below.size() > static_cast<std::size_t>(size.rows)) {
         // A panel that does not fit under the board gets the screen to itself.

@@ -176,6 +176,8 @@ void TerminalScreen::handleCharacter(char c, bool& quit) {
         } else {
             m_notice = "no move left";
         }
+    } else if (c == 'd' || c == 'D') {
+        playDemo();
     } else if (c == 'u') {
         m_game.undo();
     } else if (c == 'U') {
@@ -197,6 +199,26 @@ void TerminalScreen::handleCharacter(char c, bool& quit) {
         }
         if (!shown.empty()) showMessage(shown);
     }
+}
+
+// The demo plays until any key (which goes no further) or the game's end, then deals afresh.
+void TerminalScreen::playDemo() {
+    m_notice = "demo: any key ends it";
+    for (;;) {
+        redraw();
+        if (readKey(AutoPlayPauseMilliseconds).key != Key::None) break;
+        const auto tile = demoMove(m_game);
+        if (!tile) {
+            waitForKey();
+            break;
+        }
+        m_column = game::columnOf(*tile);
+        m_row = game::rowOf(*tile);
+        playDemoMove(m_game, m_window, *tile);
+    }
+    m_notice.clear();
+    m_game.resetClicked();
+    hoverCursor();
 }
 
 int TerminalScreen::play() {

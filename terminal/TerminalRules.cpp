@@ -25,7 +25,8 @@ std::string terminalRulesText(std::string_view wildSymbol, std::string_view bomb
         "takes the pointer off the board. Space or Enter removes the group. u undoes the last "
         "move and U redoes it. h shows the group the solver rates best (a game with a hint shown "
         "is a "
-        "practice game). n deals a new game; 3 to 9 and 0 (ten) choose the number of "
+        "practice game); d plays a demo game with the hint until any key. n deals a new game; 3 to "
+        "9 and 0 (ten) choose the number of "
         "shapes and deal again. r shows these rules, : takes one command (such as undo, redo or "
         "state), q quits.";
     return rules;

@@ -39,6 +39,8 @@ private:
     Input readKey(int timeoutMilliseconds);
     Input waitForKey();  // redraws on a resize while it waits
     void moveCursor(int columns, int rows);
+    void playDemo();
+    static constexpr int AutoPlayPauseMilliseconds = 350;  // between the demo's moves
     void hoverCursor();
     void handleCharacter(char c, bool& quit);
     std::string promptLine(const std::string& prompt);

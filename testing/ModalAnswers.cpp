@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QPushButton>
+#include <utility>
 
 namespace testing_support {
 
@@ -40,6 +41,11 @@ ModalAnswers& ModalAnswers::answerEveryMessage(QMessageBox::StandardButton butto
     return *this;
 }
 
+ModalAnswers& ModalAnswers::lookAtEachMessage(std::function<void(const QMessageBox&)> look) {
+    m_look = std::move(look);
+    return *this;
+}
+
 QStringList ModalAnswers::messageTexts() const {
     QStringList texts;
     for (const Message& message : messages) {
@@ -51,6 +57,7 @@ QStringList ModalAnswers::messageTexts() const {
 void ModalAnswers::answer(QMessageBox& box) {
     seen.append(QStringLiteral("message: ") + box.text());
     messages.push_back({box.text(), box.windowTitle(), box.standardButton(box.defaultButton())});
+    if (m_look) m_look(box);
     QMessageBox::StandardButton button = QMessageBox::NoButton;
     if (!m_plan.empty() && m_plan.front().kind == Answer::Kind::Button) {
         button = m_plan.front().button;

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -29,6 +30,9 @@ public:
     ModalAnswers& chooseFile(const QString& path);  // in a file dialog, then Open
     // Message boxes beyond the plan get `button` where they have it, otherwise OK.
     ModalAnswers& answerEveryMessage(QMessageBox::StandardButton button);
+    // Called with each message box while it shows, before it is answered: for what the test
+    // wants to see of it, or of the window behind it, at that moment.
+    ModalAnswers& lookAtEachMessage(std::function<void(const QMessageBox&)> look);
 
     struct Message {
         QString text;
@@ -54,6 +58,7 @@ private:
 
     std::deque<Answer> m_plan;
     std::optional<QMessageBox::StandardButton> m_everyMessage;
+    std::function<void(const QMessageBox&)> m_look;
     QTimer m_timer;
 };
 

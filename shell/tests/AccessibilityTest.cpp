@@ -1,17 +1,16 @@
 // The board and the status strip as a screen reader sees them, through Qt's accessibility.
 #include <QAccessible>
-#include <QApplication>
 #include <QComboBox>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include "game/Game.h"
 #include "shell/BoardAccessible.h"
 #include "shell/BoardWidget.h"
 #include "shell/CounterBox.h"
 #include "shell/GameForm.h"
+#include "shell/HintSearch.h"
 #include "shell/StatusStrip.h"
 #include "shell/tests/GameWindowFixture.h"
 #include "shell/tests/SmallGames.h"
@@ -90,6 +89,28 @@ private slots:
         QCOMPARE(table->focusChild(), nullptr);
     }
 
+    // A hint puts the cursor, and so the screen reader's focus, on the group it marks.
+    void theHintIsHeardAtTheCursor() {
+        GameWindow window;
+        window.show();
+        shell::GameForm& form = *window.form;
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.game().loadPosition(shell_test::fourHeartsAndAWild());
+        shell::BoardWidget& board = form.board();
+        board.setFocus();
+        board.setCursorTile(game::cellIndex(17, 0));
+        QTest::keyClick(&form, Qt::Key_H);
+        QTRY_VERIFY(form.game().markCount() >= 2);
+        QVERIFY(form.game().marked(board.cursorTile()));
+        QAccessibleInterface* focused = QAccessible::queryAccessibleInterface(&board)->focusChild();
+        QVERIFY(focused != nullptr);
+        QVERIFY2(focused->text(QAccessible::Name)
+                     .endsWith(QStringLiteral(", group of %1").arg(form.game().markCount())),
+                 qPrintable(focused->text(QAccessible::Name)));
+        QTRY_VERIFY(!form.hintSearch().running());
+    }
+
     // After a move its points are the focused cell's description; the counters read with their
     // values; the last move of a game says the final score.
     void aMoveAnnouncesItsPointsAndTheEndTheScore() {
@@ -138,20 +159,15 @@ private slots:
         // The last move is heard before its boxes show, the final score with the first.
         QTest::keyClick(&board, Qt::Key_Right);  // the circles, closed up into columns 2 and 3
         QTRY_COMPARE(window.form->game().markCount(), 2);
-        QString heardWithTheBox;
-        QTimer looker;
-        QObject::connect(&looker, &QTimer::timeout, [&] {
-            if (!heardWithTheBox.isEmpty()) return;
-            for (QWidget* widget : QApplication::topLevelWidgets()) {
-                if (qobject_cast<QMessageBox*>(widget) == nullptr || !widget->isVisible()) continue;
-                heardWithTheBox =
-                    shell::boardCell(board, board.cursorTile())->text(QAccessible::Description);
-            }
+        QStringList heardWithTheBoxes;
+        answers.lookAtEachMessage([&](const QMessageBox&) {
+            heardWithTheBoxes
+                << shell::boardCell(board, board.cursorTile())->text(QAccessible::Description);
         });
-        looker.start(1);
         QTest::keyClick(&board, Qt::Key_Space);
         QTRY_VERIFY(window.form->game().gameOver());
-        QCOMPARE(heardWithTheBox, QStringLiteral("Game over. Final score 17"));
+        QVERIFY(!heardWithTheBoxes.isEmpty());
+        QCOMPARE(heardWithTheBoxes.front(), QStringLiteral("Game over. Final score 17"));
     }
 };
 

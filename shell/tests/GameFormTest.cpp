@@ -642,8 +642,8 @@ private slots:
         QVERIFY(rules->keysHeading()->geometry().top() > rules->closeButton()->geometry().bottom());
         QVERIFY(rules->keys()->geometry().top() >= rules->keysHeading()->geometry().bottom());
         QVERIFY(rules->keys()->geometry().bottom() < rules->height());
-        QVERIFY(rules->keys()->sizeHint().height() <= rules->keys()->height());
-        QVERIFY(rules->keys()->sizeHint().width() <= rules->keys()->width());
+        QCOMPARE(rules->width(), 449);  // 6735 twips
+        QVERIFY(rules->keys()->heightForWidth(rules->keys()->width()) <= rules->keys()->height());
 
         QStringList keys{QStringLiteral("Arrow keys"), QStringLiteral("Space"),
                          QStringLiteral("Enter")};

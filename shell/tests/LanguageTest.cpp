@@ -123,17 +123,10 @@ private slots:
         ModalAnswers answers;
         answers.answerEveryMessage(QMessageBox::No);
         QStringList buttons;
-        QTimer looker;
-        QObject::connect(&looker, &QTimer::timeout, [&buttons] {
-            for (QWidget* widget : QApplication::topLevelWidgets()) {
-                auto* box = qobject_cast<QMessageBox*>(widget);
-                if (box == nullptr || !box->isVisible() || !buttons.isEmpty()) continue;
-                if (box->button(QMessageBox::Yes) == nullptr) continue;
-                buttons << box->button(QMessageBox::Yes)->text()
-                        << box->button(QMessageBox::No)->text();
-            }
+        answers.lookAtEachMessage([&buttons](const QMessageBox& box) {
+            if (box.button(QMessageBox::Yes) == nullptr) return;
+            buttons << box.button(QMessageBox::Yes)->text() << box.button(QMessageBox::No)->text();
         });
-        looker.start(1);
         QTest::mouseClick(&window.form->board(), Qt::LeftButton, {},
                           window.centre(game::cellIndex(0, 10)));
         QTRY_VERIFY(window.form->game().gameOver());
@@ -203,6 +196,19 @@ private slots:
                           "Das Spiel Zelvo\n\nDie Spielregeln sind einfach.\n\n",
                           "Le jeu Zelvo\n\nLes règles du jeu sont simples.\n\n"};
         QVERIFY2(labels.filter(start.in(language)).size() == 1, qPrintable(labels.join(u'|')));
+
+        // The keys below the rules, in the locale's words and within the window.
+        const shell::RulesForm& rules = *window.form->rulesForm();
+        const Texts keys{"Keys", "Tasten", "Touches"};
+        QCOMPARE(rules.keysHeading()->text(), keys.in(language));
+        const QLabel& table = *rules.keys();
+        const Texts redo{"redo the move taken back", "den zurückgenommenen Zug wiederholen",
+                         "rétablir le coup annulé"};
+        QVERIFY2(table.text().contains(redo.in(language)), qPrintable(table.text()));
+        // A meaning too long for the width wraps instead of running out of the window.
+        QVERIFY(table.minimumSizeHint().width() <= table.width());
+        QVERIFY(table.heightForWidth(table.width()) <= table.height());
+        QVERIFY(table.geometry().bottom() < rules.height());
     }
 };
 

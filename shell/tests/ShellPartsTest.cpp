@@ -201,6 +201,10 @@ private slots:
         QCOMPARE(strip.dealNote()->toolTip(),
                  dealNumber > 0 ? QStringLiteral("Deal %1").arg(dealNumber) : QString());
         QCOMPARE(strip.dealNote()->isHidden(), dealNumber == 0);
+        // A screen reader hears the whole note, also where the strip shows the number alone.
+        if (dealNumber > 0) {
+            QCOMPARE(strip.dealNote()->accessibleName(), QStringLiteral("Deal %1").arg(dealNumber));
+        }
         QList<QLabel*> labels = strip.findChildren<QLabel*>();
         labels.removeOne(strip.practiceNote());
         labels.removeOne(strip.dealNote());
@@ -306,6 +310,36 @@ private slots:
         QCOMPARE(channelValue(image.pixel(300, 100), other), 150);
         // Along the bright diagonal from the far corner to the near one the value is 255.
         QCOMPARE(channelValue(image.pixel(300, direction == 1 ? 180 : 179), channel), 255);
+    }
+
+    // At scale 2 and 3 every pixel of the board area is a square of the pixel at scale 1.
+    void gradientOnAScaledScreen_data() {
+        QTest::addColumn<int>("scale");
+        QTest::addColumn<int>("direction");
+        QTest::newRow("2x") << 2 << 1;
+        QTest::newRow("2x, mirrored") << 2 << 0;
+        QTest::newRow("3x") << 3 << 1;
+    }
+    void gradientOnAScaledScreen() {
+        QFETCH(int, scale);
+        QFETCH(int, direction);
+        const QSize area(300, 180);
+        const shell::Gradient gradient(area, 300 * 15, 15, {2, direction});
+        QImage plain(area, QImage::Format_RGB32);
+        QPainter onPlain(&plain);
+        gradient.paint(onPlain, plain.rect());
+        onPlain.end();
+        QImage scaled(area * scale, QImage::Format_RGB32);
+        scaled.setDevicePixelRatio(scale);
+        scaled.fill(Qt::black);
+        QPainter onScaled(&scaled);
+        // In parts, as a frame repaints strips of the board.
+        gradient.paint(onScaled, QRect(0, 0, 120, 180));
+        gradient.paint(onScaled, QRect(120, 0, 180, 90));
+        gradient.paint(onScaled, QRect(120, 90, 180, 90));
+        onScaled.end();
+        scaled.setDevicePixelRatio(1);
+        QCOMPARE(scaled, plain.scaled(area * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation));
     }
 
     void commandLine_data() {

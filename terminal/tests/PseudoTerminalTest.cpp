@@ -282,6 +282,32 @@ TEST(TerminalScreen, SoundsShowNoLines) {
     EXPECT_EQ(player.output().find("sound"), std::string::npos) << player.output();
 }
 
+// h moves the pointer to the hinted group and makes the game practice; d plays the demo to the
+// end of the game, and a key then deals afresh, the practice gone.
+TEST(TerminalScreen, HintAndDemoKeys) {
+    const auto board = std::filesystem::path(std::getenv("HOME")) / "hint.board";
+    {
+        std::ofstream out(board);
+        for (int row = 0; row < 9; ++row) out << "..................\n";
+        out << "3.................\n";
+        out << "113...............\n";
+    }
+    PlayerTerminal player({}, 80, 30, {"--board", board.string(), "--level", "3"});
+    ASSERT_TRUE(player.waitFor("Shapes ")) << player.output();
+    player.mark();
+    player.send("h");
+    ASSERT_TRUE(player.waitFor("PRACTICE")) << player.since();
+    player.mark();
+    player.send("d");
+    ASSERT_TRUE(player.waitFor("GAME OVER")) << player.since();
+    player.mark();
+    player.send("x");
+    ASSERT_TRUE(player.waitFor("Left 198")) << player.since();
+    player.send("q");
+    player.finish();
+    EXPECT_EQ(player.since().find("PRACTICE"), std::string::npos) << player.since();
+}
+
 struct StyleCase {
     std::string label;
     std::vector<Environment> environment;

@@ -1,6 +1,7 @@
 // Scripted play: the event lines and the state text that other tools read.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <regex>
 #include <sstream>
@@ -185,6 +186,22 @@ TEST(Script, ReplayPlaysAStoredGameAndRefusesAnEditedOne) {
               "ERROR no entry 4 for 6 shapes\n"
               "ERROR replay wants a rank from 1 to 10\n");
     EXPECT_EQ(game::readScoreTable(play.window, 6).size(), 3u);
+}
+
+// "demo" plays the game to its end with the hint; it stores nothing and shows no message.
+TEST(Script, DemoPlaysToTheEndAndStoresNothing) {
+    ScriptedGame play(emptyRows(8) + "123...............\n" + "123...............\n" +
+                      "112233............\n");
+    const auto tableBefore = game::readScoreTable(play.window, 5);
+    const std::string printed = play.run("demo\n");
+    EXPECT_TRUE(play.game.gameOver());
+    EXPECT_EQ(play.game.shapesRemaining(), 0);
+    EXPECT_EQ(std::count(printed.begin(), printed.end(), ':'), 8);  // three hints, four sounds
+    EXPECT_EQ(printed.rfind("practice: yes\nhint: ", 0), 0u);
+    for (const char* kept : {"setting:", "question:", "message:"}) {
+        EXPECT_EQ(printed.find(kept), std::string::npos) << kept;
+    }
+    EXPECT_EQ(game::readScoreTable(play.window, 5), tableBefore);
 }
 
 TEST(Script, BadCommandsAreReportedAndSkipped) {
