@@ -44,11 +44,15 @@ bool HandOffServer::listen(const std::filesystem::path& socket, Receiver receive
     // bind never replaces what is at the name: a game that serves keeps it. The folder is this
     // user's alone; the socket itself is narrowed to the user at once (chmod follows links, so
     // only the socket just bound is changed).
+    if (::bind(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        ::close(descriptor);
+        return false;
+    }
     struct stat status {};
-    if (::bind(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
-        ::lstat(socket.c_str(), &status) != 0 || !S_ISSOCK(status.st_mode) ||
+    if (::lstat(socket.c_str(), &status) != 0 || !S_ISSOCK(status.st_mode) ||
         ::chmod(socket.c_str(), S_IRUSR | S_IWUSR) != 0 || ::listen(descriptor, Backlog) != 0) {
         ::close(descriptor);
+        ::unlink(socket.c_str());  // the name this call bound, in a folder only this user reaches
         return false;
     }
     m_listening = descriptor;
