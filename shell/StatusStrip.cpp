@@ -148,7 +148,11 @@ void StatusStrip::placeNotes() {
     const auto rowOf = [&](const QRect& row) { return QRect(left, row.y(), width, row.height()); };
 
     m_practiceNote->setGeometry(rowOf(dealShown ? lower : line));
-    m_practiceNote->setFont(fittingFont(m_practiceNote->text(), width, true, 4.5));
+    // A hidden note gets its font when it shows (which places the notes again): the italic face
+    // is not loaded at start-up for a note no one sees.
+    if (!m_practiceNote->isHidden()) {
+        m_practiceNote->setFont(fittingFont(m_practiceNote->text(), width, true, 4.5));
+    }
     if (!dealShown) {
         m_dealNote->setGeometry(QRect());
         return;

@@ -189,7 +189,7 @@ private slots:
         }
         // The note of a practice game and the deal's number fit their gap in fonts of their own.
         for (QLabel* note : {strip.practiceNote(), strip.dealNote()}) {
-            if (note == strip.dealNote() && dealNumber == 0) continue;
+            if (note->isHidden()) continue;
             QVERIFY2(note->width() >= note->fontMetrics().horizontalAdvance(note->text()),
                      qPrintable(note->text() +
                                 QStringLiteral(" %1 %2")
