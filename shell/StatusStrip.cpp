@@ -15,6 +15,9 @@ namespace shell {
 
 namespace {
 
+// From the Score box to the "Best" label, in twips.
+constexpr double NoteSpacing = 225;
+
 CounterBox* makeCounter(QWidget* parent, const QString& designText) {
     return new CounterBox(designText, parent);
 }
@@ -123,12 +126,16 @@ void StatusStrip::arrange() {
     m_helpButton->setGeometry(design(7560, 45, 795, 315));
 }
 
-// In the gap between "Best" and Rules, which grows with the window: the deal's number above the
-// practice note (which has the labels' line while no number shows), each in the largest font up
-// to the strip's own that fits the gap. At the base size the gap is narrow: a number that does not
-// fit with its "Deal" shows alone, down to a smaller font, the whole text in its tooltip. The
-// practice note keeps its place while hidden.
+// In the gap between "Best" and Rules, which grows with the window. Where the gap is wide, both
+// notes on the labels' line; otherwise the deal's number above the practice note (which has the
+// labels' line while no number shows), each in the largest font up to the strip's own that fits
+// the gap. At the base size the gap is narrow: a number that does not fit with its "Deal" shows
+// alone, down to a smaller font, the whole text in its tooltip. The practice note keeps its place
+// while hidden.
 void StatusStrip::placeNotes() {
+    if (placeNotesOnOneLine()) {
+        return;
+    }
     const int margin = toPixels(30, m_twips.perPixelX);
     const int left = m_bestScore->geometry().right() + 1 + margin;
     const int width = std::max(1, m_helpButton->x() - margin - left);
@@ -171,6 +178,33 @@ void StatusStrip::placeNotes() {
     m_dealNote->setFont(noteFont);
     // A screen reader says the whole "Deal N", also where the strip has room for the number only.
     m_dealNote->setAccessibleName(m_dealNote->toolTip());
+}
+
+// A wide strip (a maximised window) has room for the notes in the strip's own font on the labels'
+// line: "Deal N", then the practice note, each set off from what stands before it as the "Best"
+// label is from the box before it. False, with nothing moved, where they do not fit so.
+bool StatusStrip::placeNotesOnOneLine() {
+    const int spacing = toPixels(NoteSpacing, m_twips.perPixelX);
+    QFont italic = font();
+    italic.setItalic(true);
+    const bool dealShown = !m_dealNote->isHidden();
+    const int dealWidth =
+        dealShown ? QFontMetrics(font()).horizontalAdvance(m_dealNote->toolTip()) + 1 : 0;
+    const int practiceWidth = QFontMetrics(italic).horizontalAdvance(m_practiceNote->text()) + 1;
+    const int left = m_bestScore->geometry().right() + 1 + spacing;
+    const int needed = (dealShown ? dealWidth + spacing : 0) + practiceWidth + spacing;
+    if (m_helpButton->x() - left < needed) {
+        return false;
+    }
+    const QRect line = m_bestLabel->geometry();
+    m_dealNote->setGeometry(dealShown ? QRect(left, line.y(), dealWidth, line.height()) : QRect());
+    m_dealNote->setText(m_dealNote->toolTip());
+    m_dealNote->setFont(font());
+    m_dealNote->setAccessibleName(m_dealNote->toolTip());
+    m_practiceNote->setGeometry(left + (dealShown ? dealWidth + spacing : 0), line.y(),
+                                practiceWidth, line.height());
+    m_practiceNote->setFont(italic);
+    return true;
 }
 
 QRect StatusStrip::design(double left, double top, double width, double height) const {

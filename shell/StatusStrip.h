@@ -44,6 +44,7 @@ private:
     void arrange();
     void describeForScreenReaders();
     void placeNotes();
+    bool placeNotesOnOneLine();
     QRect design(double left, double top, double width, double height) const;
 
     Twips m_twips;

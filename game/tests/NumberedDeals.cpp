@@ -2,6 +2,8 @@
 #include "NumberedDeals.h"
 
 #include "game/PositionText.h"
+#include "game/SilentWindow.h"
+#include "game/Solver.h"
 
 namespace game::testing {
 
@@ -104,6 +106,18 @@ int firstGroupTile(const Game& game) {
         if (columnOf(tile) < Columns - 1 && game.code(tile + Rows) == code) return tile;
     }
     return -1;
+}
+
+ScoreEntry largestGroupGame(int level, int number, const std::string& when) {
+    SilentWindow silent;
+    Game played(silent);
+    played.setLevel(level);
+    played.dealNumbered(number);
+    for (int tile = 0; !played.gameOver() && (tile = largestGroupMove(played.position())) >= 0;) {
+        played.hoverTile(tile);
+        played.clickTile(tile);
+    }
+    return {played.totalScore(), when, played.moves(), number, played.playRecord()};
 }
 
 }  // namespace game::testing

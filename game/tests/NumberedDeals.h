@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/Game.h"
+#include "game/ScoreTable.h"
 
 namespace game::testing {
 
@@ -28,5 +29,9 @@ std::string boardCodes(const Game& game);
 // The lowest tile, column by column, with a neighbour of its own shape below or to its right:
 // hovering it marks a group. -1 when there is none.
 int firstGroupTile(const Game& game);
+
+// A whole game of a numbered deal played largest group first, as the score-table entry it makes
+// (dated `when`): what a replay of a stored game is checked against.
+ScoreEntry largestGroupGame(int level, int number, const std::string& when);
 
 }  // namespace game::testing

@@ -2,6 +2,7 @@
 #include "platform/handoff/HandOffServer.h"
 
 #include <errno.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -99,6 +100,9 @@ void HandOffServer::accept() {
             }
             return;  // EAGAIN: none left; anything else: the next readiness tries again
         }
+        if (static_cast<int>(m_connections.size()) >= MaxConnections) {
+            readWaitingConnections();
+        }
         if (static_cast<int>(m_connections.size()) >= MaxConnections ||
             !peerIsThisUser(descriptor)) {
             ::close(descriptor);
@@ -114,6 +118,24 @@ void HandOffServer::accept() {
         connect(connection.deadline, &QTimer::timeout, this,
                 [this, descriptor] { drop(descriptor); });
         connection.deadline->start(ConnectionMilliseconds);
+    }
+}
+
+// The event loop may bring a newcomer before it tells of the open connections' senders that have
+// closed or written meanwhile. Before a newcomer is turned away for want of room, those are read
+// now, so that a sender that has gone keeps no place from a true hand-off.
+void HandOffServer::readWaitingConnections() {
+    std::vector<pollfd> open;
+    for (const auto& [descriptor, connection] : m_connections) {
+        open.push_back(pollfd{descriptor, POLLIN, 0});
+    }
+    if (::poll(open.data(), open.size(), 0) <= 0) {
+        return;
+    }
+    for (const pollfd& connection : open) {
+        if (connection.revents != 0) {
+            readFrom(connection.fd);
+        }
     }
 }
 

@@ -50,6 +50,7 @@ private:
     };
 
     void accept();
+    void readWaitingConnections();
     void readFrom(int descriptor);
     void drop(int descriptor);
 

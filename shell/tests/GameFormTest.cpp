@@ -25,8 +25,6 @@
 #include "game/Game.h"
 #include "game/RulesText.h"
 #include "game/ScoreTable.h"
-#include "game/SilentWindow.h"
-#include "game/Solver.h"
 #include "game/tests/NumberedDeals.h"
 #include "picturesets/PicForm.h"
 #include "platform/settings/SettingsStore.h"
@@ -962,17 +960,8 @@ private slots:
     void aStoredGameIsReplayedAndADamagedOneRefused() {
         GameWindow window({{"Shapes", "4"}, {"PlaySound", "0"}});
         window.show();
-        game::SilentWindow silent;
-        game::Game played(silent);
-        played.setLevel(6);
-        played.dealNumbered(31337);
-        for (int tile = 0;
-             !played.gameOver() && (tile = game::largestGroupMove(played.position())) >= 0;) {
-            played.hoverTile(tile);
-            played.clickTile(tile);
-        }
-        const game::ScoreEntry entry{played.totalScore(), "2026-12-30 09:05", played.moves(), 31337,
-                                     played.playRecord()};
+        const game::ScoreEntry entry =
+            game::testing::largestGroupGame(6, 31337, "2026-12-30 09:05");
         game::ScoreEntry edited = entry;
         edited.score += 1;
         SettingsStore scores = SettingsStore::inFile(window.store.file(), game::ScoreGroup);

@@ -9,11 +9,13 @@
 #include <QLabel>
 #include <QObject>
 #include <QPainter>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 
 #include "game/WindowOperations.h"
 #include "platform/folders/Folders.h"
@@ -161,18 +163,29 @@ private slots:
         QTest::addColumn<double>("twipsPerPixel");
         QTest::addColumn<int>("dealNumber");  // 0 for none
         QTest::addColumn<bool>("practice");
+        QTest::addColumn<int>("stripTwips");
         for (const double twips : {15.0, 12.0, 10.0}) {
             const QByteArray dpi = QByteArray::number(qRound(1440 / twips)) + " dpi";
-            QTest::newRow(dpi) << twips << 0 << false;
-            QTest::newRow(dpi + ", the largest deal number") << twips << 2147483647 << false;
-            QTest::newRow(dpi + ", a deal number and practice") << twips << 2147483647 << true;
+            // As wide as the client area of the base window.
+            QTest::newRow(dpi) << twips << 0 << false << 8851;
+            QTest::newRow(dpi + ", the largest deal number")
+                << twips << 2147483647 << false << 8851;
+            QTest::newRow(dpi + ", a deal number and practice")
+                << twips << 2147483647 << true << 8851;
+        }
+        // Maximised on a screen 1920 pixels wide: room for the notes on the labels' line.
+        for (const auto& [name, dealNumber, practice] :
+             {std::tuple{"maximised", 0, true},
+              std::tuple{"maximised, a deal number", 1234567, false},
+              std::tuple{"maximised, a deal number and practice", 2147483647, true}}) {
+            QTest::newRow(name) << 15.0 << dealNumber << practice << 1920 * 15;
         }
     }
     void statusStripFitsItsTexts() {
         QFETCH(double, twipsPerPixel);
         shell::StatusStrip strip(shell::Twips{twipsPerPixel, twipsPerPixel});
-        // The strip as wide as the client area of the base window: 8851 twips.
-        strip.resize(shell::toPixels(8851, twipsPerPixel), strip.designHeight());
+        QFETCH(int, stripTwips);
+        strip.resize(shell::toPixels(stripTwips, twipsPerPixel), strip.designHeight());
         strip.placeHelpButton();
         QFETCH(int, dealNumber);
         QFETCH(bool, practice);
@@ -213,6 +226,23 @@ private slots:
             QCOMPARE(label->y(), labels.first()->y());
             QCOMPARE(label->height(), labels.first()->height());
             QVERIFY(label->width() > label->fontMetrics().horizontalAdvance(label->text()));
+        }
+        // Where the strip is wide, the notes stand on the labels' line in the strip's font, set
+        // off from the Best box and from each other as "Best" is from the box before it.
+        if (stripTwips > 8851) {
+            const int spacing = labels.last()->x() -
+                                (strip.counter(game::Counter::TotalScore)->geometry().right() + 1);
+            QCOMPARE(labels.last()->text(), QStringLiteral("Best"));
+            int before = strip.counter(game::Counter::BestScore)->geometry().right() + 1;
+            for (const QLabel* note : {strip.dealNote(), strip.practiceNote()}) {
+                if (note->isHidden()) continue;
+                QVERIFY2(note->x() - before >= spacing, qPrintable(note->text()));
+                QCOMPARE(note->y(), labels.first()->y());
+                QCOMPARE(note->font().pointSizeF(), strip.font().pointSizeF());
+                before = note->geometry().right() + 1;
+            }
+            QVERIFY(before < strip.helpButton()->x());
+            if (dealNumber > 0) QCOMPARE(strip.dealNote()->text(), strip.dealNote()->toolTip());
         }
         QComboBox* level = strip.level();
         QStyleOptionComboBox option;

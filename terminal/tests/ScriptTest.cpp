@@ -8,8 +8,6 @@
 
 #include "game/PositionText.h"
 #include "game/ScoreTable.h"
-#include "game/SilentWindow.h"
-#include "game/Solver.h"
 #include "game/tests/NumberedDeals.h"
 #include "terminal/Commands.h"
 
@@ -154,17 +152,7 @@ TEST(Script, HintPrintsAndMarksItsGroup) {
 // "replay R" plays a stored game again to its score and stores nothing; an edited entry is
 // refused with the message.
 TEST(Script, ReplayPlaysAStoredGameAndRefusesAnEditedOne) {
-    game::SilentWindow silent;
-    game::Game played(silent);
-    played.setLevel(6);
-    played.dealNumbered(31337);
-    for (int tile = 0;
-         !played.gameOver() && (tile = game::largestGroupMove(played.position())) >= 0;) {
-        played.hoverTile(tile);
-        played.clickTile(tile);
-    }
-    const game::ScoreEntry entry{played.totalScore(), "2026-12-30 09:05", played.moves(), 31337,
-                                 played.playRecord()};
+    const game::ScoreEntry entry = game::testing::largestGroupGame(6, 31337, "2026-12-30 09:05");
     game::ScoreEntry edited = entry;
     edited.play.erase(0, 2);
     ScriptedGame play(emptyRows(10) + "11................\n");

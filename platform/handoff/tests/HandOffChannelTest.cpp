@@ -332,6 +332,27 @@ TEST_F(Channel, OneConnectionMoreThanTheLimitIsNotTaken) {
     EXPECT_EQ(received, std::vector<std::string>{"Fish"});
 }
 
+// Connections whose senders have gone keep no place: a hand-off that comes before the server has
+// seen them go is taken all the same.
+TEST_F(Channel, ConnectionsWhoseSendersHaveGoneLeaveRoomAtOnce) {
+    const auto server = serve();
+    openConnections(platform::handoff::HandOffServer::MaxConnections).clear();
+    std::atomic<bool> done{false};
+    SendResult result = SendResult::Failed;
+    std::thread sender([&] {
+        result = platform::handoff::sendHandOff(socket(), "Birds", 700ms);
+        done = true;
+    });
+    // The sender's message is there before the server runs again.
+    std::this_thread::sleep_for(200ms);
+    while (!done) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    sender.join();
+    EXPECT_EQ(result, SendResult::Delivered);
+    EXPECT_EQ(received, std::vector<std::string>{"Birds"});
+}
+
 // A connection that sent what can be no message is dropped at once, not left open until its
 // time is up: a handful of them never keeps a true hand-off out.
 TEST_F(Channel, AConnectionThatSentAnInvalidMessageIsDroppedAtOnce) {
