@@ -7,6 +7,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzzing::TextGame play;
+    // "hint" and "demo" search with one short playout a move on one thread: the input's handling
+    // is what is fuzzed, and a whole demo game at the game's own strength outlasts a unit's time.
+    play.commands.setHintSearch(
+        {.playoutsPerMove = 1, .seconds = 0.01, .threads = 1, .playoutMoves = 1});
     play.game.setLoading(true);
     play.game.setLevel(5);
     play.game.deal();

@@ -13,12 +13,12 @@ namespace {
 
 // The cells of the group a search from `start` marks, or none for a tile without a partner.
 // The group's shape is the start's own: a wild start takes only wild tiles, any other start
-// takes its shape and the wild tiles touching it.
+// takes its shape and the wild tiles touching it. `inGroup` comes in all false and goes back so:
+// only the group's own cells are cleared, not the whole board for every group.
 int floodGroup(const Codes& codes, int start, std::array<bool, CellCount>& inGroup,
                std::array<int, CellCount>& cells) {
     const int shape = codes[start];
     if (shape == Empty || shape == Bomb) return 0;
-    inGroup.fill(false);
     int count = 0;
     cells[count++] = start;
     inGroup[start] = true;
@@ -37,6 +37,7 @@ int floodGroup(const Codes& codes, int start, std::array<bool, CellCount>& inGro
             cells[count++] = next;
         }
     }
+    for (int at = 0; at < count; ++at) inGroup[cells[at]] = false;
     return count >= 2 ? count : 0;
 }
 
@@ -78,12 +79,14 @@ int mostCommonShape(const Codes& codes) {
     return static_cast<int>(std::max_element(counts.begin(), counts.end()) - counts.begin());
 }
 
-// Plays the position to its end with the playout's moves and returns the final score.
-int playOut(Position position, const DealRules& rules, SolverRandom& random) {
+// Plays the position to its end (or for `moveLimit` moves, when that is above 0) with the
+// playout's moves and returns the score reached.
+int playOut(Position position, const DealRules& rules, SolverRandom& random, int moveLimit) {
     GuessedDraws draws(random);
     std::vector<Move> moves = movesOf(position);
     std::vector<int> choices;
-    while (!moves.empty() && !position.gameOver) {
+    for (int played = 0;
+         !moves.empty() && !position.gameOver && (moveLimit <= 0 || played < moveLimit); ++played) {
         const int avoided = mostCommonShape(position.codes);
         choices.clear();
         for (std::size_t i = 0; i < moves.size(); ++i) {
@@ -176,7 +179,7 @@ std::optional<int> bestMove(const Position& position, const DealRules& rules,
             GuessedDraws draws(random);
             Position next = start;
             playMove(next, moves[index].tile, rules, draws);
-            totals[index] += playOut(next, rules, random);
+            totals[index] += playOut(next, rules, random, options.playoutMoves);
             ++counts[index];
         }
     };

@@ -60,6 +60,7 @@ struct HintOptions {
     double seconds = 0.15;     // the search stops here even if not every playout is done
     int threads = 0;           // 0: every core
     std::uint64_t seed = 1;    // of the solver's own guesses
+    int playoutMoves = 0;      // moves a playout makes at most; 0: it plays to the game's end
 };
 
 // The move the solver rates best: for each move, the mean final score of games played on from it

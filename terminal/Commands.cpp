@@ -64,7 +64,7 @@ CommandOutcome CommandRunner::run(std::string_view line) {
         }
         m_window.queueAnswer(args[1] == "yes");
     } else if (name == "hint" && wantArguments(0)) {
-        const auto tile = game::bestMove(m_game.position(), m_game.rules());
+        const auto tile = game::bestMove(m_game.position(), m_game.rules(), m_hintSearch);
         if (!tile) {
             m_out << "hint: none\n";
         } else {
@@ -73,7 +73,7 @@ CommandOutcome CommandRunner::run(std::string_view line) {
         }
     } else if (name == "demo" && wantArguments(0)) {
         m_game.watchOnly();
-        while (const auto tile = demoMove(m_game)) {
+        while (const auto tile = demoMove(m_game, m_hintSearch)) {
             m_out << "hint: " << game::columnOf(*tile) << ' ' << game::rowOf(*tile) << '\n';
             playDemoMove(m_game, m_window, *tile);
         }
@@ -97,9 +97,9 @@ CommandOutcome CommandRunner::run(std::string_view line) {
     return {};
 }
 
-std::optional<int> demoMove(const game::Game& game) {
+std::optional<int> demoMove(const game::Game& game, const game::HintOptions& search) {
     if (game.gameOver()) return std::nullopt;
-    return game::bestMove(game.position(), game.rules());
+    return game::bestMove(game.position(), game.rules(), search);
 }
 
 void playDemoMove(game::Game& game, TextWindow& window, int tile) {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "game/Game.h"
+#include "game/Solver.h"
 #include "terminal/TextWindow.h"
 
 namespace terminal {
@@ -17,7 +18,7 @@ struct CommandOutcome {
 };
 
 // The demo's next move, the group the hint rates best; nothing at the game's end.
-std::optional<int> demoMove(const game::Game& game);
+std::optional<int> demoMove(const game::Game& game, const game::HintOptions& search = {});
 // Marks and removes that group, its steps shown without the end's message: a watched game
 // stores nothing and tells nothing.
 void playDemoMove(game::Game& game, TextWindow& window, int tile);
@@ -35,12 +36,16 @@ public:
 
     CommandOutcome run(std::string_view line);
 
+    // How hard "hint" and "demo" search; the default is the game's own hint.
+    void setHintSearch(const game::HintOptions& search) { m_hintSearch = search; }
+
 private:
     CommandOutcome replay(int rank);
 
     game::Game& m_game;
     TextWindow& m_window;
     std::ostream& m_out;
+    game::HintOptions m_hintSearch;
 };
 
 }  // namespace terminal
