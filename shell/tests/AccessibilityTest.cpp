@@ -20,6 +20,21 @@
 using shell_test::GameWindow;
 using testing_support::ModalAnswers;
 
+namespace {
+
+// The window shown and active over four hearts and a wild tile, the keyboard's focus on the board.
+bool showWithTheBoardFocused(GameWindow& window) {
+    window.show();
+    window.form->game().loadPosition(shell_test::fourHeartsAndAWild());
+    window.form->activateWindow();
+    if (!QTest::qWaitForWindowActive(window.form.get())) return false;
+    shell::BoardWidget& board = window.form->board();
+    board.setFocus();
+    return QTest::qWaitFor([&] { return board.hasFocus(); });
+}
+
+}  // namespace
+
 class AccessibilityTest : public QObject {
     Q_OBJECT
 
@@ -59,13 +74,8 @@ private slots:
     // The arrow keys move the focus from cell to cell; a cell of a group says the group's size.
     void theFocusFollowsTheCursorWithTheGroup() {
         GameWindow window;
-        window.show();
-        window.form->game().loadPosition(shell_test::fourHeartsAndAWild());
+        QVERIFY(showWithTheBoardFocused(window));
         shell::BoardWidget& board = window.form->board();
-        window.form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.form.get()));
-        board.setFocus();
-        QTRY_VERIFY(board.hasFocus());
         board.setCursorTile(game::cellIndex(1, 9));
         const struct {
             Qt::Key key;
@@ -115,13 +125,8 @@ private slots:
     // values; the last move of a game says the final score.
     void aMoveAnnouncesItsPointsAndTheEndTheScore() {
         GameWindow window;
-        window.show();
-        window.form->game().loadPosition(shell_test::fourHeartsAndAWild());
+        QVERIFY(showWithTheBoardFocused(window));
         shell::BoardWidget& board = window.form->board();
-        window.form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.form.get()));
-        board.setFocus();
-        QTRY_VERIFY(board.hasFocus());
         board.setCursorTile(game::cellIndex(0, 9));
         QTest::keyClick(&board, Qt::Key_Down);
         QTRY_COMPARE(window.form->game().markCount(), 5);
