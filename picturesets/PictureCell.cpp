@@ -16,7 +16,7 @@ PictureCell::PictureCell(int position, QWidget* parent) : QWidget(parent), m_pos
     setObjectName(QStringLiteral("Pic%1").arg(position));
     if (position >= 0) {
         setAccessibleName(QCoreApplication::translate("PictureCell", "Picture %1, %2")
-                              .arg(QChar(u'A' + position))
+                              .arg(letterOf(position))
                               .arg(builtInName(position)));
     }
 }

@@ -155,25 +155,22 @@ std::optional<DecodingCost> jpegCost(const Bytes& bytes, QSize natural, QSize bo
     }
     const std::uint64_t unitsAcross = divideUp(layout->width, 8ull * horizontalMost);
     const std::uint64_t unitsDown = divideUp(layout->height, 8ull * verticalMost);
-    auto blocksOf = [&](unsigned id) {
-        std::uint64_t blocks = 0;
-        for (const auto& component : layout->components) {
-            if (component.id == id) {
-                blocks += unitsAcross * component.horizontal * unitsDown * component.vertical;
-            }
-        }
-        return blocks;
-    };
+    // The blocks of each component id, counted once: a file may list thousands of scans of many
+    // ids each, and the cost must be cheap to take whatever the file claims.
+    std::array<std::uint64_t, 256> blocksById{};
     std::uint64_t allBlocks = 0;
     for (const auto& component : layout->components) {
-        allBlocks += unitsAcross * component.horizontal * unitsDown * component.vertical;
+        const std::uint64_t blocks =
+            unitsAcross * component.horizontal * unitsDown * component.vertical;
+        blocksById[component.id] += blocks;  // an id is one byte of the file
+        allBlocks += blocks;
     }
     const bool gathers = layout->progressive || layout->scans.size() > 1;
     DecodingCost cost;
     cost.work = allBlocks;  // the pass that makes pixels of the blocks
     for (const auto& scan : layout->scans) {
         for (unsigned id : scan) {
-            cost.work += blocksOf(id);
+            cost.work += blocksById[id];
         }
     }
     const QSize stated(static_cast<int>(layout->width), static_cast<int>(layout->height));

@@ -93,6 +93,7 @@ void runAfterFirstPaint(QWidget& window, std::function<void()> work) {
                 const std::function<void()> work = std::move(m_work);
                 m_work = nullptr;
                 work();
+                deleteLater();  // nothing is left to watch for
             }
         }
         std::function<void()> m_work;

@@ -151,13 +151,16 @@ public:
         return {};
     }
 
-    // Renames the copy to `target`, replacing a file of that exact name.
+    // Renames the copy to `target`, replacing a file of that exact name. Once renamed the set is
+    // in place (its bytes were synced before): closing the copy cannot undo that, so its result
+    // does not make the move a failure.
     bool putInPlace(const fs::path& target) {
         if (m_path.empty() || ::rename(m_path.c_str(), target.c_str()) != 0) {
             return false;
         }
         m_path.clear();
-        return m_file.release();
+        m_file.release();
+        return true;
     }
 
     static QString tooLarge() {

@@ -39,6 +39,8 @@ QString text(std::string_view value) { return platform::qttext::toQString(value)
     "Splash",
     "This control is designed to make it very easy for developers to add user configurable "
     "sound to any project!");
+static_assert(std::string_view(CommentSource) == Comments,
+              "the translated comment's source is the version information's text");
 
 QString translatedComment() {
     const std::string comment(Comments);

@@ -40,11 +40,19 @@ bool clearUnusable(const std::filesystem::path& file) {
     return !error;
 }
 
+// The errors that say the path holds something no lock file can be (a link, a folder, a pipe, a
+// socket, a file this user may not open). Others (no descriptors left, an interrupted call) say
+// nothing of the file, which may be the running game's lock: it stays.
+bool standsInTheWay(int error) {
+    return error == ELOOP || error == EISDIR || error == EINVAL || error == ENXIO ||
+           error == EACCES || error == EPERM;
+}
+
 }  // namespace
 
 InstanceLock::InstanceLock(const std::filesystem::path& file) {
     m_descriptor = openLockFile(file);
-    if (m_descriptor < 0 && errno != ENOENT && clearUnusable(file)) {
+    if (m_descriptor < 0 && standsInTheWay(errno) && clearUnusable(file)) {
         m_descriptor = openLockFile(file);
     }
     if (m_descriptor < 0) {
