@@ -12,12 +12,16 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "game/Identity.h"
 #include "icon/WindowIcon.h"
+#include "platform/component/ObjectFactory.h"
 #include "platform/folders/Folders.h"
+#include "platform/folders/GameFiles.h"
 #include "platform/folders/InstallLayout.h"
+#include "platform/fonts/FontConfiguration.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/translations/Translations.h"
 #include "shell/ControlSound.h"
@@ -81,8 +85,10 @@ void runAfterFirstPaint(QWidget& window, std::function<void()> work) {
         }
         bool eventFilter(QObject* watched, QEvent* event) override {
             if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
-                // The exposure is painted as it is handled: the work comes after.
-                QTimer::singleShot(0, this, [this] { runOnce(); });
+                // The exposure is painted as it is handled, and the painting may queue work of its
+                // own to finish the frame: this work is queued behind that.
+                QTimer::singleShot(0, this,
+                                   [this] { QTimer::singleShot(0, this, [this] { runOnce(); }); });
             }
             return false;
         }
@@ -154,6 +160,14 @@ int runZelvo(int argc, char** argv, const StartupWatch& watch) {
             return 1;
     }
     stepDone("instance lock");
+    // The application's own start waits on the display server for most of its time. Beside it
+    // load the sound library with what it links, which the control is created from next, and the
+    // font configuration, which the window's first text reads.
+    std::jthread preparing(
+        [library = platform::folders::gameLibraryFile(platform::folders::programFileFolder())] {
+            platform::component::preloadLibrary(library);
+            platform::fonts::loadFontConfiguration();
+        });
     if (!application) {
         application.emplace(argc, argv);
     }

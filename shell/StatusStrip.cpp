@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
+#include <cmath>
 
 #include "game/Board.h"
 #include "shell/CounterBox.h"
@@ -126,6 +127,41 @@ void StatusStrip::arrange() {
     m_helpButton->setGeometry(design(7560, 45, 795, 315));
 }
 
+// The largest size, in half points from the strip's own down to `smallest`, at which `text` is no
+// wider than `width`; `smallest` where none is. Each size measured loads a face at that size, so
+// the search starts where the width at the strip's size, scaled, says the text fits, and steps
+// from there: text grows with its size, so this is the size a step down from the top would find.
+QFont StatusStrip::fittingNoteFont(const QString& text, int width, bool italic,
+                                   double smallest) const {
+    QFont noteFont = font();
+    noteFont.setItalic(italic);
+    const double largest = noteFont.pointSizeF();
+    const int fullWidth = QFontMetrics(noteFont).horizontalAdvance(text);
+    if (largest <= smallest || fullWidth <= width) {
+        return noteFont;
+    }
+    // Step `step` is the size `largest - step / 2`; the last step is the first at `smallest` or
+    // below, taken whether it fits or not.
+    const int lastStep = static_cast<int>(std::ceil((largest - smallest) * 2));
+    const auto sizeAt = [largest](int step) { return largest - step * 0.5; };
+    const auto fitsAt = [&](int step) {
+        noteFont.setPointSizeF(sizeAt(step));
+        return QFontMetrics(noteFont).horizontalAdvance(text) <= width;
+    };
+    const double scaled = largest * std::max(width, 0) / fullWidth;
+    int step = std::clamp(static_cast<int>(std::ceil((largest - scaled) * 2)), 1, lastStep);
+    if (fitsAt(step)) {
+        while (step > 1 && fitsAt(step - 1)) {
+            --step;
+        }
+    } else {
+        while (step < lastStep && !fitsAt(++step)) {
+        }
+    }
+    noteFont.setPointSizeF(sizeAt(step));
+    return noteFont;
+}
+
 // In the gap between "Best" and Rules, which grows with the window. Where the gap is wide, both
 // notes on the labels' line; otherwise the deal's number above the practice note (which has the
 // labels' line while no number shows), each in the largest font up to the strip's own that fits
@@ -133,22 +169,16 @@ void StatusStrip::arrange() {
 // alone, down to a smaller font, the whole text in its tooltip. The practice note keeps its place
 // while hidden.
 void StatusStrip::placeNotes() {
-    if (placeNotesOnOneLine()) {
+    // With both notes hidden nothing shows on either line, and showing one places them again:
+    // the test for one line, which loads the italic face, waits until then.
+    const bool bothHidden = m_practiceNote->isHidden() && m_dealNote->isHidden();
+    if (!bothHidden && placeNotesOnOneLine()) {
         return;
     }
     const int margin = toPixels(30, m_twips.perPixelX);
     const int left = m_bestScore->geometry().right() + 1 + margin;
     const int width = std::max(1, m_helpButton->x() - margin - left);
     const bool dealShown = !m_dealNote->isHidden();
-    const auto fittingFont = [this](const QString& text, int width, bool italic, double smallest) {
-        QFont noteFont = font();
-        noteFont.setItalic(italic);
-        while (noteFont.pointSizeF() > smallest &&
-               QFontMetrics(noteFont).horizontalAdvance(text) > width) {
-            noteFont.setPointSizeF(noteFont.pointSizeF() - 0.5);
-        }
-        return noteFont;
-    };
     const QRect line = m_bestLabel->geometry();
     const QRect upper = design(0, 45, 0, 150);
     const QRect lower = design(0, 210, 0, 150);
@@ -158,7 +188,7 @@ void StatusStrip::placeNotes() {
     // A hidden note gets its font when it shows (which places the notes again): the italic face
     // is not loaded at start-up for a note no one sees.
     if (!m_practiceNote->isHidden()) {
-        m_practiceNote->setFont(fittingFont(m_practiceNote->text(), width, true, 4.5));
+        m_practiceNote->setFont(fittingNoteFont(m_practiceNote->text(), width, true, 4.5));
     }
     if (!dealShown) {
         m_dealNote->setGeometry(QRect());
@@ -169,10 +199,10 @@ void StatusStrip::placeNotes() {
     m_dealNote->setGeometry(left - half, upper.y(), width + 2 * half, upper.height());
     QString text = m_dealNote->toolTip();
     const int dealWidth = m_dealNote->width();
-    QFont noteFont = fittingFont(text, dealWidth, false, 4.5);
+    QFont noteFont = fittingNoteFont(text, dealWidth, false, 4.5);
     if (QFontMetrics(noteFont).horizontalAdvance(text) > dealWidth) {
         text = QString::number(m_dealNumber);
-        noteFont = fittingFont(text, dealWidth, false, 4);
+        noteFont = fittingNoteFont(text, dealWidth, false, 4);
     }
     m_dealNote->setText(text);
     m_dealNote->setFont(noteFont);
@@ -190,10 +220,15 @@ bool StatusStrip::placeNotesOnOneLine() {
     const bool dealShown = !m_dealNote->isHidden();
     const int dealWidth =
         dealShown ? QFontMetrics(font()).horizontalAdvance(m_dealNote->toolTip()) + 1 : 0;
-    const int practiceWidth = QFontMetrics(italic).horizontalAdvance(m_practiceNote->text()) + 1;
     const int left = m_bestScore->geometry().right() + 1 + spacing;
-    const int needed = (dealShown ? dealWidth + spacing : 0) + practiceWidth + spacing;
-    if (m_helpButton->x() - left < needed) {
+    const int room = m_helpButton->x() - left;
+    // The italic face is measured only where the deal's number leaves room for the note at all.
+    const int dealNeeds = dealShown ? dealWidth + spacing : 0;
+    if (room < dealNeeds + spacing) {
+        return false;
+    }
+    const int practiceWidth = QFontMetrics(italic).horizontalAdvance(m_practiceNote->text()) + 1;
+    if (room < dealNeeds + practiceWidth + spacing) {
         return false;
     }
     const QRect line = m_bestLabel->geometry();

@@ -43,6 +43,7 @@ public:
 private:
     void arrange();
     void describeForScreenReaders();
+    QFont fittingNoteFont(const QString& text, int width, bool italic, double smallest) const;
     void placeNotes();
     bool placeNotesOnOneLine();
     QRect design(double left, double top, double width, double height) const;

@@ -46,6 +46,12 @@ HResult callEntryPoint(const std::filesystem::path& library, const char* name) {
 
 }  // namespace
 
+void preloadLibrary(const std::filesystem::path& library) {
+    if (library.is_absolute()) {
+        loadLibrary(library);
+    }
+}
+
 HResult registerLibrary(const std::filesystem::path& library) {
     return callEntryPoint(library, "DllRegisterServer");
 }

@@ -21,6 +21,12 @@ HResult createInstance(std::string_view progId, const Guid& iid, void** object);
 HResult createFromLibrary(const std::filesystem::path& library, const Guid& classId,
                           const Guid& iid, void** object);
 
+// Loads the library at the absolute path as creating an object from it would, and nothing
+// more: a host that will create an object from it can load it on another thread while it does
+// other work, and the creation finds it loaded (or waits for the load in progress). A path that
+// is not absolute, or a library that does not load, is left for the creation to report.
+void preloadLibrary(const std::filesystem::path& library);
+
 // Registers or unregisters an in-process server by calling the DllRegisterServer or
 // DllUnregisterServer of the library at the absolute path (which stays loaded).
 HResult registerLibrary(const std::filesystem::path& library);

@@ -168,6 +168,7 @@ private slots:
             const QByteArray dpi = QByteArray::number(qRound(1440 / twips)) + " dpi";
             // As wide as the client area of the base window.
             QTest::newRow(dpi) << twips << 0 << false << 8851;
+            QTest::newRow(dpi + ", a short deal number") << twips << 42 << false << 8851;
             QTest::newRow(dpi + ", the largest deal number")
                 << twips << 2147483647 << false << 8851;
             QTest::newRow(dpi + ", a deal number and practice")
@@ -208,6 +209,13 @@ private slots:
                                 QStringLiteral(" %1 %2")
                                     .arg(note->width())
                                     .arg(note->fontMetrics().horizontalAdvance(note->text()))));
+            // ... and in the largest of them: half a point more would not fit.
+            if (note->font().pointSizeF() < strip.font().pointSizeF()) {
+                QFont larger = note->font();
+                larger.setPointSizeF(larger.pointSizeF() + 0.5);
+                QVERIFY2(QFontMetrics(larger).horizontalAdvance(note->text()) > note->width(),
+                         qPrintable(note->text()));
+            }
         }
         QVERIFY(strip.dealNote()->text().endsWith(dealNumber > 0 ? QString::number(dealNumber)
                                                                  : QString()));

@@ -1,4 +1,5 @@
 // Tests of registration and of the failures of creation by ProgID.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -161,6 +162,34 @@ TEST(Registration, ClassWithoutLibraryIsNotRegistered) {
     EXPECT_EQ(createInstance("Test.Thing", IID_IDispatch, &object), RegDb_E_ClassNotRegistered);
     EXPECT_EQ(object, nullptr);
     unregisterServer(server("/opt/test/libthing.so"));
+}
+
+// A host loads a library on one thread while it creates from it on another: the library is
+// loaded as creation loads it, and creation finds it so, or waits for the load, and answers as it
+// would alone.
+TEST(Registration, APreloadedLibraryIsTheOneCreationUses) {
+    const auto copyOfPlain = [](const char* name) {
+        const auto library = std::filesystem::path(std::getenv("XDG_CACHE_HOME")) / name;
+        std::filesystem::copy_file(PLAIN_LIBRARY, library,
+                                   std::filesystem::copy_options::overwrite_existing);
+        return library;
+    };
+    const auto loaded = copyOfPlain("libloaded.so");
+    ASSERT_EQ(dlopen(loaded.c_str(), RTLD_NOW | RTLD_NOLOAD), nullptr);
+    std::thread(preloadLibrary, loaded).join();
+    EXPECT_NE(dlopen(loaded.c_str(), RTLD_NOW | RTLD_NOLOAD), nullptr);
+
+    const auto meanwhile = copyOfPlain("libmeanwhile.so");
+    std::thread preloading(preloadLibrary, meanwhile);
+    void* object = nullptr;
+    EXPECT_EQ(createFromLibrary(meanwhile, ClassId, IID_IDispatch, &object), ProcedureNotFound);
+    preloading.join();
+    // What does not load is left for the creation to report.
+    preloadLibrary("/no/such/libthing.so");
+    preloadLibrary("relative.so");
+    EXPECT_EQ(createFromLibrary("/no/such/libthing.so", ClassId, IID_IDispatch, &object),
+              ModuleNotFound);
+    EXPECT_EQ(object, nullptr);
 }
 
 TEST(Registration, LibraryEntryPointsMustExist) {
