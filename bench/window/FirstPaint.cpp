@@ -2,22 +2,18 @@
 // once the event loop has flushed it.
 #include "bench/window/FirstPaint.h"
 
-#include <time.h>
-
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
 
+#include "bench/harness/RunningProgram.h"
+
 namespace bench_window {
 
 namespace {
 
-long long monotonicNanoseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
-}
+using bench_harness::monotonicNanoseconds;
 
 class FirstPaintFilter : public QObject {
 public:

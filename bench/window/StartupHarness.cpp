@@ -233,12 +233,30 @@ int main(int argc, char** argv) {
     const char* size = std::getenv("ZELVO_BENCH_SIZE");
     std::printf("start-up at %s, median of %d runs each, interleaved\n",
                 size != nullptr ? size : "the base size", runs);
+    const auto spread = [](const std::vector<double>& values, int digits = 1) {
+        char text[48];
+        std::snprintf(text, sizeof text, "%.*f .. %.*f", digits,
+                      *std::min_element(values.begin(), values.end()), digits,
+                      *std::max_element(values.begin(), values.end()));
+        return std::string(text);
+    };
     std::printf(
-        "  first painted window: floor %.1f ms, zelvo %.1f ms, ratio %.2f (target <= 1.2)\n",
-        floorStart, gameStart, gameStart / floorStart);
+        "  first painted window: floor %.1f ms (%s), zelvo %.1f ms (%s), ratio %.2f "
+        "(target <= 1.2)\n",
+        floorStart, spread(floor.start).c_str(), gameStart, spread(game.start).c_str(),
+        gameStart / floorStart);
     std::printf(
-        "  resident after 2 s:   floor %.1f MB, zelvo %.1f MB, ratio %.2f (target <= 1.25)\n",
-        floorResident, gameResident, gameResident / floorResident);
+        "  resident after 2 s:   floor %.1f MB (%s), zelvo %.1f MB (%s), ratio %.2f "
+        "(target <= 1.25)\n",
+        floorResident, spread(floor.resident).c_str(), gameResident, spread(game.resident).c_str(),
+        gameResident / floorResident);
+    // Each round's game run against the floor run beside it.
+    std::vector<double> roundRatios;
+    for (std::size_t i = 0; i < game.start.size() && i < floor.start.size(); ++i) {
+        roundRatios.push_back(game.start[i] / floor.start[i]);
+    }
+    std::printf("  first paint, each round's ratio: median %.2f (%s)\n", median(roundRatios),
+                spread(roundRatios, 2).c_str());
     std::printf("  idle wake-ups:        floor %.1f /s, zelvo %.1f /s (target 0)\n",
                 median(floor.wakeups), median(game.wakeups));
     const std::vector<double>& sound = game.soundAfterPaint;
