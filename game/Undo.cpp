@@ -42,24 +42,22 @@ void Game::forgetHistory() {
     }
 }
 
+// The best shown goes back to the stored one: none of a practice game's scores can become it.
 void Game::becomePractice() {
     if (m_rules.practice) return;
     m_rules.practice = true;
     m_view.showPractice(true);
+    m_position.highScore = m_storedBest;
+    showScores();
 }
 
-// The best shown goes back to the stored one: none of a practice game's scores can become it.
 void Game::showHint(int tile) {
     if (m_position.gameOver || tile < 0 || tile >= CellCount) return;
     if (!m_hintTaken) {
         m_hintTaken = true;
         m_view.showHintTaken(true);
     }
-    if (!m_rules.practice) {
-        becomePractice();
-        m_position.highScore = m_storedBest;
-        showScores();
-    }
+    becomePractice();
     hoverTile(tile);
 }
 

@@ -1,6 +1,9 @@
 // Points, the board-cleared bonus, the end of a game, the best score and the score address.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <utility>
+
 #include "BoardFixture.h"
 #include "RecordingWindow.h"
 
@@ -91,6 +94,29 @@ TEST(GameEnd, TheBestIsStoredOnlyAtGameOverAndForgottenByANewDeal) {
     EXPECT_TRUE(window.operations("setting").empty());
     game.resetClicked();
     EXPECT_EQ(game.highScore(), 3);
+}
+
+// A game that becomes practice after beating the stored best shows the stored best again,
+// whichever way it became practice: none of its scores can be stored.
+TEST(GameEnd, PracticeShowsTheStoredBestAgain) {
+    for (const auto& [way, becomePractice] :
+         std::initializer_list<std::pair<const char*, void (*)(Game&)>>{
+             {"a hint", [](Game& game) { game.showHint(cellIndex(0, 10)); }},
+             {"watching", [](Game& game) { game.watchOnly(); }},
+             {"an undo", [](Game& game) { game.undo(); }}}) {
+        SCOPED_TRACE(way);
+        RecordingWindow window;
+        window.settings["Best5"] = "3";
+        Game game(window);
+        game.loadPosition(position(bottomRows({"11111223"})));
+        game.hoverTile(cellIndex(0, 10));
+        window.click(game, cellIndex(0, 10));
+        ASSERT_EQ(window.counters[Counter::BestScore], "16");
+        becomePractice(game);
+        EXPECT_TRUE(game.practice());
+        EXPECT_EQ(game.highScore(), 3);
+        EXPECT_EQ(window.counters[Counter::BestScore], "3");
+    }
 }
 
 struct StoredBestCase {
