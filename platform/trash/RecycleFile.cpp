@@ -1,6 +1,8 @@
 // The delete to the trash over QFile::moveToTrash.
 #include "platform/trash/RecycleFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -11,6 +13,8 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QUrl>
+#include <cerrno>
+#include <cstdio>
 
 namespace platform::trash {
 
@@ -19,6 +23,74 @@ namespace {
 bool present(const QString& path) {
     const QFileInfo info(path);
     return info.exists() || info.isSymLink();
+}
+
+// Copies `from` into `to`, created new with the same permissions and made durable; a `to` that
+// could not be written whole is removed again.
+bool copyAsNewFile(const char* from, const char* to) {
+    const int input = ::open(from, O_RDONLY | O_CLOEXEC);
+    struct stat status {};
+    if (input < 0 || ::fstat(input, &status) != 0) {
+        if (input >= 0) ::close(input);
+        return false;
+    }
+    const int output = ::open(to, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, status.st_mode & 07777);
+    if (output < 0) {
+        ::close(input);
+        return false;
+    }
+    bool copied = true;
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t got = ::read(input, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            copied = got == 0;
+            break;
+        }
+        for (ssize_t written = 0; written < got;) {
+            const ssize_t now =
+                ::write(output, buffer + written, static_cast<size_t>(got - written));
+            if (now < 0 && errno == EINTR) continue;
+            if (now <= 0) {
+                copied = false;
+                break;
+            }
+            written += now;
+        }
+        if (!copied) break;
+    }
+    copied = copied && ::fsync(output) == 0;
+    copied = ::close(output) == 0 && copied;
+    ::close(input);
+    if (!copied) {
+        ::unlink(to);
+    }
+    return copied;
+}
+
+// Moves `from` to `to`, never replacing a file that came to `to` meanwhile: a link and an unlink;
+// where the file system has no links (a FAT drive), a rename that replaces nothing; where the two
+// lie on different file systems, a copy made as a new file.
+bool moveWithoutReplacing(const char* from, const char* to) {
+    if (::link(from, to) == 0) {
+        ::unlink(from);
+        return true;
+    }
+    if (errno == EEXIST) {
+        return false;
+    }
+    if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) {
+        return true;
+    }
+    if (errno != EXDEV && errno != EINVAL && errno != ENOSYS) {
+        return false;
+    }
+    if (!copyAsNewFile(from, to)) {
+        return false;
+    }
+    ::unlink(from);
+    return true;
 }
 
 // The entry beside a file in the trash's "files" folder: "info/<name>.trashinfo".
@@ -137,11 +209,9 @@ std::optional<std::string> moveToTrash(const std::string& path) {
 }
 
 bool restoreFromTrash(const std::string& inTrash, const std::string& original) {
-    // A link and an unlink, not a rename: a rename would replace a file that came meanwhile.
-    if (::link(inTrash.c_str(), original.c_str()) != 0) {
+    if (!moveWithoutReplacing(inTrash.c_str(), original.c_str())) {
         return false;
     }
-    ::unlink(inTrash.c_str());
     QFile::remove(trashInfoOf(QString::fromStdString(inTrash)));
     return true;
 }

@@ -1,6 +1,7 @@
 // The delete to the trash: declined, accepted, the trash entry, a missing file, a missing data
 // folder.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -156,6 +157,51 @@ TEST(RecycleFileTest, ATrashThatCannotBeMadeLeavesTheFileWhereItWas) {
     EXPECT_EQ(fileText(set), "owls");
     EXPECT_EQ(dialogs.reports.size(), 1u);
     EXPECT_TRUE(fs::is_empty(working));
+}
+
+// A file put back from the trash, with the trash on the set's own file system and on another
+// (a RAM disk): it comes back whole with its permissions and leaves the trash, but never over a
+// file that came to its place meanwhile.
+TEST(RecycleFileTest, RestoringPutsTheFileBackWhereverTheTrashLies) {
+    const fs::path otherFileSystem = "/dev/shm";
+    for (const bool elsewhere : {false, true}) {
+        for (const bool placeTaken : {false, true}) {
+            SCOPED_TRACE(std::string(elsewhere ? "trash on another file system" : "same one") +
+                         (placeTaken ? ", place taken" : ", place free"));
+            ScratchFolder folder;
+            fs::path trash = folder.path() / "Trash";
+            if (elsewhere) {
+                struct stat here {
+                }, there{};
+                if (::stat(otherFileSystem.c_str(), &there) != 0 ||
+                    ::stat(folder.path().c_str(), &here) != 0 || here.st_dev == there.st_dev) {
+                    GTEST_SKIP() << otherFileSystem << " is not another file system here";
+                }
+                trash = otherFileSystem / ("zelvo-test-trash." + std::to_string(::getpid()));
+            }
+            fs::create_directories(trash / "files");
+            fs::create_directories(trash / "info");
+            const fs::path inTrash = trash / "files" / "Owls.zvs";
+            const fs::path info = trash / "info" / "Owls.zvs.trashinfo";
+            writeFile(inTrash, "owls");
+            fs::permissions(inTrash, fs::perms::owner_read | fs::perms::owner_write);
+            writeFile(info, "[Trash Info]\n");
+            const fs::path original = folder.path() / "Owls.zvs";
+            if (placeTaken) writeFile(original, "a newer set");
+
+            const bool restored = platform::trash::restoreFromTrash(inTrash, original);
+
+            EXPECT_EQ(restored, !placeTaken);
+            EXPECT_EQ(fileText(original), placeTaken ? "a newer set" : "owls");
+            EXPECT_EQ(fs::exists(inTrash), placeTaken);
+            EXPECT_EQ(fs::exists(info), placeTaken);
+            if (!placeTaken) {
+                EXPECT_EQ(fs::status(original).permissions() & fs::perms::all,
+                          fs::perms::owner_read | fs::perms::owner_write);
+            }
+            if (elsewhere) fs::remove_all(trash);
+        }
+    }
 }
 
 }  // namespace
