@@ -16,28 +16,14 @@
 
 #include "platform/handoff/HandOffMessage.h"
 #include "platform/handoff/PeerCheck.h"
+#include "platform/process/Descriptor.h"
 
 namespace platform::handoff {
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-class Descriptor {
-public:
-    explicit Descriptor(int descriptor) : m_descriptor(descriptor) {}
-    ~Descriptor() {
-        if (m_descriptor >= 0) {
-            ::close(m_descriptor);
-        }
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return m_descriptor; }
-
-private:
-    int m_descriptor;
-};
+using platform::process::Descriptor;
 
 int remaining(Clock::time_point deadline) {
     const auto left =
