@@ -10,12 +10,13 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstring>
+#include <optional>
 #include <string>
 #include <system_error>
 
 #include "platform/handoff/HandOffMessage.h"
 #include "platform/handoff/PeerCheck.h"
+#include "platform/handoff/SocketAddress.h"
 #include "platform/process/Descriptor.h"
 
 namespace platform::handoff {
@@ -137,17 +138,15 @@ SendResult sendHandOff(const std::filesystem::path& socket, std::string_view com
     if (!S_ISSOCK(status.st_mode)) {
         return SendResult::NotASocket;
     }
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (socket.native().size() >= sizeof address.sun_path) {
+    const std::optional<sockaddr_un> address = socketAddress(socket);
+    if (!address) {
         return SendResult::Failed;
     }
-    std::memcpy(address.sun_path, socket.c_str(), socket.native().size());
     const Descriptor connection(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
     if (connection.get() < 0) {
         return SendResult::Failed;
     }
-    const SendResult connected = connectTo(connection.get(), address, deadline);
+    const SendResult connected = connectTo(connection.get(), *address, deadline);
     if (connected != SendResult::Delivered) {
         return connected;
     }
