@@ -25,6 +25,11 @@ inline constexpr std::chrono::nanoseconds TimePerWork{10};
 struct DecodingLimits {
     std::uint64_t bytes = 128u * 1024u * 1024u;
     std::uint64_t work = 100'000'000;
+
+    // True for a known cost within both limits; a cost that cannot be told is never allowed.
+    bool allows(const std::optional<DecodingCost>& cost) const {
+        return cost && cost->bytes <= bytes && cost->work <= work;
+    }
 };
 
 // The size a picture is decoded at: its natural size, reduced in each direction to `bound` (an

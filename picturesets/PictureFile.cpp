@@ -85,9 +85,7 @@ std::optional<PictureHeader> headerOf(QByteArray content, const QList<QByteArray
     if (isVector(kind)) {
         const auto fits = [](const QByteArray& inner) {
             const auto header = headerOf(inner, {}, true);
-            const auto cost = header ? decodingCost(*header, {}) : std::nullopt;
-            return cost && cost->bytes <= DecodingLimits{}.bytes &&
-                   cost->work <= DecodingLimits{}.work;
+            return header && DecodingLimits{}.allows(decodingCost(*header, {}));
         };
         if (inside || !isSelfContainedVector(content, fits)) {
             return std::nullopt;
@@ -138,17 +136,21 @@ std::optional<QImage> decodePicture(const PictureHeader& header, QSize bound) {
     return image;
 }
 
+std::optional<QImage> decodeWithinLimits(const PictureHeader& header, QSize bound,
+                                         const DecodingLimits& limits) {
+    if (!limits.allows(decodingCost(header, bound))) {
+        return std::nullopt;
+    }
+    return decodePicture(header, bound);
+}
+
 std::optional<QImage> loadPicture(const QString& path, QSize bound, const QList<QByteArray>& kinds,
                                   const DecodingLimits& limits) {
     const std::optional<PictureHeader> header = readPictureHeader(path, kinds);
     if (!header) {
         return std::nullopt;
     }
-    const std::optional<DecodingCost> cost = decodingCost(*header, bound);
-    if (!cost || cost->bytes > limits.bytes || cost->work > limits.work) {
-        return std::nullopt;
-    }
-    return decodePicture(*header, bound);
+    return decodeWithinLimits(*header, bound, limits);
 }
 
 QStringList usablePicturePatterns() {

@@ -53,9 +53,14 @@ std::optional<DecodingCost> decodingCost(const PictureHeader& header, QSize boun
 // Decodes the picture at decodedSize(natural, bound), reading nothing but its content.
 std::optional<QImage> decodePicture(const PictureHeader& header, QSize bound);
 
-// Reads and decodes the picture at decodedSize(natural, bound) when its cost is within
-// `limits`; nothing when the file cannot be read, its content is not one of `kinds` (empty:
-// every kind), it would cost more, or decoding fails.
+// Decodes the picture at decodedSize(natural, bound) when its cost is known and within
+// `limits`; nothing when it would cost more, its cost cannot be told, or decoding fails.
+std::optional<QImage> decodeWithinLimits(const PictureHeader& header, QSize bound,
+                                         const DecodingLimits& limits = {});
+
+// Reads the picture (readPictureHeader) and decodes it within `limits` (decodeWithinLimits);
+// nothing when the file cannot be read, its content is not one of `kinds` (empty: every
+// kind), it would cost more, or decoding fails.
 std::optional<QImage> loadPicture(const QString& path, QSize bound = {},
                                   const QList<QByteArray>& kinds = setPictureKinds(),
                                   const DecodingLimits& limits = {});

@@ -38,12 +38,7 @@ std::optional<PreparedPicture> preparePicture(const QString& chosen, double dots
         !header->size.isValid() || needsConversion(header->size, dotsPerInchX, dotsPerInchY);
     const QSize bound = large ? bitmapSize * 2 : QSize();
     // A picture that would take more than a picture may is refused as an unreadable one is.
-    const std::optional<DecodingCost> cost = decodingCost(*header, bound);
-    const DecodingLimits limits;
-    if (!cost || cost->bytes > limits.bytes || cost->work > limits.work) {
-        return std::nullopt;
-    }
-    const std::optional<QImage> picture = decodePicture(*header, bound);
+    const std::optional<QImage> picture = decodeWithinLimits(*header, bound);
     if (!picture) {
         return std::nullopt;
     }

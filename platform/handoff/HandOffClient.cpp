@@ -10,34 +10,21 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstring>
+#include <optional>
 #include <string>
 #include <system_error>
 
 #include "platform/handoff/HandOffMessage.h"
 #include "platform/handoff/PeerCheck.h"
+#include "platform/handoff/SocketAddress.h"
+#include "platform/process/Descriptor.h"
 
 namespace platform::handoff {
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-class Descriptor {
-public:
-    explicit Descriptor(int descriptor) : m_descriptor(descriptor) {}
-    ~Descriptor() {
-        if (m_descriptor >= 0) {
-            ::close(m_descriptor);
-        }
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return m_descriptor; }
-
-private:
-    int m_descriptor;
-};
+using platform::process::Descriptor;
 
 int remaining(Clock::time_point deadline) {
     const auto left =
@@ -151,17 +138,15 @@ SendResult sendHandOff(const std::filesystem::path& socket, std::string_view com
     if (!S_ISSOCK(status.st_mode)) {
         return SendResult::NotASocket;
     }
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (socket.native().size() >= sizeof address.sun_path) {
+    const std::optional<sockaddr_un> address = socketAddress(socket);
+    if (!address) {
         return SendResult::Failed;
     }
-    std::memcpy(address.sun_path, socket.c_str(), socket.native().size());
     const Descriptor connection(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
     if (connection.get() < 0) {
         return SendResult::Failed;
     }
-    const SendResult connected = connectTo(connection.get(), address, deadline);
+    const SendResult connected = connectTo(connection.get(), *address, deadline);
     if (connected != SendResult::Delivered) {
         return connected;
     }

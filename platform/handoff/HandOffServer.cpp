@@ -10,11 +10,12 @@
 
 #include <QSocketNotifier>
 #include <QTimer>
-#include <cstring>
+#include <optional>
 #include <vector>
 
 #include "platform/handoff/HandOffMessage.h"
 #include "platform/handoff/PeerCheck.h"
+#include "platform/handoff/SocketAddress.h"
 
 namespace platform::handoff {
 
@@ -32,12 +33,10 @@ HandOffServer::~HandOffServer() { close(); }
 bool HandOffServer::listen(const std::filesystem::path& socket, Receiver receiver) {
     close();
     m_receiver = std::move(receiver);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (socket.native().size() >= sizeof address.sun_path) {
+    const std::optional<sockaddr_un> address = socketAddress(socket);
+    if (!address) {
         return false;
     }
-    std::memcpy(address.sun_path, socket.c_str(), socket.native().size());
     const int descriptor = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (descriptor < 0) {
         return false;
@@ -45,7 +44,7 @@ bool HandOffServer::listen(const std::filesystem::path& socket, Receiver receive
     // bind never replaces what is at the name: a game that serves keeps it. The folder is this
     // user's alone; the socket itself is narrowed to the user at once (chmod follows links, so
     // only the socket just bound is changed).
-    if (::bind(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+    if (::bind(descriptor, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0) {
         ::close(descriptor);
         return false;
     }

@@ -70,10 +70,11 @@ protected:
         m_folder = runtime / testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::create_directories(m_folder);
         fs::permissions(m_folder, fs::perms::owner_all, fs::perm_options::replace);
+        m_socket = m_folder / "zelvo-handoff.socket";
     }
     void TearDown() override { fs::remove_all(m_folder); }
 
-    fs::path socket() const { return m_folder / "zelvo-handoff.socket"; }
+    fs::path socket() const { return m_socket; }
 
     // A socket file that nobody listens on, as a killed game leaves it.
     void leaveStaleSocket() const {
@@ -138,6 +139,7 @@ protected:
     }
 
     fs::path m_folder;
+    fs::path m_socket;
     std::vector<std::string> received;
 };
 
@@ -245,6 +247,32 @@ TEST_F(Channel, WhatCannotBeALockFileIsClearedAndTheLockTaken) {
 
 TEST_F(Channel, WithoutASocketFileNoGameServes) {
     EXPECT_EQ(send("Birds", 500ms), SendResult::NoServer);
+}
+
+// A socket address holds a path of at most 107 bytes and the zero that ends it. A longer path
+// is refused at both ends, never cut short to a name that may be another's.
+TEST_F(Channel, ASocketPathTooLongForTheAddressIsRefusedAtBothEnds) {
+    const std::size_t longest = sizeof(sockaddr_un::sun_path) - 1;
+    const std::size_t folder = m_folder.native().size() + 1;
+    ASSERT_LT(folder, longest);
+    const auto pathOf = [&](std::size_t bytes) {
+        return m_folder / std::string(bytes - folder, 'x');
+    };
+
+    m_socket = pathOf(longest);
+    {
+        const auto server = serve();
+        EXPECT_EQ(send("Birds"), SendResult::Delivered);
+    }
+    EXPECT_EQ(received, std::vector<std::string>{"Birds"});
+
+    m_socket = pathOf(longest + 1);
+    platform::handoff::HandOffServer server;
+    EXPECT_FALSE(server.listen(socket(), [](const std::string&) { return true; }));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(socket())));
+    // A socket file made there by other means still gets no connection.
+    ASSERT_EQ(::mknod(socket().c_str(), S_IFSOCK | S_IRUSR | S_IWUSR, 0), 0);
+    EXPECT_EQ(send("Birds", 500ms), SendResult::Failed);
 }
 
 // What stands at the socket's path is told apart, a link never followed (not even to a server
