@@ -4,10 +4,6 @@
 
 namespace game {
 
-void Game::chooseBombShape() {
-    if (m_position.bombShape == 0) m_position.bombShape = drawShape();
-}
-
 // One tick shows the bomb's shape, the next the bomb again and stops the timer. A tick never
 // paints a cell that no longer holds the bomb.
 void Game::blinkTick() {
@@ -21,7 +17,7 @@ void Game::blinkTick() {
     if (m_blinkOn) {
         // The shape drawn between moves is a draw a replay must make at the same place.
         if (m_position.bombShape == 0) m_playRecord += BombShapeChosen;
-        chooseBombShape();
+        game::chooseBombShape(m_position, m_rules, m_draws);
         m_view.showPicture(slot, pictureOf(m_position.bombShape));
     } else {
         m_view.showPicture(slot, BombPicture);

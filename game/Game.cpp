@@ -29,13 +29,7 @@ void Game::GameDraws::restart(int dealNumber) {
     if (m_numbered) m_dealRandom.reset(dealNumber);
 }
 
-void Game::showScores() {
-    if (m_position.totalScore > m_position.highScore && !m_rules.practice) {
-        m_position.highScore = m_position.totalScore;
-    }
-    showCounters({m_position.shapesRemaining, m_position.playPoints, m_position.totalScore,
-                  m_position.highScore});
-}
+void Game::showScores() { showCounters(game::showScores(m_position, m_rules)); }
 
 void Game::showCounters(const steps::Counters& counters) {
     const std::string separator = m_services.thousandsSeparator();

@@ -189,7 +189,6 @@ private:
     std::string finalScoreText(int finalScore) const;
 
     // The bomb blink.
-    void chooseBombShape();
     void stopBlink();
 
     BoardView& m_view;

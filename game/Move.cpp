@@ -32,15 +32,9 @@ struct MoveWork {
     StepList steps;
 };
 
-void chooseBombShape(MoveWork& move) {
-    if (move.position.bombShape == 0) {
-        move.position.bombShape = drawShape(move.position, move.rules, move.draws);
-    }
-}
-
 // The bomb takes the shape it clears and marks every tile of it, showing the bomb picture.
 void blast(MoveWork& move, int tile) {
-    chooseBombShape(move);
+    chooseBombShape(move.position, move.rules, move.draws);
     Position& position = move.position;
     position.codes[tile] = position.bombShape;
     for (int t = 0; t < CellCount; ++t) {
@@ -124,14 +118,7 @@ void closeUpColumns(MoveWork& move) {
     }
 }
 
-void showScores(MoveWork& move) {
-    Position& position = move.position;
-    if (position.totalScore > position.highScore && !move.rules.practice) {
-        position.highScore = position.totalScore;
-    }
-    move.steps.add(steps::Counters{position.shapesRemaining, position.playPoints,
-                                   position.totalScore, position.highScore});
-}
+void showScores(MoveWork& move) { move.steps.add(showScores(move.position, move.rules)); }
 
 void applyClearedBonus(MoveWork& move) {
     if (move.position.shapesRemaining != 0) return;

@@ -56,4 +56,18 @@ int drawShape(Position& position, const DealRules& rules, DrawSource& draws);
 // Int(draw * n), kept inside 0 to n - 1.
 int drawBelow(Position& position, int n, DrawSource& draws);
 
+// The best score follows the total up, except in a practice game; returns the four counters as
+// they are to be shown. Inline: every move shows its scores.
+inline steps::Counters showScores(Position& position, const DealRules& rules) {
+    if (position.totalScore > position.highScore && !rules.practice) {
+        position.highScore = position.totalScore;
+    }
+    return {position.shapesRemaining, position.playPoints, position.totalScore, position.highScore};
+}
+
+// The bomb's shape is drawn the first time it is wanted (the blink or the blast) and kept.
+inline void chooseBombShape(Position& position, const DealRules& rules, DrawSource& draws) {
+    if (position.bombShape == 0) position.bombShape = drawShape(position, rules, draws);
+}
+
 }  // namespace game
