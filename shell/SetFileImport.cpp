@@ -64,8 +64,19 @@ bool isPartialCopyName(std::string_view name) {
     return before.endsWith(QStringLiteral(".zvs"), Qt::CaseInsensitive);
 }
 
-// Removes the hidden copies that no running start holds locked: what a killed start left.
-void removeAbandonedCopies(const fs::path& folder) {
+// True when `path` still names the file open as `descriptor`. Between opening a hidden copy and
+// locking it, another start's sweep may remove it, and a new copy may then take its name.
+bool namesOpenFile(const fs::path& path, int descriptor) {
+    struct stat opened {};
+    struct stat named {};
+    return ::fstat(descriptor, &opened) == 0 && ::lstat(path.c_str(), &named) == 0 &&
+           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
+// Removes the hidden copies that no running start holds locked: what a killed start left. A
+// copy is removed only while its name still leads to the file locked here, never to one that
+// took the name in the meantime.
+void removeAbandonedCopies(const fs::path& folder, const CopyLock& lock) {
     std::error_code error;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
         const std::string name = entry.path().filename().string();
@@ -73,7 +84,8 @@ void removeAbandonedCopies(const fs::path& folder) {
             continue;
         }
         Descriptor file(::open(entry.path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
-        if (file.get() >= 0 && ::flock(file.get(), LOCK_EX | LOCK_NB) == 0) {
+        if (file.get() >= 0 && lock(file.get(), entry.path(), false) &&
+            namesOpenFile(entry.path(), file.get())) {
             ::unlink(entry.path().c_str());
         }
     }
@@ -83,7 +95,7 @@ void removeAbandonedCopies(const fs::path& folder) {
 // it was put in place.
 class PartialCopy {
 public:
-    explicit PartialCopy(const fs::path& folder) {
+    PartialCopy(const fs::path& folder, const CopyLock& lock) {
         static constexpr char Letters[] =
             "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
         std::random_device device;
@@ -97,11 +109,20 @@ public:
             // 0666 less the umask, as any file the player makes: the set keeps this mode.
             const fs::path path = folder / name;
             m_file.reset(::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-            if (m_file.get() >= 0) {
+            if (m_file.get() < 0) {
+                if (errno != EEXIST) {
+                    break;
+                }
+                continue;
+            }
+            // Unlocked until now, the new file may have been swept away as an abandoned one; it
+            // is dropped (its name is no longer its own to remove) and another name is tried. A
+            // file system without locks still gets its copy, as it always did.
+            lock(m_file.get(), path, true);
+            if (namesOpenFile(path, m_file.get())) {
                 m_path = path;
-                ::flock(m_file.get(), LOCK_EX);
-            } else if (errno != EEXIST) {
-                break;
+            } else {
+                m_file.release();
             }
         }
     }
@@ -255,6 +276,14 @@ std::optional<MovedSets> trashAll(const std::vector<fs::path>& toTrash, const Tr
 
 }  // namespace
 
+bool lockHiddenCopy(int descriptor, const fs::path&, bool wait) {
+    int locked = 0;
+    do {
+        locked = ::flock(descriptor, wait ? LOCK_EX : LOCK_EX | LOCK_NB);
+    } while (locked != 0 && errno == EINTR);
+    return locked == 0;
+}
+
 TrashBin desktopTrash() {
     return {platform::trash::moveToTrash, platform::trash::restoreFromTrash};
 }
@@ -273,7 +302,7 @@ std::string showableFileName(const std::string& fileName) {
 }
 
 QString importSetFile(const fs::path& source, const fs::path& programFolder,
-                      const std::string& targetName, const TrashBin& trash) {
+                      const std::string& targetName, const TrashBin& trash, const CopyLock& lock) {
     if (targetName.empty() || targetName.size() > NameMax) {
         return QStringLiteral("its name is too long");
     }
@@ -290,8 +319,8 @@ QString importSetFile(const fs::path& source, const fs::path& programFolder,
             return QStringLiteral("a folder or a link of that name is in the folder of sets");
         }
     }
-    removeAbandonedCopies(programFolder);
-    PartialCopy copy(programFolder);
+    removeAbandonedCopies(programFolder, lock);
+    PartialCopy copy(programFolder, lock);
     if (!copy.created()) {
         return PartialCopy::cannotWrite();
     }

@@ -24,6 +24,14 @@ struct TrashBin {
 
 TrashBin desktopTrash();
 
+// Takes the exclusive lock of a hidden copy open as `descriptor` at `copy`, waiting for it when
+// `wait` (an import's own new copy) or not (a sweep, which leaves a copy that another start
+// holds); true when it is taken. A hidden copy is not locked from the moment it is created or
+// opened until this returns: a test wraps lockHiddenCopy to act in that moment.
+using CopyLock = std::function<bool(int descriptor, const std::filesystem::path& copy, bool wait)>;
+
+bool lockHiddenCopy(int descriptor, const std::filesystem::path& copy, bool wait);
+
 // The name under which the set lies in the program folder: the file's own name when it is
 // UTF-8, or its bytes read as Latin-1, which is what a name in an older encoding most often is;
 // control characters become "_". Every window shows, loads and hands over such a name.
@@ -41,6 +49,7 @@ std::string showableFileName(const std::string& fileName);
 // the source and every set of the folder then stay as they were.
 QString importSetFile(const std::filesystem::path& source,
                       const std::filesystem::path& programFolder, const std::string& targetName,
-                      const TrashBin& trash = desktopTrash());
+                      const TrashBin& trash = desktopTrash(),
+                      const CopyLock& lock = lockHiddenCopy);
 
 }  // namespace shell

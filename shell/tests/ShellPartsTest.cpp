@@ -638,6 +638,63 @@ private slots:
                                                ".zelvo-import-InUse1.part", "Owls.zvs"}));
     }
 
+    // Another start sweeps the folder in the moment between this start creating its hidden copy
+    // and locking it, and removes the copy as an abandoned one: the import goes on under a new
+    // copy instead of writing into the removed file.
+    void aCopySweptBeforeItIsLockedIsMadeAgain() {
+        const fs::path folder = program() / "swept";
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        fs::create_directories(downloads());
+        writeFile(downloads() / "Owls.zvs", "owls");
+        writeFile(downloads() / "Bats.zvs", "bats");
+        QString otherStart = QStringLiteral("not run");
+        int ownCopies = 0;
+        const shell::CopyLock lock = [&](int descriptor, const fs::path& copy, bool wait) {
+            if (wait && ownCopies++ == 0) {
+                otherStart = shell::importSetFile(downloads() / "Bats.zvs", folder, "Bats.zvs");
+            }
+            return shell::lockHiddenCopy(descriptor, copy, wait);
+        };
+        QCOMPARE(shell::importSetFile(downloads() / "Owls.zvs", folder, "Owls.zvs",
+                                      shell::desktopTrash(), lock),
+                 QString());
+        QCOMPARE(otherStart, QString());
+        QCOMPARE(ownCopies, 2);
+        QCOMPARE(entries(folder), (QStringList{"Bats.zvs", "Owls.zvs"}));
+        QCOMPARE(fileText(folder / "Owls.zvs"), std::string("owls"));
+        QCOMPARE(fileText(folder / "Bats.zvs"), std::string("bats"));
+    }
+
+    // Between the sweep opening an abandoned copy and locking it, another sweep removes that
+    // copy and a start makes its own under the same name: the sweep leaves the new copy alone.
+    void aSweepLeavesACopyMadeUnderTheNameItFound() {
+        const fs::path folder = program() / "retaken";
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        fs::create_directories(downloads());
+        const fs::path abandoned = folder / ".zelvo-import-Stale1.part";
+        writeFile(abandoned, "abandoned");
+        writeFile(downloads() / "Owls.zvs", "owls");
+        int otherCopy = -1;
+        const shell::CopyLock lock = [&](int descriptor, const fs::path& copy, bool wait) {
+            if (copy == abandoned && otherCopy < 0) {
+                fs::remove(abandoned);
+                writeFile(abandoned, "another start's copy");
+                otherCopy = ::open(abandoned.c_str(), O_RDONLY);
+                ::flock(otherCopy, LOCK_EX);
+            }
+            return shell::lockHiddenCopy(descriptor, copy, wait);
+        };
+        const QString refused = shell::importSetFile(downloads() / "Owls.zvs", folder, "Owls.zvs",
+                                                     shell::desktopTrash(), lock);
+        QVERIFY(otherCopy >= 0);
+        ::close(otherCopy);
+        QCOMPARE(refused, QString());
+        QCOMPARE(entries(folder), (QStringList{".zelvo-import-Stale1.part", "Owls.zvs"}));
+        QCOMPARE(fileText(abandoned), std::string("another start's copy"));
+    }
+
 private:
     static QStringList entries(const fs::path& folder) {
         QStringList names;
