@@ -1,56 +1,9 @@
 // Finding and marking the group under the pointer.
 #include "game/Game.h"
+#include "game/GroupSearch.h"
 #include "game/Rules.h"
 
 namespace game {
-
-namespace {
-
-struct Neighbours {
-    int cells[4];
-    int count = 0;
-};
-
-// Left, right, above, below, as far as the grid reaches; diagonal cells are no neighbours.
-Neighbours neighboursOf(int tile) {
-    const int column = columnOf(tile);
-    const int row = rowOf(tile);
-    Neighbours found;
-    if (column > 0) found.cells[found.count++] = cellIndex(column - 1, row);
-    if (column < Columns - 1) found.cells[found.count++] = cellIndex(column + 1, row);
-    if (row > 0) found.cells[found.count++] = cellIndex(column, row - 1);
-    if (row < Rows - 1) found.cells[found.count++] = cellIndex(column, row + 1);
-    return found;
-}
-
-// Depth-first search from `tile`; the marks are the visited set, and the group's shape is that of
-// the tile where the search started. A wild tile qualifies for any group. A neighbour is judged
-// when the loop reaches it, so one marked by a deeper call meanwhile is passed over. Returns the
-// tiles this call marked.
-int searchGroup(Position& position, int tile) {
-    const int code = position.codes[tile];
-    if (code == Empty || code == Bomb) return 0;
-    if (position.groupShape == 0) position.groupShape = code;
-
-    int sum = 0;
-    const Neighbours neighbours = neighboursOf(tile);
-    for (int i = 0; i < neighbours.count; ++i) {
-        const int next = neighbours.cells[i];
-        const int nextCode = position.codes[next];
-        if ((nextCode != Wild && nextCode != position.groupShape) || position.marks[next]) {
-            continue;
-        }
-        if (!position.marks[tile]) {
-            position.marks[tile] = true;
-            ++sum;
-        }
-        position.marks[next] = true;
-        sum += 1 + searchGroup(position, next);
-    }
-    return sum;
-}
-
-}  // namespace
 
 void clearMarks(Position& position) {
     if (position.markCount > 0) position.marks.fill(false);
@@ -60,7 +13,7 @@ void clearMarks(Position& position) {
 
 int markGroup(Position& position, int tile) {
     if (!position.marks[tile]) clearMarks(position);
-    return searchGroup(position, tile);
+    return searchGroup(position.codes, position.marks, position.groupShape, tile);
 }
 
 // The test of the game-over check, which asks it of every tile after every move: the first

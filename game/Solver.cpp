@@ -7,38 +7,21 @@
 #include <chrono>
 #include <thread>
 
+#include "game/GroupSearch.h"
+
 namespace game {
 
 namespace {
 
-// The cells of the group a search from `start` marks, or none for a tile without a partner.
-// The group's shape is the start's own: a wild start takes only wild tiles, any other start
-// takes its shape and the wild tiles touching it. `inGroup` comes in all false and goes back so:
-// only the group's own cells are cleared, not the whole board for every group.
+// The cells of the group the hover's search from `start` marks, or none for a tile without a
+// partner. `inGroup` comes in all false and goes back so: only the group's own cells are cleared,
+// not the whole board for every group.
 int floodGroup(const Codes& codes, int start, std::array<bool, CellCount>& inGroup,
                std::array<int, CellCount>& cells) {
-    const int shape = codes[start];
-    if (shape == Empty || shape == Bomb) return 0;
-    int count = 0;
-    cells[count++] = start;
-    inGroup[start] = true;
-    for (int at = 0; at < count; ++at) {
-        const int tile = cells[at];
-        const int column = columnOf(tile);
-        const int row = rowOf(tile);
-        const int neighbours[4] = {column > 0 ? tile - Rows : -1,
-                                   column < Columns - 1 ? tile + Rows : -1, row > 0 ? tile - 1 : -1,
-                                   row < Rows - 1 ? tile + 1 : -1};
-        for (const int next : neighbours) {
-            if (next < 0 || inGroup[next]) continue;
-            const int code = codes[next];
-            if (code != shape && code != Wild) continue;
-            inGroup[next] = true;
-            cells[count++] = next;
-        }
-    }
+    int shape = 0;
+    const int count = searchGroup(codes, inGroup, shape, start, cells.data());
     for (int at = 0; at < count; ++at) inGroup[cells[at]] = false;
-    return count >= 2 ? count : 0;
+    return count;
 }
 
 // A move and the shape of its group (Wild for wild tiles alone, Bomb for the blast).

@@ -1,10 +1,11 @@
-// Speed of the rules of play: hover search, one move, the game-over scan, a whole game.
+// Speed of the rules of play: hover search, one move, the game-over scan, a whole game, the hint.
 #include <benchmark/benchmark.h>
 
 #include <random>
 #include <vector>
 
 #include "game/Game.h"
+#include "game/Solver.h"
 
 namespace {
 
@@ -249,6 +250,35 @@ void WholeRandomGameAtLevel5(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(moves), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(WholeRandomGameAtLevel5);
+
+// The solver's list of moves on a dealt board: one group search from every tile not yet in a group.
+void LegalMovesOnADealtBoard(benchmark::State& state) {
+    const DealtBoard dealt = dealtBoard();
+    CountingWindow window;
+    game::Game game(window);
+    game.loadPosition(dealt.position);
+    const game::Position position = game.position();
+    for (auto _ : state) benchmark::DoNotOptimize(game::legalMoves(position).size());
+}
+BENCHMARK(LegalMovesOnADealtBoard);
+
+// The hint's search on one thread with a fixed number of playouts and no time limit, so that every
+// run does the same work: the group searches, moves and playouts of a real hint.
+void HintSearchOnOneThread(benchmark::State& state) {
+    const DealtBoard dealt = dealtBoard();
+    CountingWindow window;
+    game::Game game(window);
+    game.loadPosition(dealt.position);
+    game::HintOptions options;
+    options.threads = 1;
+    options.playoutsPerMove = 4;
+    options.seconds = 1e6;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(game::bestMove(game.position(), game.rules(), options));
+    }
+    state.SetLabel("4 whole-game playouts per move of a dealt level-5 board");
+}
+BENCHMARK(HintSearchOnOneThread)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
