@@ -1,7 +1,6 @@
 // The members of _SoundControl: ids, parameters, help strings and what each one does.
 #include "soundcontrol/MemberTable.h"
 
-#include <algorithm>
 #include <array>
 
 #include "soundcontrol/SoundControl.h"
@@ -171,19 +170,8 @@ constexpr std::array<SoundControlMember, 14> Members{{
      switchProperty<&SoundControl::Enabled, &SoundControl::setEnabled>},
 }};
 
-constexpr auto Descriptions = [] {
-    std::array<platform::component::MemberDescription, Members.size()> descriptions{};
-    std::transform(Members.begin(), Members.end(), descriptions.begin(),
-                   [](const SoundControlMember& member) { return member.description; });
-    return descriptions;
-}();
-
 }  // namespace
 
 std::span<const SoundControlMember> soundControlMembers() { return Members; }
-
-std::span<const platform::component::MemberDescription> soundControlDescriptions() {
-    return Descriptions;
-}
 
 }  // namespace chimebox

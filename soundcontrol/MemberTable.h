@@ -36,10 +36,7 @@ struct SoundControlMember {
 };
 
 // Every member, the one list that the dispatch lookup, the argument checks, the calls and the
-// tests use; PlaySound is the default member.
+// tests use: each row carries its own description. PlaySound is the default member.
 std::span<const SoundControlMember> soundControlMembers();
-
-// The descriptions alone, in the same order, for the lookup and the checks of the dispatch layer.
-std::span<const platform::component::MemberDescription> soundControlDescriptions();
 
 }  // namespace chimebox

@@ -64,7 +64,7 @@ std::uint32_t SoundControlObject::release() {
 
 HResult SoundControlObject::getIDsOfNames(const char16_t* const* names, std::uint32_t count,
                                           DispId* ids) {
-    return findIds(soundControlDescriptions(), names, count, ids);
+    return findIds(soundControlMembers(), names, count, ids);
 }
 
 HResult SoundControlObject::invoke(DispId member, std::uint16_t flags, const DispParams* parameters,
@@ -73,14 +73,12 @@ HResult SoundControlObject::invoke(DispId member, std::uint16_t flags, const Dis
     // Nothing may escape into the host: a failure inside a member is a result code.
     try {
         PreparedCall prepared;
-        const HResult checked = prepareCall(soundControlDescriptions(), member, flags, parameters,
-                                            &prepared, argumentError);
+        const HResult checked =
+            prepareCall(soundControlMembers(), member, flags, parameters, &prepared, argumentError);
         if (failed(checked)) {
             return checked;
         }
-        // The checked member's row: the descriptions stand in the members' order.
-        const SoundControlMember& row =
-            soundControlMembers()[prepared.member - soundControlDescriptions().data()];
+        const SoundControlMember& row = soundControlMembers()[prepared.position];
         Variant value;
         const Raised raised = row.handle(m_control, {prepared.put, prepared.arguments, &value});
         if (raised) {

@@ -18,6 +18,17 @@ bool sameName(std::u16string_view a, std::u16string_view b) {
                       [](char16_t x, char16_t y) { return lower(x) == lower(y); });
 }
 
+// The position of the first member that `matches`; nothing when none does.
+template <typename Match>
+std::optional<std::size_t> findMember(const MemberList& members, Match matches) {
+    for (std::size_t position = 0; position < members.size(); ++position) {
+        if (matches(members[position])) {
+            return position;
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<Variant> convert(const Variant& argument, ParameterType type) {
     const VarType given = argument.type();
     const bool numeric = given == VarType::I2 || given == VarType::I4 || given == VarType::Bool;
@@ -43,8 +54,8 @@ std::optional<Variant> convert(const Variant& argument, ParameterType type) {
 
 }  // namespace
 
-HResult findIds(std::span<const MemberDescription> members, const char16_t* const* names,
-                std::uint32_t count, DispId* ids) {
+HResult findIds(MemberList members, const char16_t* const* names, std::uint32_t count,
+                DispId* ids) {
     if (names == nullptr || ids == nullptr || count == 0) {
         return E_Pointer;
     }
@@ -52,12 +63,13 @@ HResult findIds(std::span<const MemberDescription> members, const char16_t* cons
     if (names[0] == nullptr) {
         return Disp_E_UnknownName;
     }
-    const auto member = std::find_if(members.begin(), members.end(), [&](const auto& candidate) {
+    const auto position = findMember(members, [&](const MemberDescription& candidate) {
         return sameName(candidate.name, names[0]);
     });
-    if (member == members.end()) {
+    if (!position) {
         return Disp_E_UnknownName;
     }
+    const MemberDescription* member = &members[*position];
     ids[0] = member->id;
     HResult result = S_Ok;
     for (std::uint32_t i = 1; i < count; ++i) {
@@ -74,7 +86,7 @@ HResult findIds(std::span<const MemberDescription> members, const char16_t* cons
     return result;
 }
 
-HResult prepareCall(std::span<const MemberDescription> members, DispId id, std::uint16_t flags,
+HResult prepareCall(MemberList members, DispId id, std::uint16_t flags,
                     const DispParams* parameters, PreparedCall* call,
                     std::uint32_t* argumentError) {
     if (parameters == nullptr || call == nullptr) {
@@ -83,11 +95,12 @@ HResult prepareCall(std::span<const MemberDescription> members, DispId id, std::
     if (parameters->count > 0 && parameters->arguments == nullptr) {
         return E_Pointer;
     }
-    const auto member = std::find_if(members.begin(), members.end(),
-                                     [&](const auto& candidate) { return candidate.id == id; });
-    if (member == members.end()) {
+    const auto position =
+        findMember(members, [&](const MemberDescription& candidate) { return candidate.id == id; });
+    if (!position) {
         return Disp_E_MemberNotFound;
     }
+    const MemberDescription* member = &members[*position];
     const bool put = (flags & DispatchPropertyPut) != 0;
     if (put && member->kind != MemberKind::Property) {
         return Disp_E_MemberNotFound;
@@ -108,7 +121,8 @@ HResult prepareCall(std::span<const MemberDescription> members, DispId id, std::
     if (parameters->count != expected) {
         return Disp_E_BadParamCount;
     }
-    call->member = &*member;
+    call->member = member;
+    call->position = *position;
     call->put = put;
     call->arguments.clear();
     for (std::uint32_t i = 0; i < parameters->count; ++i) {

@@ -53,6 +53,43 @@ TEST(DispatchTable, NamesAreFoundWithoutRegardToCase) {
     EXPECT_EQ(ids[1], DispIdUnknown);
 }
 
+// A table as an interface keeps it: each row carries its description beside its own work.
+struct Row {
+    MemberDescription description;
+    const char* work;
+};
+
+constexpr std::array<Row, 3> Rows{
+    {{Members[0], "play"}, {Members[1], "tone"}, {Members[2], "title"}}};
+
+TEST(DispatchTable, ARowThatCarriesItsDescriptionIsFoundAndNamedByItsPosition) {
+    const struct {
+        const char16_t* name;
+        std::uint16_t flags;
+        std::vector<Variant> arguments;
+        const char* work;
+    } cases[] = {
+        {u"title", DispatchPropertyGet, {}, "title"},
+        {u"Tone", DispatchMethod, {Variant::fromI4(440), Variant::fromI4(20)}, "tone"},
+        {u"PLAY", DispatchMethod, {Variant::fromUtf8("Start Up"), Variant::fromBool(true)}, "play"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.work);
+        const char16_t* names[] = {c.name};
+        DispId id = DispIdUnknown;
+        ASSERT_EQ(findIds(Rows, names, 1, &id), S_Ok);
+        std::vector<Variant> arguments = c.arguments;
+        DispParams parameters;
+        parameters.arguments = arguments.data();
+        parameters.count = static_cast<std::uint32_t>(arguments.size());
+        PreparedCall call;
+        ASSERT_EQ(prepareCall(Rows, id, c.flags, &parameters, &call, nullptr), S_Ok);
+        ASSERT_LT(call.position, Rows.size());
+        EXPECT_STREQ(Rows[call.position].work, c.work);
+        EXPECT_EQ(call.member, &Rows[call.position].description);
+    }
+}
+
 struct CallCase {
     const char* label;
     DispId id;
