@@ -1,6 +1,7 @@
 // Checking a stored game by playing it again where no one watches.
 #include "game/Replay.h"
 
+#include <utility>
 #include <vector>
 
 #include "game/SilentWindow.h"
@@ -20,7 +21,7 @@ int bombTile(const Game& game) {
 
 // A blast is clicked without a hover first: a hover would start the blink, whose timer could
 // draw the bomb's shape at a moment the player's game did not.
-bool playStep(Game& game, const PlayStep& step) {
+bool playStep(Game& game, const PlayStep& step, MoveSteps* shown) {
     if (game.gameOver()) return false;
     if (step.tile < 0) {
         const int bomb = bombTile(game);
@@ -35,8 +36,20 @@ bool playStep(Game& game, const PlayStep& step) {
         game.hoverTile(step.tile);
         if (!game.marked(step.tile)) return false;
     }
-    game.clickTile(step.tile);
+    MoveSteps steps = game.clickTile(step.tile);
+    if (shown != nullptr) *shown = std::move(steps);
     return game.moves() == movesBefore + 1;
+}
+
+bool replayGame(Game& game, const std::vector<PlayStep>& steps,
+                const std::function<void(MoveSteps&)>& showMove) {
+    MoveSteps shown;
+    for (const PlayStep& step : steps) {
+        shown.clear();
+        if (!playStep(game, step, &shown)) return false;
+        if (step.tile >= 0 && showMove) showMove(shown);
+    }
+    return true;
 }
 
 void dropMessages(MoveSteps& steps) {
@@ -46,18 +59,19 @@ void dropMessages(MoveSteps& steps) {
     });
 }
 
-bool replayMatches(int level, const ScoreEntry& entry) {
-    if (entry.deal <= 0) return false;
-    const auto steps = parsePlayRecord(entry.play.empty() ? NoPlay : entry.play);
-    if (!steps) return false;
+std::optional<std::vector<PlayStep>> checkReplay(int level, const ScoreEntry& entry) {
+    if (entry.deal <= 0) return std::nullopt;
+    auto steps = parsePlayRecord(entry.play.empty() ? NoPlay : entry.play);
+    if (!steps) return std::nullopt;
     SilentWindow window;
     Game game(window);
     game.setLevel(level);
     game.dealNumbered(entry.deal);
-    for (const PlayStep& step : *steps) {
-        if (!playStep(game, step)) return false;
+    if (!replayGame(game, *steps)) return std::nullopt;
+    if (!game.gameOver() || game.totalScore() != entry.score || game.moves() != entry.moves) {
+        return std::nullopt;
     }
-    return game.gameOver() && game.totalScore() == entry.score && game.moves() == entry.moves;
+    return steps;
 }
 
 }  // namespace game

@@ -318,8 +318,8 @@ void GameForm::showRules() {
 // The stored game is checked where no one sees it before it is shown: an entry edited by hand
 // would show a game that is not the one scored.
 void GameForm::replay(int level, const game::ScoreEntry& entry) {
-    const auto steps = game::parsePlayRecord(entry.play.empty() ? game::NoPlay : entry.play);
-    if (!steps || !game::replayMatches(level, entry)) {
+    const auto steps = game::checkReplay(level, entry);
+    if (!steps) {
         QMessageBox::warning(
             m_bestScores ? static_cast<QWidget*>(m_bestScores) : this, windowTitle(),
             QCoreApplication::translate("GameForm", "This replay does not match its score"));

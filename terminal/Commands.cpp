@@ -120,22 +120,14 @@ CommandOutcome CommandRunner::replay(int rank) {
                 "no entry " + std::to_string(rank) + " for " + std::to_string(level) + " shapes"};
     }
     const game::ScoreEntry& entry = table[static_cast<std::size_t>(rank - 1)];
-    const auto steps = game::parsePlayRecord(entry.play.empty() ? game::NoPlay : entry.play);
-    if (!steps || !game::replayMatches(level, entry)) {
-        return {false, std::string(game::ReplayMismatchText)};
-    }
+    const auto steps = game::checkReplay(level, entry);
+    if (!steps) return {false, std::string(game::ReplayMismatchText)};
     m_game.dealNumbered(entry.deal);
     m_game.watchOnly();
-    for (const game::PlayStep& step : *steps) {
-        if (step.tile < 0) {
-            game::playStep(m_game, step);
-            continue;
-        }
-        if (m_game.code(step.tile) != game::Bomb) m_game.hoverTile(step.tile);
-        game::MoveSteps shown = m_game.clickTile(step.tile);
+    game::replayGame(m_game, *steps, [this](game::MoveSteps& shown) {
         game::dropMessages(shown);
         m_window.showMove(m_game, shown);
-    }
+    });
     m_out << "replay: " << entry.score << '\n';
     return {};
 }

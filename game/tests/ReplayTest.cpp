@@ -55,15 +55,31 @@ TEST(Replay, AStoredGameReproducesItsScoreAtEveryLevel) {
         if (level > 4) {
             EXPECT_NE(entry.play.find(BombShapeChosen), std::string::npos);
         }
-        EXPECT_TRUE(replayMatches(level, entry));
-        EXPECT_FALSE(replayMatches(level == MaxLevel ? MinLevel : level + 1, entry));
+        const auto steps = checkReplay(level, entry);
+        EXPECT_EQ(steps, parsePlayRecord(entry.play));
+        EXPECT_FALSE(checkReplay(level == MaxLevel ? MinLevel : level + 1, entry));
+        if (!steps) continue;
+
+        // Played again on a watched game, each move is handed on with its steps, the blink's
+        // draw with none.
+        RecordingWindow watching;
+        Game watched(watching);
+        watched.setLevel(level);
+        watched.dealNumbered(entry.deal);
+        watched.watchOnly();
+        int movesShown = 0;
+        EXPECT_TRUE(replayGame(watched, *steps, [&movesShown](MoveSteps& shown) {
+            if (!shown.empty()) ++movesShown;
+        }));
+        EXPECT_EQ(movesShown, entry.moves);
+        EXPECT_EQ(watched.totalScore(), entry.score);
     }
 }
 
 TEST(Replay, AnEditedEntryIsRefused) {
     RecordingWindow window;
     const ScoreEntry stored = playScoredGame(window, 6, 31337);
-    ASSERT_TRUE(replayMatches(6, stored));
+    ASSERT_TRUE(checkReplay(6, stored));
     const auto edited = [&](auto change) {
         ScoreEntry entry = stored;
         change(entry);
@@ -86,7 +102,7 @@ TEST(Replay, AnEditedEntryIsRefused) {
         {"no moves", edited([](ScoreEntry& e) { e.play.clear(); })},
     };
     for (const auto& c : cases) {
-        EXPECT_FALSE(replayMatches(6, c.entry)) << c.what << ": " << formatScoreEntry(c.entry);
+        EXPECT_FALSE(checkReplay(6, c.entry)) << c.what << ": " << formatScoreEntry(c.entry);
     }
 }
 

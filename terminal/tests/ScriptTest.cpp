@@ -16,6 +16,12 @@ namespace {
 
 const std::string EmptyRow = "..................\n";
 
+std::size_t countOf(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
 std::string emptyRows(int count) {
     std::string text;
     for (int i = 0; i < count; ++i) text += EmptyRow;
@@ -166,6 +172,8 @@ TEST(Script, ReplayPlaysAStoredGameAndRefusesAnEditedOne) {
               "replay: " + std::to_string(entry.score) + "\n");
     EXPECT_EQ(printed.find("setting:"), std::string::npos);
     EXPECT_EQ(printed.find("question:"), std::string::npos);
+    EXPECT_EQ(countOf(printed, "sound: Move Shapes\n") + countOf(printed, "sound: Explosion\n"),
+              static_cast<std::size_t>(entry.moves));  // every move is shown
     EXPECT_TRUE(play.game.gameOver());
     EXPECT_EQ(play.game.totalScore(), entry.score);
     EXPECT_EQ(play.run("replay 2\nreplay 3\nreplay 4\nreplay 11\n"),
