@@ -41,15 +41,26 @@ bool playStep(Game& game, const PlayStep& step, MoveSteps* shown) {
     return game.moves() == movesBefore + 1;
 }
 
+std::optional<int> ReplayMoves::next(Game& game) {
+    while (m_next < m_steps.size() && m_steps[m_next].tile < 0) {
+        if (!playStep(game, m_steps[m_next++])) {
+            m_failed = true;
+            return std::nullopt;
+        }
+    }
+    if (m_next == m_steps.size()) return std::nullopt;
+    return m_steps[m_next++].tile;
+}
+
 bool replayGame(Game& game, const std::vector<PlayStep>& steps,
                 const std::function<void(MoveSteps&)>& showMove) {
-    MoveSteps shown;
-    for (const PlayStep& step : steps) {
-        shown.clear();
-        if (!playStep(game, step, &shown)) return false;
-        if (step.tile >= 0 && showMove) showMove(shown);
+    ReplayMoves moves(steps);
+    while (const auto tile = moves.next(game)) {
+        MoveSteps shown;
+        if (!playStep(game, PlayStep{*tile}, &shown)) return false;
+        if (showMove) showMove(shown);
     }
-    return true;
+    return !moves.failed();
 }
 
 void dropMessages(MoveSteps& steps) {

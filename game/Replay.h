@@ -1,8 +1,10 @@
 // Replaying a scored game: its numbered deal, then its stored moves in order.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "game/Game.h"
@@ -18,6 +20,25 @@ inline constexpr std::string_view ReplayMismatchText = "This replay does not mat
 // (no group there, no bomb to blink, the game already over): the entry was edited. `shown`, when
 // given, receives the steps of the click.
 bool playStep(Game& game, const PlayStep& step, MoveSteps* shown = nullptr);
+
+// A stored game's steps handed out one move at a time, for a front end that shows each move at
+// its own pace; the blink's draws that come before a move are made on the way.
+class ReplayMoves {
+public:
+    ReplayMoves() = default;
+    explicit ReplayMoves(std::vector<PlayStep> steps) : m_steps(std::move(steps)) {}
+
+    // Makes the blink's draws before the next move and gives that move's tile, for the front end
+    // to hover and click as playStep does; nothing once every step is made, or at a draw that does
+    // not fit the board (then failed() is true).
+    std::optional<int> next(Game& game);
+    bool failed() const { return m_failed; }
+
+private:
+    std::vector<PlayStep> m_steps;
+    std::size_t m_next = 0;
+    bool m_failed = false;
+};
 
 // Makes the stored steps on `game` in order, handing the steps of each move to `showMove` (when
 // given) as soon as it is made. False at the first step that does not fit the board.

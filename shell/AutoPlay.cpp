@@ -33,8 +33,7 @@ void AutoPlay::startDemo() {
 }
 
 void AutoPlay::startReplay(std::vector<game::PlayStep> steps) {
-    m_steps = std::move(steps);
-    m_nextStep = 0;
+    m_replay = game::ReplayMoves(std::move(steps));
     begin(Mode::Replay);
     next();
 }
@@ -78,10 +77,7 @@ void AutoPlay::next() {
         m_hints.request(m_game.position(), m_game.rules());
         return;
     }
-    while (m_nextStep < m_steps.size() && m_steps[m_nextStep].tile < 0) {
-        game::playStep(m_game, m_steps[m_nextStep++]);  // the blink's draw of the bomb's shape
-    }
-    if (m_nextStep < m_steps.size()) mark(m_steps[m_nextStep++].tile);
+    if (const auto tile = m_replay.next(m_game)) mark(*tile);
 }
 
 void AutoPlay::hintFound(std::optional<int> tile, const game::Position& askedFor) {

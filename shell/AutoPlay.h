@@ -3,16 +3,12 @@
 
 #include <QObject>
 #include <QTimer>
-#include <cstddef>
 #include <optional>
 #include <vector>
 
 #include "game/PlayRecord.h"
 #include "game/Position.h"
-
-namespace game {
-class Game;
-}
+#include "game/Replay.h"
 
 namespace shell {
 
@@ -59,8 +55,7 @@ private:
     MovePlayer& m_player;
     HintSearch& m_hints;
     Mode m_mode = Mode::None;
-    std::vector<game::PlayStep> m_steps;
-    std::size_t m_nextStep = 0;
+    game::ReplayMoves m_replay;
     int m_tile = -1;
     QTimer m_markTimer;
 };
