@@ -16,6 +16,8 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "platform/process/Descriptor.h"
+
 namespace platform::trash {
 
 namespace {
@@ -28,45 +30,36 @@ bool present(const QString& path) {
 // Copies `from` into `to`, created new with the same permissions and made durable; a `to` that
 // could not be written whole is removed again.
 bool copyAsNewFile(const char* from, const char* to) {
-    const int input = ::open(from, O_RDONLY | O_CLOEXEC);
+    const platform::process::Descriptor input(::open(from, O_RDONLY | O_CLOEXEC));
     struct stat status {};
-    if (input < 0 || ::fstat(input, &status) != 0) {
-        if (input >= 0) ::close(input);
+    if (input.get() < 0 || ::fstat(input.get(), &status) != 0) {
         return false;
     }
-    const int output = ::open(to, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, status.st_mode & 07777);
-    if (output < 0) {
-        ::close(input);
+    const platform::process::Descriptor output(
+        ::open(to, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, status.st_mode & 07777));
+    if (output.get() < 0) {
         return false;
     }
-    bool copied = true;
-    char buffer[64 * 1024];
-    for (;;) {
-        const ssize_t got = ::read(input, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) {
-            copied = got == 0;
-            break;
-        }
-        for (ssize_t written = 0; written < got;) {
-            const ssize_t now =
-                ::write(output, buffer + written, static_cast<size_t>(got - written));
-            if (now < 0 && errno == EINTR) continue;
-            if (now <= 0) {
-                copied = false;
-                break;
+    const auto copied = [&] {
+        char buffer[64 * 1024];
+        for (;;) {
+            const ssize_t got = ::read(input.get(), buffer, sizeof buffer);
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) return got == 0;
+            for (ssize_t written = 0; written < got;) {
+                const ssize_t now =
+                    ::write(output.get(), buffer + written, static_cast<size_t>(got - written));
+                if (now < 0 && errno == EINTR) continue;
+                if (now <= 0) return false;
+                written += now;
             }
-            written += now;
         }
-        if (!copied) break;
-    }
-    copied = copied && ::fsync(output) == 0;
-    copied = ::close(output) == 0 && copied;
-    ::close(input);
-    if (!copied) {
+    };
+    if (!copied() || ::fsync(output.get()) != 0) {
         ::unlink(to);
+        return false;
     }
-    return copied;
+    return true;
 }
 
 // Moves `from` to `to`, never replacing a file that came to `to` meanwhile: a link and an unlink;
