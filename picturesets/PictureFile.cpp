@@ -67,19 +67,18 @@ bool isVector(const QByteArray& kind) { return kind == "svg" || kind == "svgz"; 
 // hold no vector picture of its own.
 std::optional<PictureHeader> headerOf(QByteArray content, const QList<QByteArray>& kinds,
                                       bool inside) {
-    if (isCompressedVector(content)) {
+    const bool compressed = isCompressedVector(content);
+    if (compressed) {
         // Never handed to a reader compressed: its inflation is bounded here.
         std::optional<QByteArray> document = inflateVector(content);
         if (inside || !document) {
             return std::nullopt;
         }
         content = std::move(*document);
-        if (!isVector(kindOf(content))) {
-            return std::nullopt;
-        }
     }
     const QByteArray kind = kindOf(content);
-    if (kind.isEmpty() || (!kinds.isEmpty() && !kinds.contains(kind))) {
+    if (kind.isEmpty() || (compressed && !isVector(kind)) ||
+        (!kinds.isEmpty() && !kinds.contains(kind))) {
         return std::nullopt;
     }
     if (isVector(kind)) {

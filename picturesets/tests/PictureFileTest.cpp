@@ -183,6 +183,8 @@ TEST(PictureFileTest, PicturesOfAnyKindDecodeWithinTheirLimits) {
          false},
         {"i.svg", svg + "<image width='40' height='40' href='beside.png'/></svg>", false},
         {"j.svgz", picture_fixture::gzipped(svg + std::string(20 << 20, ' ') + "</svg>"), false},
+        // Only a vector document is read compressed.
+        {"m.svgz", picture_fixture::gzipped(pictureBytes("png", Qt::red, {40, 40})), false},
         {"k.svg", uses, false},
         {"l.svg",
          svg + "<image width='40' height='40' xlink:href='data:image/svg+xml;base64," +

@@ -108,7 +108,6 @@ void HandOffServer::accept() {
             continue;
         }
         Connection& connection = m_connections[descriptor];
-        connection.descriptor = descriptor;
         connection.readable = new QSocketNotifier(descriptor, QSocketNotifier::Read, this);
         connect(connection.readable, &QSocketNotifier::activated, this,
                 [this, descriptor] { readFrom(descriptor); });

@@ -43,7 +43,6 @@ public:
 
 private:
     struct Connection {
-        int descriptor = -1;
         QByteArray received;
         QSocketNotifier* readable = nullptr;
         QTimer* deadline = nullptr;
