@@ -57,6 +57,11 @@ void AutoPlay::stop() {
 
 bool AutoPlay::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
+        case QEvent::ShortcutOverride:
+            // Taken, so that a key that is also a shortcut comes as a key press and stops the
+            // show instead of doing its menu's work.
+            event->accept();
+            return true;
         case QEvent::KeyPress:
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:

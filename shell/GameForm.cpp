@@ -314,9 +314,8 @@ void GameForm::showRules() {
     m_rules->show();
 }
 
-// The table of the level in play first; the window's own list shows the others.
 // The stored game is checked where no one sees it before it is shown: an entry edited by hand
-// would show a game that is not the one scored.
+// would show a game that is not the one scored. Its deal is a new position, as any deal is.
 void GameForm::replay(int level, const game::ScoreEntry& entry) {
     const auto steps = game::checkReplay(level, entry);
     if (!steps) {
@@ -325,16 +324,18 @@ void GameForm::replay(int level, const game::ScoreEntry& entry) {
             QCoreApplication::translate("GameForm", "This replay does not match its score"));
         return;
     }
-    m_player->finish();
     m_autoPlay->stop();
     m_replayLevelBefore = m_game->level();
-    m_game->setLevel(level);
-    m_strip->level()->setCurrentIndex(m_game->level() - game::MinLevel);
-    m_game->dealNumbered(entry.deal);
+    newPosition([&] {
+        m_game->setLevel(level);
+        m_strip->level()->setCurrentIndex(m_game->level() - game::MinLevel);
+        m_game->dealNumbered(entry.deal);
+    });
     m_autoPlay->startReplay(*steps);
     activateWindow();
 }
 
+// The table of the level in play first; the window's own list shows the others.
 void GameForm::showBestScores() {
     if (m_bestScores) {
         m_bestScores->showLevel(m_game->level());

@@ -259,12 +259,15 @@ void StatusStrip::showPractice(bool practice) {
     placeNotes();
 }
 
+// The note's tooltip and what a screen reader says of it give the same reason.
 void StatusStrip::showHintTaken(bool taken) {
-    m_practiceNote->setToolTip(
+    const QString why =
         taken ? QCoreApplication::translate("StatusStrip",
                                             "Hint taken: this game stores no best score.")
               : QCoreApplication::translate(
-                    "StatusStrip", "A move was taken back: this game stores no best score."));
+                    "StatusStrip", "A move was taken back: this game stores no best score.");
+    m_practiceNote->setToolTip(why);
+    m_practiceNote->setAccessibleDescription(why);
 }
 
 void StatusStrip::showDealNumber(int number) {

@@ -844,6 +844,8 @@ private slots:
         QVERIFY(form.statusStrip().practiceNote()->isVisible());
         QCOMPARE(form.statusStrip().practiceNote()->toolTip(),
                  QStringLiteral("Hint taken: this game stores no best score."));
+        QCOMPARE(form.statusStrip().practiceNote()->accessibleDescription(),
+                 form.statusStrip().practiceNote()->toolTip());
         QTRY_VERIFY(!form.hintSearch().running());
     }
 
@@ -864,6 +866,12 @@ private slots:
         QVERIFY(!form.game().practice());
         QCOMPARE(window.stored("Best5"), std::string("<absent>"));
         QVERIFY(shell_test::showsThePosition(form));
+        // A key that is also a shortcut only stops the demo: F1 opens no rules window.
+        form.menus().Demo->trigger();
+        QVERIFY(form.autoPlay().running());
+        QTest::keyClick(&form, Qt::Key_F1);
+        QTRY_VERIFY(!form.autoPlay().running());
+        QVERIFY(form.rulesForm() == nullptr);
     }
 
     void theMouseMovesTheCursor() {
@@ -989,9 +997,18 @@ private slots:
         QVERIFY(!window.form->autoPlay().running());
         QCOMPARE(window.form->game().level(), 4);
 
+        // A move that could be taken back is forgotten with the replay's deal.
+        int group = 0;
+        while (window.form->game().hoverTile(group), window.form->game().markCount() < 2) {
+            ++group;
+        }
+        QTest::mouseClick(&window.form->board(), Qt::LeftButton, {}, window.centre(group));
+        QTRY_VERIFY(!window.form->movePlayer().running());
+        QVERIFY(window.form->menus().Undo->isEnabled());
         form->table()->selectRow(1);
         form->replayButton()->click();
         QVERIFY(window.form->autoPlay().running());
+        QVERIFY(!window.form->menus().Undo->isEnabled());
         QCOMPARE(window.form->game().level(), 6);
         QCOMPARE(window.form->game().dealNumber(), 31337);
         QTRY_VERIFY_WITH_TIMEOUT(window.form->game().moves() >= 2, 10000);
